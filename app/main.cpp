@@ -1,0 +1,14 @@
+// hedgerow: the game program. See --help for the command line.
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/game_program.h"
+
+int main(int argc, char** argv) {
+  app::ParseResult parsed = app::parse_command_line(argc, argv);
+  if (!parsed.options) {
+    (parsed.exit_code == 0 ? std::cout : std::cerr) << parsed.output;
+    return parsed.exit_code;
+  }
+  return app::run_game(*parsed.options);
+}

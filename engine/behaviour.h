@@ -1,0 +1,52 @@
+#pragma once
+// Game code attaches behaviours to scene objects. The world calls, in this order:
+//   on_create  - at once when added or instantiated; at a scene load, after the whole scene exists
+//   on_start   - before the first frame step, never inside the call that created the behaviour
+//   on_contact - when a trigger volume of the object begins to touch another object's volume
+//   on_update  - every frame while the behaviour is enabled and its object active in the hierarchy
+//   on_remove  - once, when the behaviour or its object is removed
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/operations.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+ public:
+  virtual void on_create() {}
+  virtual void on_start() {}
+  virtual void on_update() {}
+  virtual void on_contact(SceneObject& other) { (void)other; }
+  virtual void on_remove() {}
+
+  // Operations that delayed calls may name; none by default.
+  virtual const Operations& operations() const;
+
+  // Starts a routine hosted by this behaviour; its first segment runs before this returns.
+  RoutineId start_routine(Routine routine);
+  void stop_routine(RoutineId id);
+  void stop_all_routines();
+  // Runs the named operation after delay seconds of game time; a name without an
+  // operation is a harmless no-op. Cancelled when the object is removed.
+  void invoke(std::string_view operation, float delay);
+  void cancel_invokes();
+
+  // Scaled frame time of the current frame.
+  float delta_time() const;
+
+  bool started() const { return started_; }
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : Component(other) {}
+
+ private:
+  friend class World;
+  friend class SceneObject;
+  bool created_ = false;
+  bool started_ = false;
+};
+
+}  // namespace engine

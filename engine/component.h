@@ -1,0 +1,64 @@
+#pragma once
+// Everything attached to a scene object is a component: behaviours (game code) and the
+// engine's data components (volumes, renderers, UI elements, audio sources, cameras).
+#include <memory>
+
+namespace engine {
+
+class FieldVisitor;
+class SceneObject;
+class World;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component& operator=(const Component&) = delete;
+
+  // A copy with the same settings and no owner; instantiation uses it.
+  virtual std::unique_ptr<Component> clone() const = 0;
+  // Lists the settings a data file may set, one line per field.
+  virtual void reflect(FieldVisitor&) {}
+
+  SceneObject& object() const { return *owner_; }
+  World& world() const;
+  bool attached() const { return owner_ != nullptr; }
+
+  // A disabled behaviour gets no frame steps; a disabled renderer draws nothing; a disabled
+  // volume takes no part in contacts.
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled) { enabled_ = enabled; }
+  // True once the component (or its object) has been removed; it is deleted at the end of frame.
+  bool removed() const { return removed_; }
+
+  // Called when the component joins a live (non-template) object, and before it is deleted.
+  // Engine systems use them to keep their own lists (the contact system, the UI).
+  virtual void on_attach() {}
+  virtual void on_detach() {}
+
+ protected:
+  Component() = default;
+  // Copies carry settings only; the owner is set when the copy is attached.
+  Component(const Component& other) : enabled_(other.enabled_) {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool removed_ = false;
+};
+
+// Gives a component class its clone() from its copy constructor:
+//   class Shot : public ComponentOf<Shot, Behaviour> { ... };
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+ protected:
+  using Base::Base;
+};
+
+}  // namespace engine

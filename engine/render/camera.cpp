@@ -1,0 +1,48 @@
+#include "engine/render/camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/world.h"
+
+namespace engine {
+
+void Camera::reflect(FieldVisitor& fields) {
+  fields.field("orthographic", orthographic);
+  fields.field("orthographic_size", orthographic_size);
+  fields.field("field_of_view", field_of_view);
+  fields.field("near_plane", near_plane);
+  fields.field("far_plane", far_plane);
+  fields.field("background", background);
+  fields.field("is_main", is_main);
+}
+
+Camera* Camera::main(const World& world) {
+  for (SceneObject* object : world.all_objects()) {
+    if (!object->active_in_hierarchy() || object->pending_removal()) continue;
+    Camera* camera = object->get<Camera>();
+    if (camera && camera->enabled() && camera->is_main) return camera;
+  }
+  return nullptr;
+}
+
+glm::vec3 world_to_screen(const Camera& camera, const glm::vec3& world_position, float screen_width,
+                          float screen_height) {
+  const SceneObject& eye = camera.object();
+  // Camera space: x right, y up, z forward, without the camera's scale.
+  const glm::vec3 offset = world_position - eye.position();
+  const glm::vec3 local = glm::inverse(eye.rotation()) * offset;
+  const float aspect = screen_height > 0.0f ? screen_width / screen_height : 1.0f;
+  float half_height = camera.orthographic_size;
+  if (!camera.orthographic) {
+    const float depth = std::abs(local.z) > 1e-6f ? local.z : 1e-6f;
+    half_height = depth * std::tan(glm::radians(camera.field_of_view) * 0.5f);
+  }
+  const float half_width = half_height * aspect;
+  const float x = (local.x / half_width * 0.5f + 0.5f) * screen_width;
+  const float y = (local.y / half_height * 0.5f + 0.5f) * screen_height;
+  return {x, y, local.z};
+}
+
+}  // namespace engine

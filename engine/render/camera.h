@@ -1,0 +1,37 @@
+#pragma once
+// A camera on a scene object. It looks along the object's +z with +y up; the main camera is
+// the one the renderer draws with and the UI projects through.
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "engine/color.h"
+#include "engine/component.h"
+#include "engine/fields.h"
+
+namespace engine {
+
+class World;
+
+class Camera : public ComponentOf<Camera> {
+ public:
+  bool orthographic = true;
+  float orthographic_size = 46.0f;  // half the view height in world units
+  float field_of_view = 60.0f;      // vertical, degrees
+  float near_plane = 0.3f;
+  float far_plane = 1000.0f;
+  Color background{0.35f, 0.45f, 0.55f, 1.0f};
+  bool is_main = true;
+
+  void reflect(FieldVisitor& fields) override;
+
+  // The first active main camera of the world, if any.
+  static Camera* main(const World& world);
+};
+
+// Projects a world position to screen pixels (origin bottom-left); z is the distance in front
+// of the camera (negative behind it).
+glm::vec3 world_to_screen(const Camera& camera, const glm::vec3& world_position, float screen_width,
+                          float screen_height);
+
+}  // namespace engine

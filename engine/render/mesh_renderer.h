@@ -1,0 +1,51 @@
+#pragma once
+// Draws one of our primitive meshes with a per-object material. Composite models are object
+// trees with a renderer on each part. Disabling the renderer hides only this object's mesh.
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/color.h"
+#include "engine/component.h"
+#include "engine/fields.h"
+#include "engine/resources/assets.h"
+
+namespace engine {
+
+enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane };
+
+// Material properties by the names the game sets: "_Color", "_EmissionColor", "_MainTex",
+// and the offsets of "_MainTex" and "_Detail". Each renderer owns its own copy.
+struct Material {
+  Color color{0.8f, 0.8f, 0.8f, 1.0f};
+  Color emission{0.0f, 0.0f, 0.0f, 1.0f};
+  std::shared_ptr<const Texture> main_texture;
+  glm::vec2 main_texture_offset{0.0f};
+  std::shared_ptr<const Texture> detail_texture;
+  glm::vec2 detail_texture_offset{0.0f};
+
+  // Property access by name; unknown names do nothing and read as defaults.
+  void set_color(std::string_view property, const Color& value);
+  Color get_color(std::string_view property) const;
+  void set_texture(std::string_view property, std::shared_ptr<const Texture> texture);
+  std::shared_ptr<const Texture> get_texture(std::string_view property) const;
+  void set_texture_offset(std::string_view property, const glm::vec2& offset);
+  glm::vec2 get_texture_offset(std::string_view property) const;
+};
+
+class MeshRenderer : public ComponentOf<MeshRenderer> {
+ public:
+  Primitive primitive = Primitive::Box;
+  Material material;
+  // Texture paths as set in data files; the loader fills the material's textures from them.
+  std::string main_texture_path;
+  std::string detail_texture_path;
+
+  void reflect(FieldVisitor& fields) override;
+};
+
+const char* primitive_name(Primitive primitive);
+bool primitive_from_name(std::string_view name, Primitive& out);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/routine.h"
+
+#include "engine/world.h"
+
+namespace engine {
+
+// Every wait lasts at least until the next frame: "wait 0 seconds" means one frame.
+void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
+  Routine::promise_type& promise = handle.promise();
+  const GameTime& time = promise.world->time();
+  promise.wake_time = time.time + static_cast<double>(seconds);
+  promise.wake_frame = time.frame + 1;
+}
+
+void WaitFrame::await_suspend(Routine::Handle handle) const noexcept {
+  Routine::promise_type& promise = handle.promise();
+  promise.wake_time = promise.world->time().time;
+  promise.wake_frame = promise.world->time().frame + 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+float wrap_degrees(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0.0f) wrapped += 360.0f;
+  if (wrapped >= 360.0f - 1e-4f) wrapped = 0.0f;
+  return wrapped;
+}
+
+}  // namespace
+
+glm::quat quat_from_euler(const glm::vec3& euler_degrees) {
+  const glm::vec3 r = glm::radians(euler_degrees);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 euler_from_quat(const glm::quat& rotation) {
+  // The matrix is Ry * Rx * Rz; m[column][row] in glm.
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  const float sin_x = std::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(sin_x);
+  float y = 0.0f;
+  float z = 0.0f;
+  if (std::abs(sin_x) < 0.99999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+  }
+  return {wrap_degrees(glm::degrees(x)), wrap_degrees(glm::degrees(y)), wrap_degrees(glm::degrees(z))};
+}
+
+SceneObject::SceneObject(World& world, ObjectId id, std::string name)
+    : world_(&world), id_(id), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::set_active(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  refresh_active_in_hierarchy(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void SceneObject::refresh_active_in_hierarchy(bool parent_active) {
+  const bool now = parent_active && active_self_;
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  if (!now) world_->object_deactivated(*this);
+  for (SceneObject* child : children_) child->refresh_active_in_hierarchy(now);
+}
+
+SceneObject* SceneObject::child(std::string_view path) const {
+  const SceneObject* at = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (const SceneObject* candidate : at->children_) {
+      if (!candidate->pending_removal_ && candidate->name_ == part) {
+        next = candidate;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return at == this ? nullptr : const_cast<SceneObject*>(at);
+}
+
+bool SceneObject::is_under(const SceneObject& ancestor) const {
+  for (const SceneObject* at = parent_; at; at = at->parent_) {
+    if (at == &ancestor) return true;
+  }
+  return false;
+}
+
+void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
+  if (parent == parent_ || parent == this || (parent && parent->is_under(*this))) return;
+  const glm::vec3 world_position = position();
+  const glm::quat world_rotation = rotation();
+  const glm::vec3 world_scale = lossy_scale();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keep_world) {
+    set_position(world_position);
+    set_rotation(world_rotation);
+    const glm::vec3 parent_scale = parent_ ? parent_->lossy_scale() : glm::vec3(1.0f);
+    local_scale_ = glm::vec3(parent_scale.x != 0 ? world_scale.x / parent_scale.x : world_scale.x,
+                             parent_scale.y != 0 ? world_scale.y / parent_scale.y : world_scale.y,
+                             parent_scale.z != 0 ? world_scale.z / parent_scale.z : world_scale.z);
+  }
+  refresh_active_in_hierarchy(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+glm::mat4 SceneObject::local_matrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_);
+  m *= glm::mat4_cast(quat_from_euler(local_euler_));
+  return glm::scale(m, local_scale_);
+}
+
+glm::mat4 SceneObject::world_matrix() const {
+  return parent_ ? parent_->world_matrix() * local_matrix() : local_matrix();
+}
+
+glm::vec3 SceneObject::position() const {
+  return parent_ ? glm::vec3(parent_->world_matrix() * glm::vec4(local_position_, 1.0f)) : local_position_;
+}
+
+void SceneObject::set_position(const glm::vec3& position) {
+  local_position_ =
+      parent_ ? glm::vec3(glm::inverse(parent_->world_matrix()) * glm::vec4(position, 1.0f)) : position;
+}
+
+glm::quat SceneObject::rotation() const {
+  const glm::quat local = quat_from_euler(local_euler_);
+  return parent_ ? parent_->rotation() * local : local;
+}
+
+void SceneObject::set_rotation(const glm::quat& rotation) {
+  const glm::quat local = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+  local_euler_ = euler_from_quat(local);
+}
+
+glm::vec3 SceneObject::euler() const { return parent_ ? euler_from_quat(rotation()) : local_euler_; }
+
+void SceneObject::set_euler(const glm::vec3& euler) {
+  if (parent_) {
+    set_rotation(quat_from_euler(euler));
+  } else {
+    local_euler_ = euler;
+  }
+}
+
+glm::vec3 SceneObject::lossy_scale() const {
+  return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
+}
+
+glm::vec3 SceneObject::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 SceneObject::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 SceneObject::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+Component& SceneObject::add_component(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  ref.owner_ = this;
+  components_.push_back(std::move(component));
+  world_->component_added(*this, ref);
+  return ref;
+}
+
+void SceneObject::remove_component(Component& component) {
+  if (component.removed_ || component.owner_ != this) return;
+  component.removed_ = true;
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    world_->stop_routines(*behaviour);
+    world_->cancel_invokes(*behaviour);
+    if (behaviour->created_) behaviour->on_remove();
+  }
+  if (!is_template()) component.on_detach();
+  world_->component_removed(*this);
+}
+
+}  // namespace engine

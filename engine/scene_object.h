@@ -1,0 +1,164 @@
+#pragma once
+// A scene object: name, tag, active flag, transform, parent and children, and the components
+// attached to it. Objects live in a World, which owns them; hold an ObjectId, not a pointer,
+// across frames.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/component.h"
+#include "engine/object_id.h"
+
+namespace engine {
+
+// Scene index of objects that survive scene loads.
+inline constexpr int kPersistentScene = -1;
+// Scene index of object templates, which never run.
+inline constexpr int kTemplateScene = -2;
+
+class SceneObject {
+ public:
+  SceneObject(World& world, ObjectId id, std::string name);
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  ObjectId id() const { return id_; }
+  World& world() const { return *world_; }
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+
+  // Active flag of the object itself, and whether it and every parent are active.
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  // Deactivating ends the routines of every behaviour under the object.
+  void set_active(bool active);
+
+  bool is_template() const { return scene_ == kTemplateScene; }
+  bool pending_removal() const { return pending_removal_; }
+  int scene_index() const { return scene_; }
+
+  // Hierarchy.
+  SceneObject* parent() const { return parent_; }
+  const std::vector<SceneObject*>& children() const { return children_; }
+  // Direct child by name, or a path of them ("Weapon/ShotSpawn"); inactive children count.
+  SceneObject* child(std::string_view path) const;
+  // Changes the parent (nullptr: root). keep_world keeps the world placement; otherwise the
+  // local placement stays and the world one follows the new parent.
+  void set_parent(SceneObject* parent, bool keep_world = true);
+  bool is_under(const SceneObject& ancestor) const;
+
+  // Transform: local values are relative to the parent; rotations are Euler angles in degrees,
+  // applied about z, then x, then y.
+  const glm::vec3& local_position() const { return local_position_; }
+  void set_local_position(const glm::vec3& position) { local_position_ = position; }
+  const glm::vec3& local_euler() const { return local_euler_; }
+  void set_local_euler(const glm::vec3& euler) { local_euler_ = euler; }
+  const glm::vec3& local_scale() const { return local_scale_; }
+  void set_local_scale(const glm::vec3& scale) { local_scale_ = scale; }
+
+  glm::vec3 position() const;
+  void set_position(const glm::vec3& position);
+  glm::quat rotation() const;
+  void set_rotation(const glm::quat& rotation);
+  // World rotation as Euler angles in [0, 360).
+  glm::vec3 euler() const;
+  void set_euler(const glm::vec3& euler);
+  glm::vec3 lossy_scale() const;
+  glm::mat4 local_matrix() const;
+  glm::mat4 world_matrix() const;
+  glm::vec3 forward() const;  // world +z of the object
+  glm::vec3 right() const;    // world +x
+  glm::vec3 up() const;       // world +y
+
+  // Components.
+  template <class T>
+  T* get() const {
+    for (const auto& component : components_) {
+      if (component->removed()) continue;
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> get_all() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+      if (component->removed()) continue;
+      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    }
+    return found;
+  }
+  // On this object or the nearest parent that has one.
+  template <class T>
+  T* get_in_parents() const {
+    for (const SceneObject* at = this; at; at = at->parent_) {
+      if (T* found = at->get<T>()) return found;
+    }
+    return nullptr;
+  }
+  // On this object or the first descendant (depth first, in child order) that has one.
+  template <class T>
+  T* get_in_children() const {
+    if (T* found = get<T>()) return found;
+    for (const SceneObject* child : children_) {
+      if (T* found = child->get_in_children<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    add_component(std::move(component));
+    return ref;
+  }
+  Component& add_component(std::unique_ptr<Component> component);
+  // Removes the component now: no further calls reach it; it is deleted at the end of frame.
+  void remove_component(Component& component);
+  // Removes the first component of type T; nothing happens when there is none.
+  template <class T>
+  void remove() {
+    if (T* found = get<T>()) remove_component(*found);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  void refresh_active_in_hierarchy(bool parent_active);
+
+  World* world_;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = true;
+  bool pending_removal_ = false;
+  bool removal_done_ = false;
+  int scene_ = 0;
+  std::uint64_t sequence_ = 0;  // creation order, oldest first in finds
+
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+
+  glm::vec3 local_position_{0.0f};
+  glm::vec3 local_euler_{0.0f};
+  glm::vec3 local_scale_{1.0f};
+
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Euler angles (degrees, applied z, x, y) to a rotation and back; angles come back in [0, 360).
+glm::quat quat_from_euler(const glm::vec3& euler_degrees);
+glm::vec3 euler_from_quat(const glm::quat& rotation);
+
+}  // namespace engine

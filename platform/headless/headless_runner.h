@@ -1,0 +1,34 @@
+#pragma once
+// Runs a world at a fixed time step, as fast as the machine allows: no window, no sound
+// device. Tests, the autoplay bot and benchmarks drive the game through it.
+#include <cstdint>
+#include <optional>
+
+#include "engine/input/input_script.h"
+
+namespace engine {
+class World;
+class Input;
+}  // namespace engine
+
+namespace platform {
+
+class HeadlessRunner {
+ public:
+  HeadlessRunner(engine::World& world, engine::Input& input, double frames_per_second);
+
+  void set_script(engine::InputScript script) { player_.emplace(std::move(script)); }
+  // Runs exactly round(seconds * fps) frames; scripted events are delivered before the first
+  // frame that starts at or after their time.
+  void run_for(double seconds);
+  void run_frames(std::uint64_t frames);
+
+ private:
+  engine::World& world_;
+  engine::Input& input_;
+  double step_;
+  std::uint64_t frames_run_ = 0;
+  std::optional<engine::InputScriptPlayer> player_;
+};
+
+}  // namespace platform
