@@ -9,13 +9,13 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const noexcept {
   Routine::promise_type& promise = handle.promise();
   const GameTime& time = promise.world->time();
   promise.wake_time = time.time + static_cast<double>(seconds);
-  promise.wake_frame = time.frame + 1;
+  promise.wake_frame = promise.world->next_frame_index();
 }
 
 void WaitFrame::await_suspend(Routine::Handle handle) const noexcept {
   Routine::promise_type& promise = handle.promise();
   promise.wake_time = promise.world->time().time;
-  promise.wake_frame = promise.world->time().frame + 1;
+  promise.wake_frame = promise.world->next_frame_index();
 }
 
 }  // namespace engine

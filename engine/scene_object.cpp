@@ -137,7 +137,10 @@ void SceneObject::set_rotation(const glm::quat& rotation) {
   local_euler_ = euler_from_quat(local);
 }
 
-glm::vec3 SceneObject::euler() const { return parent_ ? euler_from_quat(rotation()) : local_euler_; }
+glm::vec3 SceneObject::euler() const {
+  if (parent_) return euler_from_quat(rotation());
+  return {wrap_degrees(local_euler_.x), wrap_degrees(local_euler_.y), wrap_degrees(local_euler_.z)};
+}
 
 void SceneObject::set_euler(const glm::vec3& euler) {
   if (parent_) {

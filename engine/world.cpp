@@ -142,7 +142,16 @@ void World::remove(SceneObject& object, float delay) {
   }
   std::vector<SceneObject*> subtree;
   collect_subtree(object, subtree);
-  for (SceneObject* doomed : subtree) doomed->pending_removal_ = true;
+  // The objects stay until the end of the frame, but their routines and delayed calls end now.
+  for (SceneObject* doomed : subtree) {
+    doomed->pending_removal_ = true;
+    for (const auto& component : doomed->components_) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        stop_routines(*behaviour);
+        cancel_invokes(*behaviour);
+      }
+    }
+  }
   removal_queue_.push_back(object.id());
 }
 
@@ -249,7 +258,7 @@ std::size_t World::running_routine_count() const {
 void World::invoke(Behaviour& target, std::string_view operation, float delay) {
   if (!target.attached() || target.removed()) return;
   delayed_calls_.push_back(
-      {target.object().id(), &target, std::string(operation), time_.time + static_cast<double>(delay), time_.frame});
+      {target.object().id(), &target, std::string(operation), time_.time + static_cast<double>(delay), next_frame_index()});
 }
 
 void World::cancel_invokes(const Behaviour& target) {
@@ -276,7 +285,7 @@ void World::run_delayed_calls() {
   const std::size_t count = delayed_calls_.size();
   for (std::size_t i = 0; i < count; ++i) {
     DelayedCall& call = delayed_calls_[i];
-    if (!call.target || time_.frame <= call.requested_frame || !due(call.due)) continue;
+    if (!call.target || time_.frame < call.first_frame || !due(call.due)) continue;
     Behaviour* target = call.target;
     const std::string operation = call.operation;
     call.target = nullptr;
@@ -297,6 +306,7 @@ void World::step(float unscaled_delta) {
   time_.time += time_.delta;
   time_.unscaled_time += unscaled_delta;
 
+  in_step_ = true;
   for (auto& system : systems_) system->frame_begin(*this);
   run_pending_starts();
   if (time_.delta > 0.0f) {
@@ -310,6 +320,7 @@ void World::step(float unscaled_delta) {
   flush_removals();
   apply_scene_requests();
   ++time_.frame;
+  in_step_ = false;
 }
 
 void World::run_pending_starts() {
@@ -390,11 +401,12 @@ void World::flush_removals() {
   order_.erase(std::remove_if(order_.begin(), order_.end(), [](const SceneObject* o) { return o->removal_done_; }),
                order_.end());
   for (SceneObject* object : doomed) {
-    Slot& slot = slots_[object->id_.index];
+    const std::uint32_t index = object->id_.index;
+    Slot& slot = slots_[index];
     if (object->scene_ != kTemplateScene) --live_count_;
     slot.object.reset();
     if (++slot.generation == 0) slot.generation = 1;
-    free_slots_.push_back(object->id_.index);
+    free_slots_.push_back(index);
   }
   for (ObjectId id : objects_with_removed_components_) {
     if (SceneObject* object = resolve(id)) {

@@ -82,6 +82,8 @@ class World {
   float delta_time() const { return time_.delta; }
   void set_time_scale(float scale) { time_.scale = scale < 0.0f ? 0.0f : scale; }
   float time_scale() const { return time_.scale; }
+  // The first frame a wait begun now may end in: the next step, whether or not one is running.
+  std::uint64_t next_frame_index() const { return in_step_ ? time_.frame + 1 : time_.frame; }
   Random& random() { return random_; }
 
   // --- Routines and delayed calls --------------------------------------------------------
@@ -141,7 +143,7 @@ class World {
     Behaviour* target;  // nullptr once cancelled
     std::string operation;
     double due;
-    std::uint64_t requested_frame;
+    std::uint64_t first_frame;  // the earliest frame it may run in
   };
   struct TimedRemoval {
     ObjectId object;
@@ -190,6 +192,7 @@ class World {
   std::vector<DelayedCall> delayed_calls_;
 
   GameTime time_;
+  bool in_step_ = false;
   Random random_;
 
   SceneCatalog catalog_;

@@ -1,0 +1,151 @@
+// Timed routines and delayed calls: game-time waits, pauses, hosts and cancellation.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/behaviour.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::Behaviour;
+using engine::ComponentOf;
+using engine::Routine;
+using engine::SceneObject;
+using engine::World;
+
+std::vector<std::string> events;
+
+class Host : public ComponentOf<Host, Behaviour> {
+ public:
+  void Explode() { events.push_back("explode"); }
+  const engine::Operations& operations() const override {
+    static const auto table = engine::Operations::of<Host>({{"Explode", &Host::Explode}});
+    return table;
+  }
+};
+
+Routine wait_then_mark(double& finished_at, World& world, float seconds) {
+  events.push_back("begin");
+  co_await engine::wait_seconds(seconds);
+  finished_at = world.time().time;
+  events.push_back("end");
+}
+
+Routine count_frames(int& frames) {
+  for (;;) {
+    ++frames;
+    co_await engine::next_frame();
+  }
+}
+
+class RoutinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    events.clear();
+    world.set_scene_catalog({{"Zero", [](World&) {}}});
+    world.load_scene_now(0);
+    object = &world.create_object("Host");
+    host = &object->add<Host>();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.step(1.0f / 60.0f);
+  }
+  World world;
+  engine::WorldScope scope{world};
+  SceneObject* object = nullptr;
+  Host* host = nullptr;
+};
+
+TEST_F(RoutinesTest, FirstSegmentRunsAtOnce) {
+  double finished = -1;
+  host->start_routine(wait_then_mark(finished, world, 1.0f));
+  EXPECT_EQ(events, std::vector<std::string>({"begin"}));
+}
+
+TEST_F(RoutinesTest, TwoSecondWaitStandsStillDuringAPause) {
+  double finished = -1;
+  host->start_routine(wait_then_mark(finished, world, 2.0f));
+  frames(60);  // 1 s
+  world.set_time_scale(0.0f);
+  frames(600);  // 10 s of pause
+  EXPECT_LT(finished, 0);
+  world.set_time_scale(1.0f);
+  frames(59);
+  EXPECT_LT(finished, 0);
+  frames(2);
+  EXPECT_NEAR(finished, 2.0, 1.0 / 60.0 + 1e-4);
+}
+
+TEST_F(RoutinesTest, OneFrameWaitsKeepRunningAtTimeScaleZero) {
+  int counted = 0;
+  host->start_routine(count_frames(counted));
+  world.set_time_scale(0.0f);
+  frames(5);
+  EXPECT_EQ(counted, 6);
+}
+
+TEST_F(RoutinesTest, RoutinesEndWithTheirHostObjectAndDoNotResumeOnReactivation) {
+  struct Case {
+    const char* how;
+    void (*end)(World&, SceneObject& child);
+  };
+  const Case cases[] = {
+      {"removed", [](World& w, SceneObject& child) { w.remove(child); }},
+      {"parent removed", [](World& w, SceneObject& child) { w.remove(*child.parent()); }},
+      {"deactivated", [](World&, SceneObject& child) { child.set_active(false); }},
+      {"parent deactivated", [](World&, SceneObject& child) { child.parent()->set_active(false); }},
+  };
+  for (const Case& c : cases) {
+    SceneObject& parent = world.create_object("Parent");
+    SceneObject& child = world.create_object("Child", &parent);
+    const engine::ObjectId parent_id = parent.id();
+    const engine::ObjectId child_id = child.id();
+    int counted = 0;
+    child.add<Host>().start_routine(count_frames(counted));
+    frames(2);
+    c.end(world, child);
+    int at_end = counted;
+    frames(1);
+    if (world.alive(child_id)) {
+      parent.set_active(true);
+      child.set_active(true);
+    }
+    frames(3);
+    EXPECT_EQ(counted, at_end) << c.how;
+    EXPECT_EQ(world.running_routine_count(), 0u) << c.how;
+    if (world.alive(parent_id)) world.remove(parent);
+    frames(1);
+  }
+}
+
+TEST_F(RoutinesTest, StopAllEndsOnlyTheHostsOwnRoutines) {
+  Host& other = world.create_object("Other").add<Host>();
+  int mine = 0, theirs = 0;
+  host->start_routine(count_frames(mine));
+  other.start_routine(count_frames(theirs));
+  host->stop_all_routines();
+  frames(3);
+  EXPECT_EQ(mine, 1);
+  EXPECT_EQ(theirs, 4);
+}
+
+TEST_F(RoutinesTest, DelayedCallRunsAfterItsGameTimeAndUnknownNamesAreHarmless) {
+  host->invoke("Explode", 1.3f);
+  host->invoke("ST_ManagerInitialization", 0.5f);
+  world.set_time_scale(0.2f);  // slow motion: five times slower
+  frames(60 * 6);
+  EXPECT_TRUE(events.empty());
+  frames(60 * 1);
+  EXPECT_EQ(events, std::vector<std::string>({"explode"}));
+}
+
+TEST_F(RoutinesTest, DelayedCallIsCancelledWhenItsObjectIsRemoved) {
+  host->invoke("Explode", 0.1f);
+  world.remove(*object);
+  frames(30);
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
