@@ -21,6 +21,8 @@ class Behaviour : public Component {
   virtual void on_contact(SceneObject& other) { (void)other; }
   virtual void on_remove() {}
 
+  Behaviour* as_behaviour() final { return this; }
+
   // Operations that delayed calls may name; none by default.
   virtual const Operations& operations() const;
 
@@ -47,6 +49,8 @@ class Behaviour : public Component {
   friend class SceneObject;
   bool created_ = false;
   bool started_ = false;
+  bool hosted_routines_ = false;  // lets removal skip the routine scan for most behaviours
+  bool made_invokes_ = false;
 };
 
 }  // namespace engine

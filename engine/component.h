@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class FieldVisitor;
 class SceneObject;
 class World;
@@ -35,6 +36,9 @@ class Component {
   virtual void on_attach() {}
   virtual void on_detach() {}
 
+  // The behaviour this component is, if it is one (cheaper than a dynamic_cast in hot paths).
+  virtual Behaviour* as_behaviour() { return nullptr; }
+
  protected:
   Component() = default;
   // Copies carry settings only; the owner is set when the copy is attached.
@@ -46,6 +50,9 @@ class Component {
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool removed_ = false;
+  // Mirrors "owner active in the hierarchy and not pending removal" so the frame loop need not
+  // visit the owner; kept by SceneObject::sync_component_flags.
+  bool owner_runs_ = true;
 };
 
 // Gives a component class its clone() from its copy constructor:

@@ -56,6 +56,7 @@ void SceneObject::refresh_active_in_hierarchy(bool parent_active) {
   const bool now = parent_active && active_self_;
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  sync_component_flags();
   if (!now) world_->object_deactivated(*this);
   for (SceneObject* child : children_) child->refresh_active_in_hierarchy(now);
 }
@@ -158,9 +159,15 @@ glm::vec3 SceneObject::forward() const { return rotation() * glm::vec3(0, 0, 1);
 glm::vec3 SceneObject::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 SceneObject::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
+void SceneObject::sync_component_flags() {
+  const bool runs = active_in_hierarchy_ && !pending_removal_;
+  for (const auto& component : components_) component->owner_runs_ = runs;
+}
+
 Component& SceneObject::add_component(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.owner_ = this;
+  ref.owner_runs_ = active_in_hierarchy_ && !pending_removal_;
   components_.push_back(std::move(component));
   world_->component_added(*this, ref);
   return ref;
@@ -169,7 +176,7 @@ Component& SceneObject::add_component(std::unique_ptr<Component> component) {
 void SceneObject::remove_component(Component& component) {
   if (component.removed_ || component.owner_ != this) return;
   component.removed_ = true;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+  if (Behaviour* behaviour = component.as_behaviour()) {
     world_->stop_routines(*behaviour);
     world_->cancel_invokes(*behaviour);
     if (behaviour->created_) behaviour->on_remove();

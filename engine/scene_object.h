@@ -135,15 +135,17 @@ class SceneObject {
  private:
   friend class World;
   void refresh_active_in_hierarchy(bool parent_active);
+  void sync_component_flags();
 
+  // The flags the frame loop reads for every behaviour come first, in the object's first cache line.
   World* world_;
-  ObjectId id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool pending_removal_ = false;
   bool removal_done_ = false;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   int scene_ = 0;
   std::uint64_t sequence_ = 0;  // creation order, oldest first in finds
 

@@ -88,12 +88,13 @@ SceneObject& World::clone_tree(const SceneObject& original, SceneObject* parent,
   copy.parent_ = parent;
   if (parent) parent->children_.push_back(&copy);
   copy.active_in_hierarchy_ = copy.active_self_ && (!parent || parent->active_in_hierarchy_);
+  copy.components_.reserve(original.components_.size());
   for (const auto& component : original.components_) {
     if (!component->removed()) copy.add_component(component->clone());
   }
-  // Children may be added while copying (a creation step is deferred, but be safe): copy a snapshot.
-  const std::vector<SceneObject*> children = original.children_;
-  for (const SceneObject* child : children) {
+  // Creation steps wait for the end of the batch, so the original's children cannot change here.
+  copy.children_.reserve(original.children_.size());
+  for (const SceneObject* child : original.children_) {
     if (!child->pending_removal_) clone_tree(*child, &copy, scene);
   }
   return copy;
@@ -102,7 +103,7 @@ SceneObject& World::clone_tree(const SceneObject& original, SceneObject* parent,
 void World::component_added(SceneObject& object, Component& component) {
   if (object.is_template()) return;
   component.on_attach();
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  Behaviour* behaviour = component.as_behaviour();
   if (!behaviour) return;
   if (!creation_batches_.empty()) {
     creation_batches_.back().push_back(behaviour);
@@ -130,7 +131,7 @@ void World::end_creation_batch() {
 
 void World::object_deactivated(SceneObject& object) {
   for (const auto& component : object.components_) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) stop_routines(*behaviour);
+    if (Behaviour* behaviour = component->as_behaviour()) stop_routines(*behaviour);
   }
 }
 
@@ -145,8 +146,9 @@ void World::remove(SceneObject& object, float delay) {
   // The objects stay until the end of the frame, but their routines and delayed calls end now.
   for (SceneObject* doomed : subtree) {
     doomed->pending_removal_ = true;
+    doomed->sync_component_flags();
     for (const auto& component : doomed->components_) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+      if (Behaviour* behaviour = component->as_behaviour()) {
         stop_routines(*behaviour);
         cancel_invokes(*behaviour);
       }
@@ -211,6 +213,7 @@ RoutineId World::start_routine(Behaviour& host, Routine routine) {
     return 0;
   }
   handle.promise().world = this;
+  host.hosted_routines_ = true;
   const RoutineId id = next_routine_id_++;
   routines_.push_back({id, &host, handle});
   resume_routine(routines_.size() - 1);
@@ -245,6 +248,7 @@ void World::stop_routine(RoutineId id) {
 }
 
 void World::stop_routines(const Behaviour& host) {
+  if (!host.hosted_routines_) return;
   for (std::size_t i = 0; i < routines_.size(); ++i) {
     if (routines_[i].host == &host && !routines_[i].cancelled) stop_routine(routines_[i].id);
   }
@@ -257,11 +261,13 @@ std::size_t World::running_routine_count() const {
 
 void World::invoke(Behaviour& target, std::string_view operation, float delay) {
   if (!target.attached() || target.removed()) return;
+  target.made_invokes_ = true;
   delayed_calls_.push_back(
       {target.object().id(), &target, std::string(operation), time_.time + static_cast<double>(delay), next_frame_index()});
 }
 
 void World::cancel_invokes(const Behaviour& target) {
+  if (!target.made_invokes_) return;
   for (DelayedCall& call : delayed_calls_) {
     if (call.target == &target) call.target = nullptr;
   }
@@ -351,8 +357,7 @@ void World::run_frame_steps() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = behaviours_[i];
-    const SceneObject& owner = *behaviour->owner_;
-    if (!behaviour->removed() && behaviour->enabled() && owner.active_in_hierarchy_ && !owner.pending_removal_) {
+    if (behaviour->owner_runs_ && behaviour->enabled() && !behaviour->removed()) {
       behaviour->on_update();
     }
   }
