@@ -1,0 +1,33 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene_object.h"
+
+namespace engine {
+
+void Canvas::reflect(FieldVisitor& fields) {
+  fields.field("reference_resolution", reference_resolution);
+  fields.field("match", match);
+  fields.field("sort_order", sort_order);
+}
+
+float Canvas::scale_factor(glm::vec2 screen) const {
+  if (reference_resolution.x <= 0.0f || reference_resolution.y <= 0.0f || screen.x <= 0.0f ||
+      screen.y <= 0.0f) {
+    return 1.0f;
+  }
+  // Blend in log space, so a window twice as wide and half as high at match 0.5 keeps scale 1.
+  const float by_width = std::log2(screen.x / reference_resolution.x);
+  const float by_height = std::log2(screen.y / reference_resolution.y);
+  const float blend = std::clamp(match, 0.0f, 1.0f);
+  return std::exp2(by_width + (by_height - by_width) * blend);
+}
+
+bool Canvas::is_root() const {
+  const SceneObject* parent = object().parent();
+  return !parent || !parent->get_in_parents<Canvas>();
+}
+
+}  // namespace engine

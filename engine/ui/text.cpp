@@ -1,0 +1,76 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace engine {
+namespace {
+
+// In the order of TextAlignment: rows top to bottom, columns left to right.
+constexpr std::array<const char*, 9> kAlignmentNames{
+    "UpperLeft", "UpperCenter", "UpperRight",
+    "MiddleLeft", "MiddleCenter", "MiddleRight",
+    "LowerLeft", "LowerCenter", "LowerRight",
+};
+
+int row(TextAlignment alignment) { return static_cast<int>(alignment) / 3; }
+int column(TextAlignment alignment) { return static_cast<int>(alignment) % 3; }
+
+bool fits(const FontMetrics& metrics, std::string_view text, int size, glm::vec2 box) {
+  const glm::vec2 extent = measure_text(metrics, text, static_cast<float>(size));
+  return extent.x <= box.x && extent.y <= box.y;
+}
+
+}  // namespace
+
+void Text::reflect(FieldVisitor& fields) {
+  fields.field("text", text);
+  fields.field("color", color);
+  fields.field("font_size", font_size);
+  fields.field("best_fit", best_fit);
+  fields.field("min_size", min_size);
+  fields.field("max_size", max_size);
+  std::string placement = alignment_name(alignment);
+  fields.field("alignment", placement);
+  alignment_from_name(placement, alignment);
+  fields.field("outline", outline);
+  fields.field("outline_color", outline_color);
+}
+
+int Text::fitted_size(const FontMetrics& metrics, glm::vec2 box) const {
+  if (!best_fit) return font_size;
+  const int smallest = std::max(1, std::min(min_size, max_size));
+  // Text grows with its size, so the largest fitting size is found by halving the range.
+  int fitting = smallest;
+  int low = smallest + 1;
+  int high = std::max(smallest, max_size);
+  while (low <= high) {
+    const int middle = low + (high - low) / 2;
+    if (fits(metrics, text, middle, box)) {
+      fitting = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return fitting;
+}
+
+const char* alignment_name(TextAlignment alignment) { return kAlignmentNames[static_cast<std::size_t>(alignment)]; }
+
+bool alignment_from_name(std::string_view name, TextAlignment& alignment) {
+  for (std::size_t i = 0; i < kAlignmentNames.size(); ++i) {
+    if (name == kAlignmentNames[i]) {
+      alignment = static_cast<TextAlignment>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+float horizontal_fraction(TextAlignment alignment) { return 0.5f * static_cast<float>(column(alignment)); }
+
+float vertical_fraction(TextAlignment alignment) { return 0.5f * static_cast<float>(2 - row(alignment)); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A text label drawn in its element's rectangle: UTF-8 text ("\n" starts a new line), colour,
+// font size in canvas units, alignment, and an optional outline in its own colour. With best
+// fit on, the label takes the largest size from min_size to max_size at which every line fits
+// the rectangle (min_size when none does).
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "engine/color.h"
+#include "engine/component.h"
+#include "engine/fields.h"
+#include "engine/ui/font_metrics.h"
+
+namespace engine {
+
+// Where the lines sit in the rectangle, vertically then horizontally.
+enum class TextAlignment {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public ComponentOf<Text> {
+ public:
+  std::string text;
+  Color color;
+  int font_size = 14;
+  bool best_fit = false;
+  int min_size = 10;
+  int max_size = 40;
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+  bool outline = false;
+  Color outline_color{0.0f, 0.0f, 0.0f, 1.0f};
+
+  void reflect(FieldVisitor& fields) override;
+
+  // The size the label is drawn at in a rectangle of box canvas units.
+  int fitted_size(const FontMetrics& metrics, glm::vec2 box) const;
+};
+
+// "UpperLeft" ... "LowerRight"; an unknown name leaves alignment as it was and returns false.
+const char* alignment_name(TextAlignment alignment);
+bool alignment_from_name(std::string_view name, TextAlignment& alignment);
+// Fractions of the free space left of and below the lines: 0, 0.5 or 1.
+float horizontal_fraction(TextAlignment alignment);
+float vertical_fraction(TextAlignment alignment);
+
+}  // namespace engine

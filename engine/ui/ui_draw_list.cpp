@@ -1,0 +1,51 @@
+#include "engine/ui/ui_draw_list.h"
+
+#include <cmath>
+
+#include "engine/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_walk.h"
+
+namespace engine {
+namespace {
+
+Color faded(Color color, float opacity) {
+  color.a *= opacity;
+  return color;
+}
+
+UiDrawItem item_at(const UiNode& node) {
+  UiDrawItem item;
+  item.object = node.object;
+  item.rect = node.frame.screen_rect();
+  item.pixels_per_unit = glm::vec2(std::abs(node.frame.scale.x), std::abs(node.frame.scale.y));
+  item.opacity = node.opacity;
+  return item;
+}
+
+}  // namespace
+
+std::vector<UiDrawItem> ui_draw_list(const World& world, const FontMetrics& metrics) {
+  std::vector<UiDrawItem> items;
+  walk_ui(world, [&](const UiNode& node) {
+    if (const Image* image = node.object->get<Image>(); image && image->enabled()) {
+      UiDrawItem item = item_at(node);
+      item.image = image;
+      item.color = faded(image->color, node.opacity);
+      items.push_back(item);
+    }
+    if (const Text* text = node.object->get<Text>(); text && text->enabled()) {
+      UiDrawItem item = item_at(node);
+      item.text = text;
+      item.color = faded(text->color, node.opacity);
+      item.outline_color = faded(text->outline_color, node.opacity);
+      const glm::vec2 box = node.frame.local_size();
+      item.font_size = text->fitted_size(metrics, glm::vec2(std::abs(box.x), std::abs(box.y)));
+      items.push_back(item);
+    }
+  });
+  return items;
+}
+
+}  // namespace engine
