@@ -9,6 +9,7 @@
 #include "app/state_dump.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/ui/event_system.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/shell/game_boot.h"
@@ -83,6 +84,7 @@ int run_game(const RunOptions& options) {
     auto input_system = std::make_unique<engine::Input>();
     engine::Input& input = *input_system;
     world->add_system(std::move(input_system));
+    world->add_system(std::make_unique<engine::EventSystem>());
 
     game::BootOptions boot{options.scene, options.data_dir};
     if (!game::boot_game(*world, boot, error)) {
