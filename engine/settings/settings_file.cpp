@@ -42,7 +42,10 @@ std::optional<SettingsValues> parse_settings(std::string_view text, std::string&
   try {
     document = Json::parse(text.begin(), text.end());
   } catch (const Json::exception& failure) {
-    error = "not valid JSON (" + std::string(failure.what()) + ")";
+    // The library's message starts with its own "[json.exception...] " tag, of no use to a player.
+    const std::string message = failure.what();
+    const std::size_t tag_end = message.find("] ");
+    error = "not valid JSON (" + (tag_end == std::string::npos ? message : message.substr(tag_end + 2)) + ")";
     return std::nullopt;
   }
   if (!document.is_object()) {

@@ -23,7 +23,7 @@ AnalyticsFileLog::AnalyticsFileLog(std::string data_dir, Clock game_time)
 
 void AnalyticsFileLog::record(std::string_view event, const engine::AnalyticsValues& values) {
   if (!file_) return;
-  const std::string line = engine::format_analytics_line(game_time_(), event, values) + "\n";
+  const std::string line = engine::format_analytics_line(game_time_ ? game_time_() : 0.0, event, values) + "\n";
   if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0) {
     report_failure(std::string("cannot write it: ") + std::strerror(errno));
   }

@@ -43,26 +43,33 @@ std::string aside_name(const std::string& path) {
   return name;
 }
 
+bool read_all(int fd, std::string& text) {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return got == 0;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
 // The whole file; none when it does not exist; error set when it cannot be read.
 std::optional<std::string> read_file(const std::string& path, std::string& error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // a FIFO must not stall the game
   if (fd < 0) {
     if (errno != ENOENT) error = unreadable();
     return std::nullopt;
   }
   std::string text;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && info.st_size > kLargestFile) {
+  if (fstat(fd, &info) != 0) {
+    error = unreadable();
+  } else if (!S_ISREG(info.st_mode)) {
+    error = "is not a regular file";
+  } else if (info.st_size > kLargestFile) {
     error = "is larger than 1 MiB";
-  } else {
-    char buffer[4096];
-    for (;;) {
-      const ssize_t got = read(fd, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) error = unreadable();
-      if (got <= 0) break;
-      text.append(buffer, static_cast<std::size_t>(got));
-    }
+  } else if (!read_all(fd, text)) {
+    error = unreadable();
   }
   close(fd);
   if (!error.empty()) return std::nullopt;

@@ -18,6 +18,8 @@ struct Refused {
   const char* problem_part;
 };
 
+void PrintTo(const Refused& refused, std::ostream* out) { *out << '\'' << refused.address << '\''; }
+
 class WebAddressRefuses : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(WebAddressRefuses, WithAReason) {

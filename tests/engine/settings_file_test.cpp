@@ -32,6 +32,8 @@ struct BadSettings {
   const char* error_part;  // what the message must say
 };
 
+void PrintTo(const BadSettings& bad, std::ostream* out) { *out << '\'' << bad.text << '\''; }
+
 class SettingsFileRefuses : public ::testing::TestWithParam<BadSettings> {};
 
 TEST_P(SettingsFileRefuses, WithAMessageThatNamesTheField) {
@@ -42,7 +44,7 @@ TEST_P(SettingsFileRefuses, WithAMessageThatNamesTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, SettingsFileRefuses,
-    ::testing::Values(BadSettings{"", "not valid JSON"}, BadSettings{"{\"a\": 1", "not valid JSON"},
+    ::testing::Values(BadSettings{"", "not valid JSON"}, BadSettings{"{\"a\": 1", "not valid JSON (parse error at line 1, column 8"},
                       BadSettings{"{\"a\": 1} {}", "not valid JSON"}, BadSettings{"\xff\xfe{}", "not valid JSON"},
                       BadSettings{"{\"a\": 01}", "not valid JSON"}, BadSettings{"[1, 2]", "not a JSON object"},
                       BadSettings{"7", "not a JSON object"}, BadSettings{"null", "not a JSON object"},

@@ -1,6 +1,9 @@
 #include "platform/headless/file_settings_store.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -89,16 +92,33 @@ TEST(FileSettingsStore, KeepsEveryCorruptFileItMovesAside) {
   EXPECT_EQ(log.lines.size(), 2u);
 }
 
+struct Unreadable {
+  const char* what;
+  std::function<void(const ScratchFolder&)> make;
+  const char* problem;
+};
+
 TEST(FileSettingsStore, MovesAsideASettingsFileThatCannotBeRead) {
-  ScratchFolder scratch;
-  CapturedLog log;
-  fs::create_directory(scratch.path("settings.json"));
-  FileSettingsStore store(scratch.path());
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
-  store.set("ArcadeCoins", 1);
-  EXPECT_EQ(FileSettingsStore(scratch.path()).get("ArcadeCoins"), 1);
-  EXPECT_EQ(names_starting(scratch.path(), "settings.json.corrupt-").size(), 1u);
+  const Unreadable cases[] = {
+      {"a folder", [](const ScratchFolder& s) { fs::create_directory(s.path("settings.json")); },
+       "is not a regular file"},
+      {"a pipe", [](const ScratchFolder& s) { ASSERT_EQ(mkfifo(s.path("settings.json").c_str(), 0644), 0); },
+       "is not a regular file"},
+      {"a huge file", [](const ScratchFolder& s) { s.write("settings.json", std::string(2 << 20, ' ') + "{}"); },
+       "is larger than 1 MiB"},
+  };
+  for (const Unreadable& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch;
+    CapturedLog log;
+    c.make(scratch);
+    FileSettingsStore store(scratch.path());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(store.path() + " " + c.problem), std::string::npos) << log.lines[0];
+    EXPECT_EQ(names_starting(scratch.path(), "settings.json.corrupt-").size(), 1u);
+    store.set("ArcadeCoins", 1);
+    EXPECT_EQ(FileSettingsStore(scratch.path()).get("ArcadeCoins"), 1);
+  }
 }
 
 TEST(FileSettingsStore, AFolderThatCannotBeCreatedIsReportedOnceAndPlayGoesOnInMemory) {
