@@ -23,8 +23,10 @@ class Operations {
   template <class T>
   static Operations of(std::initializer_list<std::pair<const char*, void (T::*)()>> list) {
     Operations table;
-    for (const auto& [name, member] : list) {
-      table.entries_.emplace_back(name, [member](Behaviour& target) { (static_cast<T&>(target).*member)(); });
+    for (const auto& entry : list) {
+      // A plain copy: clang before 16 cannot capture a structured binding.
+      void (T::*member)() = entry.second;
+      table.entries_.emplace_back(entry.first, [member](Behaviour& target) { (static_cast<T&>(target).*member)(); });
     }
     return table;
   }

@@ -1,0 +1,75 @@
+#include "engine/settings/settings_file.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+
+constexpr std::size_t kLongestShownValue = 40;
+
+// A key or value as it stands in the file, cut short so a message stays one readable line.
+std::string shown(const Json& value) {
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() > kLongestShownValue) text = text.substr(0, kLongestShownValue) + "...";
+  return text;
+}
+
+std::optional<std::int32_t> as_int32(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(kHighest)) return std::nullopt;
+    return static_cast<std::int32_t>(number);
+  }
+  if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number < kLowest || number > kHighest) return std::nullopt;
+    return static_cast<std::int32_t>(number);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SettingsValues> parse_settings(std::string_view text, std::string& error) {
+  Json document;
+  try {
+    document = Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& failure) {
+    // The library's message starts with its own "[json.exception...] " tag, of no use to a player.
+    const std::string message = failure.what();
+    const std::size_t tag_end = message.find("] ");
+    error = "not valid JSON (" + (tag_end == std::string::npos ? message : message.substr(tag_end + 2)) + ")";
+    return std::nullopt;
+  }
+  if (!document.is_object()) {
+    error = "not a JSON object of key to integer";
+    return std::nullopt;
+  }
+  SettingsValues values;
+  for (const auto& [key, value] : document.items()) {
+    const std::optional<std::int32_t> number = as_int32(value);
+    if (!number) {
+      const bool integer = value.is_number_integer();
+      error = "field " + shown(Json(key)) + ": " + shown(value) +
+              (integer ? " is outside the 32-bit integer range" : " is not an integer");
+      return std::nullopt;
+    }
+    values.emplace(key, *number);
+  }
+  return values;
+}
+
+std::string format_settings(const SettingsValues& values) {
+  Json document = Json::object();
+  for (const auto& [key, value] : values) document[key] = value;
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Stored settings kept in <data-dir>/settings.json, for the headless and desktop builds.
+//
+// Every change is written at once, atomically and durably: the whole file goes to
+// settings.json.tmp in the same folder, is flushed and synced, is renamed over settings.json,
+// and the folder is synced. A kill at any instant leaves the old file or the new one.
+//
+// A file that cannot be read or parsed is renamed aside to settings.json.corrupt-<UTC time>
+// (never deleted), reported in one log line, and play goes on from defaults. When the data
+// folder cannot be created or written, one log line says so and play goes on in memory; later
+// writes still try, silently. One game process per data folder.
+#include <string>
+
+#include "engine/settings/settings_values.h"
+#include "engine/settings/stored_settings.h"
+
+namespace platform {
+
+class FileSettingsStore final : public engine::StoredSettings {
+ public:
+  // Creates the folder if missing and reads the file if there is one.
+  explicit FileSettingsStore(std::string data_dir);
+
+  std::int32_t get(std::string_view key) const override;
+  void set(std::string_view key, std::int32_t value) override;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  void load();
+  void move_aside(const std::string& problem);
+  void save();
+  bool write_file(std::string& error) const;
+  void report_write_failure(const std::string& error);
+
+  std::string folder_;
+  std::string path_;
+  engine::SettingsValues values_;
+  bool may_write_ = true;  // false while an unreadable file could not be moved aside
+  bool write_failure_reported_ = false;
+};
+
+}  // namespace platform
