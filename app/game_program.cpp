@@ -11,8 +11,11 @@
 #include "engine/input/input_script.h"
 #include "engine/ui/event_system.h"
 #include "engine/log.h"
+#include "engine/services/platform_services.h"
 #include "engine/world.h"
 #include "game/shell/game_boot.h"
+#include "platform/headless/analytics_file_log.h"
+#include "platform/headless/file_settings_store.h"
 #include "platform/headless/headless_runner.h"
 
 namespace app {
@@ -64,6 +67,14 @@ bool read_script(const std::string& path, engine::InputScript& script, std::stri
   return true;
 }
 
+// The player's files live in the data folder; adverts stay the headless stand-in, and web pages
+// are only logged in headless runs.
+void install_platform_services(const RunOptions& options, const engine::World& world) {
+  engine::PlatformServices::install(std::make_unique<platform::FileSettingsStore>(options.data_dir));
+  engine::PlatformServices::install(std::make_unique<platform::AnalyticsFileLog>(
+      options.data_dir, [&world] { return world.time().time; }));
+}
+
 }  // namespace
 
 int run_game(const RunOptions& options) {
@@ -86,6 +97,7 @@ int run_game(const RunOptions& options) {
     world->add_system(std::move(input_system));
     world->add_system(std::make_unique<engine::EventSystem>());
 
+    install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
@@ -98,6 +110,7 @@ int run_game(const RunOptions& options) {
       }
     }
   }
+  engine::PlatformServices::reset();
   engine::Log::set_sink({});
   return exit_code;
 }
