@@ -355,7 +355,9 @@ void World::run_pending_starts() {
 
 void World::run_frame_steps() {
   const std::size_t count = behaviours_.size();
+  constexpr std::size_t kPrefetchAhead = 16;  // behaviours live all over the heap
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchAhead < count) __builtin_prefetch(behaviours_[i + kPrefetchAhead]);
     Behaviour* behaviour = behaviours_[i];
     if (behaviour->owner_runs_ && behaviour->enabled() && !behaviour->removed()) {
       behaviour->on_update();
