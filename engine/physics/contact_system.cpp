@@ -12,9 +12,11 @@
 namespace engine {
 namespace {
 
-// The volumes of one object, or of an object and one of its parents, belong to one thing.
-bool one_thing(const SceneObject& first, const SceneObject& second) {
-  return &first == &second || first.is_under(second) || second.is_under(first);
+bool at_or_above(const SceneObject* from, const SceneObject* wanted) {
+  for (; from; from = from->parent()) {
+    if (from == wanted) return true;
+  }
+  return false;
 }
 
 // Whether the object still carries that volume, attached and enabled.
@@ -72,6 +74,7 @@ void ContactSystem::place_volumes() {
     entry.volume = listed[i];
     if (!entry.volume) continue;
     entry.object = &entry.volume->object();
+    entry.parent = entry.object->parent();
     entry.takes_part =
         entry.volume->enabled() && entry.object->active_in_hierarchy() && !entry.object->pending_removal();
     entry.placed = place_volume(*entry.volume, *entry.object);
@@ -122,9 +125,16 @@ void ContactSystem::find_enters() {
       if (!second.takes_part || !bounds_meet(first, second)) continue;
       const Entry& a = entries_[first.entry];
       const Entry& b = entries_[second.entry];
-      if (volumes_overlap(a.placed, b.placed) && !one_thing(*a.object, *b.object)) touch(a, b);
+      if (volumes_overlap(a.placed, b.placed) && !one_thing(a, b)) touch(a, b);
     }
   }
+}
+
+// The volumes of one object, or of an object and one of its parents, belong to one thing.
+// Starting from the parents noted at placement spares reading the objects again.
+bool ContactSystem::one_thing(const Entry& first, const Entry& second) {
+  return first.object == second.object || at_or_above(first.parent, second.object) ||
+         at_or_above(second.parent, first.object);
 }
 
 void ContactSystem::touch(const Entry& first, const Entry& second) {

@@ -63,6 +63,7 @@ class ContactSystem : public WorldSystem {
   struct Entry {
     TriggerVolume* volume;
     SceneObject* object;
+    const SceneObject* parent;
     bool takes_part;
     PlacedVolume placed;
   };
@@ -97,6 +98,7 @@ class ContactSystem : public WorldSystem {
   void place_volumes();
   void sort_by_lowest_x();
   void find_enters();
+  static bool one_thing(const Entry& first, const Entry& second);
   void touch(const Entry& first, const Entry& second);
   void deliver(World& world, const Enter& enter, bool to_first);
 

@@ -3,6 +3,7 @@
 // the object's own space, so the object's world position, rotation and scale place and size it.
 // Every volume is a trigger: touching delivers contacts (contact_system.h) and never pushes.
 #include <cstddef>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
