@@ -12,8 +12,8 @@
 //   setting its position, by growing with its scale, or created where something already was
 //   (it touches at the next step). Nothing is swept: a volume that jumps past another within one
 //   step does not touch it.
-// - An object does not touch itself, its parents or its children: the volumes of one object
-//   tree branch are the parts of one thing. Objects that merely share a parent (the shots or
+// - An object does not touch itself, nor any object above or below it in its tree: the volumes
+//   along one branch are the parts of one thing. Objects that merely share a parent (the shots or
 //   enemies under one holder) do touch.
 // - Taking part: an enabled volume on an object that is active in the hierarchy and not
 //   pending removal when the step begins.
