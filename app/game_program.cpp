@@ -11,6 +11,7 @@
 #include "engine/input/input_script.h"
 #include "engine/ui/event_system.h"
 #include "engine/log.h"
+#include "engine/physics/contact_system.h"
 #include "engine/services/platform_services.h"
 #include "engine/world.h"
 #include "game/shell/game_boot.h"
@@ -96,6 +97,7 @@ int run_game(const RunOptions& options) {
     engine::Input& input = *input_system;
     world->add_system(std::move(input_system));
     world->add_system(std::make_unique<engine::EventSystem>());
+    world->add_system(std::make_unique<engine::ContactSystem>());
 
     install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir};
