@@ -24,7 +24,8 @@ class Operations {
   static Operations of(std::initializer_list<std::pair<const char*, void (T::*)()>> list) {
     Operations table;
     for (const auto& [name, member] : list) {
-      table.entries_.emplace_back(name, [member](Behaviour& target) { (static_cast<T&>(target).*member)(); });
+      // An init-capture: older clang (emscripten, libFuzzer builds) cannot capture a structured binding.
+      table.entries_.emplace_back(name, [member = member](Behaviour& target) { (static_cast<T&>(target).*member)(); });
     }
     return table;
   }
