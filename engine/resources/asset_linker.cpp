@@ -25,8 +25,4 @@ std::shared_ptr<const AudioClip> AssetLinker::audio_clip(std::string_view field,
   return link(field, path, ResourceKind::AudioClip, &ResourceStore::audio_clip);
 }
 
-std::shared_ptr<const AnimationClip> AssetLinker::animation(std::string_view field, const std::string& path) {
-  return link(field, path, ResourceKind::Animation, &ResourceStore::animation);
-}
-
 }  // namespace engine

@@ -19,7 +19,6 @@ class AssetLinker {
   std::shared_ptr<const Texture> texture(std::string_view field, const std::string& path);
   std::shared_ptr<const Sprite> sprite(std::string_view field, const std::string& path);
   std::shared_ptr<const AudioClip> audio_clip(std::string_view field, const std::string& path);
-  std::shared_ptr<const AnimationClip> animation(std::string_view field, const std::string& path);
 
   // The first problem, as "field \"clip\": no audio clip \"X\"", or "".
   const std::string& error() const { return error_; }
