@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/resources/object_file_reader.h"
 #include "engine/resources/resource_check.h"
 #include "resources_test_support.h"
@@ -219,11 +221,17 @@ TEST(ObjectFile, ASceneBuildsItsObjectsAndPlacedTemplatesAtEveryLoad) {
   for (int load = 0; load < 2; ++load) {
     SCOPED_TRACE(load);
     fixture.world.load_scene_now(0);
-    EXPECT_EQ(fixture.world.all_objects().size(), 10u);  // camera, speaker and two guns of four objects
+    EXPECT_EQ(fixture.world.all_objects().size(), 11u);  // camera, soldier, speaker and two guns of four objects
 
     const engine::SceneObject* camera = fixture.world.find("MAIN_CAMERA");
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->get<engine::Camera>()->orthographic_size, 30.0f);
+    EXPECT_FLOAT_EQ(camera->get<engine::DirectionalLight>()->intensity, 0.8f);
+    // Settings are in place before a component joins its object: the animator declares its
+    // parameters from them when it attaches.
+    const engine::SceneObject* soldier = fixture.world.find("Enemy_Soldier");
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_EQ(soldier->get<engine::Animator>()->bools().size(), 2u);
 
     const engine::SceneObject* moved = fixture.world.find("Gun (1)");
     const engine::SceneObject* plain = fixture.world.find("Gun");
