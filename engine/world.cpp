@@ -411,7 +411,7 @@ void World::flush_removals() {
     const std::uint32_t index = object->id_.index;
     Slot& slot = slots_[index];
     if (object->scene_ != kTemplateScene) --live_count_;
-    slot.object.reset();
+    slot.object.reset();  // deletes object
     if (++slot.generation == 0) slot.generation = 1;
     free_slots_.push_back(index);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The asset kinds the resource system loads. Assets are shared and read-only once loaded;
-// everything holding one keeps a shared_ptr.
+// everything holding one keeps a shared_ptr. Object templates are scene objects of the world
+// (World::create_template) and are held by pointer.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include <glm/vec4.hpp>
 
 namespace engine {
+
+class SceneObject;
 
 // An RGBA8 image, rows from the top.
 struct Texture {
@@ -42,6 +45,24 @@ struct AudioClip {
 struct AnimationClip {
   std::string path;
   float length_seconds = 0.0f;
+};
+
+// What a resource file holds. A PNG is a texture (a sprite is a view of one); scene files are
+// no asset and are never returned by untyped loads.
+enum class ResourceKind { None, Template, Texture, AudioClip, Animation, Scene };
+
+const char* resource_kind_name(ResourceKind kind);
+
+// An asset loaded without naming its kind: the kind found and the matching member.
+struct Asset {
+  std::string name;  // the asset's own name, the last segment of its path
+  std::string path;
+  ResourceKind kind = ResourceKind::None;  // None: nothing usable there
+  SceneObject* object_template = nullptr;
+  std::shared_ptr<const Texture> texture;
+  std::shared_ptr<const AudioClip> audio_clip;
+  std::shared_ptr<const AnimationClip> animation;
+  explicit operator bool() const { return kind != ResourceKind::None; }
 };
 
 }  // namespace engine

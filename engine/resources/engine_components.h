@@ -1,0 +1,10 @@
+#pragma once
+// Registers the engine's own component types under the names data files use: the render
+// components ("MeshRenderer", "Camera", "DirectionalLight", "Animator") and the audio source.
+#include "engine/resources/component_registry.h"
+
+namespace engine {
+
+void register_engine_components(ComponentRegistry& registry);
+
+}  // namespace engine

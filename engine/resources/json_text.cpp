@@ -1,0 +1,34 @@
+#include "engine/resources/json_text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) {
+  try {
+    out = nlohmann::json::parse(text.begin(), text.end());
+    return true;
+  } catch (const nlohmann::json::exception& problem) {
+    // The library's messages start with "[json.exception.parse_error.101] "; keep the rest.
+    std::string message = problem.what();
+    const std::size_t tag_end = message.find("] ");
+    error = tag_end == std::string::npos ? message : message.substr(tag_end + 2);
+    return false;
+  }
+}
+
+std::string json_type_phrase(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::object: return "an object";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::boolean: return "true or false";
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::number_float: return "a number with a fraction";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return "a whole number";
+    default: return "a value of no JSON type";
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/resources/resource_store.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/log.h"
+#include "engine/resources/animation_reader.h"
+#include "engine/resources/object_builder.h"
+#include "engine/resources/object_file_reader.h"
+#include "engine/resources/png_reader.h"
+#include "engine/resources/resource_files.h"
+#include "engine/resources/wav_reader.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+// A reader that makes a new asset of path from a file's bytes with read.
+template <class A, bool (*read)(std::string_view, A&, std::string&)>
+auto asset_reader(std::string_view path) {
+  return [path](std::string_view bytes, const std::string& file, std::string& error) -> std::shared_ptr<const A> {
+    auto asset = std::make_shared<A>();
+    asset->path = std::string(path);
+    std::string problem;
+    if (read(bytes, *asset, problem)) return asset;
+    error = file + ": " + problem;
+    return nullptr;
+  };
+}
+
+// The kinds an untyped load tries, in order.
+constexpr ResourceKind kUntypedKinds[] = {ResourceKind::Template, ResourceKind::Texture, ResourceKind::AudioClip,
+                                          ResourceKind::Animation};
+
+}  // namespace
+
+ResourceStore::ResourceStore(std::filesystem::path root, World& world, ComponentRegistry components)
+    : root_(std::move(root)), world_(world), components_(std::move(components)) {}
+
+std::filesystem::path ResourceStore::file_of(std::string_view path, ResourceKind kind) const {
+  return root_ / (std::string(path) + std::string(resource_suffix(kind)));
+}
+
+bool ResourceStore::read_file(const std::filesystem::path& file, std::string& bytes, std::string& error) const {
+  std::error_code status;
+  if (!std::filesystem::is_regular_file(file, status)) return false;
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream contents;
+  if (stream) contents << stream.rdbuf();
+  if (!stream || stream.bad()) {
+    error = file.string() + ": the file cannot be read";
+    return false;
+  }
+  bytes = contents.str();
+  return true;
+}
+
+template <class A, class Reader>
+std::shared_ptr<const A> ResourceStore::load_file(Cache<A>& cache, std::string_view path, ResourceKind kind,
+                                                  Reader reader) {
+  const auto found = cache.find(path);
+  if (found != cache.end()) return found->second.asset;
+  Cached<A>& entry = cache[std::string(path)];
+  std::string bytes;
+  const std::filesystem::path file = file_of(path, kind);
+  if (!valid_resource_path(path) || !read_file(file, bytes, entry.error)) {
+    if (!entry.error.empty()) log(entry.error);
+    return nullptr;
+  }
+  entry.asset = reader(bytes, file.string(), entry.error);
+  if (!entry.asset) log(entry.error);
+  return entry.asset;
+}
+
+std::shared_ptr<const Texture> ResourceStore::texture(std::string_view path) {
+  return load_file(textures_, path, ResourceKind::Texture, asset_reader<Texture, read_png>(path));
+}
+
+std::shared_ptr<const Sprite> ResourceStore::sprite(std::string_view path) {
+  const auto found = sprites_.find(path);
+  if (found != sprites_.end()) return found->second.asset;
+  std::shared_ptr<const Texture> image = texture(path);
+  Cached<Sprite>& entry = sprites_[std::string(path)];
+  if (image) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = std::string(path);
+    sprite->texture = image;
+    sprite->rect = {0.0f, 0.0f, static_cast<float>(image->width), static_cast<float>(image->height)};
+    entry.asset = std::move(sprite);
+  }
+  return entry.asset;
+}
+
+std::shared_ptr<const AudioClip> ResourceStore::audio_clip(std::string_view path) {
+  return load_file(audio_clips_, path, ResourceKind::AudioClip, asset_reader<AudioClip, read_wav>(path));
+}
+
+std::shared_ptr<const AnimationClip> ResourceStore::animation(std::string_view path) {
+  return load_file(animations_, path, ResourceKind::Animation, asset_reader<AnimationClip, read_animation>(path));
+}
+
+ResourceStore::TemplateEntry& ResourceStore::template_entry(std::string_view path) {
+  const auto found = templates_.find(path);
+  if (found != templates_.end()) return found->second;
+  // Entries of a map stay in place while the template's own references add more.
+  TemplateEntry& entry = templates_[std::string(path)];
+  std::string bytes;
+  const std::filesystem::path file = file_of(path, ResourceKind::Template);
+  if (!valid_resource_path(path) || !read_file(file, bytes, entry.error)) {
+    if (!entry.error.empty()) log(entry.error);
+    return entry;
+  }
+  // Read while the entry stands empty: a reference back to this template finds this message.
+  entry.error = "template \"" + std::string(path) + "\" names itself through its own references";
+  std::string problem;
+  std::shared_ptr<const ObjectNode> node = read_template_file(bytes, file.string(), resource_name(path), *this, problem);
+  if (!node) {
+    entry.error = problem;
+    log(entry.error);
+    return entry;
+  }
+  entry.error.clear();
+  entry.loaded = {&build_template(world_, *node), std::move(node)};
+  return entry;
+}
+
+SceneObject* ResourceStore::object_template(std::string_view path) { return template_entry(path).loaded.object; }
+
+const ResourceStore::LoadedTemplate* ResourceStore::template_for_data_file(std::string_view path,
+                                                                            std::string& problem) {
+  const TemplateEntry& entry = template_entry(path);
+  if (entry.loaded.object) return &entry.loaded;
+  problem = why_missing(path, ResourceKind::Template);
+  return nullptr;
+}
+
+Asset ResourceStore::load_as(std::string_view path, ResourceKind kind) {
+  Asset asset;
+  asset.path = std::string(path);
+  asset.name = std::string(resource_name(path));
+  switch (kind) {
+    case ResourceKind::Template: asset.object_template = object_template(path); break;
+    case ResourceKind::Texture: asset.texture = texture(path); break;
+    case ResourceKind::AudioClip: asset.audio_clip = audio_clip(path); break;
+    case ResourceKind::Animation: asset.animation = animation(path); break;
+    case ResourceKind::Scene:
+    case ResourceKind::None: break;
+  }
+  const bool loaded = asset.object_template || asset.texture || asset.audio_clip || asset.animation;
+  asset.kind = loaded ? kind : ResourceKind::None;
+  return asset;
+}
+
+Asset ResourceStore::load(std::string_view path) {
+  if (valid_resource_path(path)) {
+    for (ResourceKind kind : kUntypedKinds) {
+      std::error_code status;
+      if (std::filesystem::is_regular_file(file_of(path, kind), status)) return load_as(path, kind);
+    }
+  }
+  return load_as(path, ResourceKind::None);
+}
+
+std::vector<Asset> ResourceStore::load_folder(std::string_view folder) {
+  std::vector<Asset> assets;
+  if (!valid_folder_path(folder)) return assets;
+  std::string prefix(folder);
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  std::vector<std::pair<std::string, ResourceKind>> found;
+  std::error_code status;
+  for (const auto& file : std::filesystem::directory_iterator(root_ / prefix, status)) {
+    std::error_code file_status;
+    if (!file.is_regular_file(file_status)) continue;
+    std::string name;
+    const ResourceKind kind = resource_kind_of_file(file.path().filename().string(), name);
+    if (kind != ResourceKind::None && kind != ResourceKind::Scene) found.emplace_back(std::move(name), kind);
+  }
+  std::sort(found.begin(), found.end());
+  for (const auto& [name, kind] : found) assets.push_back(load_as(prefix + name, kind));
+  return assets;
+}
+
+std::shared_ptr<const SceneDescription> ResourceStore::scene(std::string_view path) {
+  return load_file(scenes_, path, ResourceKind::Scene,
+                   [this](std::string_view bytes, const std::string& file, std::string& error) {
+                     return read_scene_file(bytes, file, *this, error);
+                   });
+}
+
+bool ResourceStore::build_scene(std::string_view path, World& world) {
+  std::shared_ptr<const SceneDescription> description = scene(path);
+  if (!description) {
+    log("Scene \"" + std::string(path) + "\" cannot be built: " + why_missing(path, ResourceKind::Scene));
+    return false;
+  }
+  build_scene_objects(world, *description);
+  return true;
+}
+
+std::function<void(World&)> ResourceStore::scene_builder(std::string path) {
+  return [this, path = std::move(path)](World& world) { build_scene(path, world); };
+}
+
+const std::string* ResourceStore::error_of(std::string_view path, ResourceKind kind) const {
+  auto find_in = [path](const auto& cache) -> const std::string* {
+    const auto found = cache.find(path);
+    return found == cache.end() ? nullptr : &found->second.error;
+  };
+  switch (kind) {
+    case ResourceKind::Template: return find_in(templates_);
+    case ResourceKind::Texture: return find_in(textures_);
+    case ResourceKind::AudioClip: return find_in(audio_clips_);
+    case ResourceKind::Animation: return find_in(animations_);
+    case ResourceKind::Scene: return find_in(scenes_);
+    case ResourceKind::None: break;
+  }
+  return nullptr;
+}
+
+std::string ResourceStore::why_missing(std::string_view path, ResourceKind kind) const {
+  const std::string* error = error_of(path, kind);
+  if (error && !error->empty()) return *error;
+  return std::string("no ") + resource_kind_name(kind) + " \"" + std::string(path) + "\"";
+}
+
+}  // namespace engine

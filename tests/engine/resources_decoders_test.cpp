@@ -1,0 +1,152 @@
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/resources/animation_reader.h"
+#include "engine/resources/png_reader.h"
+#include "engine/resources/wav_reader.h"
+#include "resources_test_support.h"
+
+namespace {
+
+std::string file_bytes(const std::string& relative) {
+  std::ifstream file(resources_test::fixture_root() + "/" + relative, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+std::string u32(std::uint32_t v) {
+  return {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff), static_cast<char>((v >> 16) & 0xff),
+          static_cast<char>(v >> 24)};
+}
+std::string u16(std::uint16_t v) { return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)}; }
+
+std::string chunk(const std::string& id, const std::string& body, std::uint32_t claimed_size) {
+  return id + u32(claimed_size) + body;
+}
+std::string chunk(const std::string& id, const std::string& body) {
+  return chunk(id, body, static_cast<std::uint32_t>(body.size())) + (body.size() % 2 ? std::string(1, '\0') : "");
+}
+std::string fmt(std::uint16_t encoding, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
+  const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
+  return chunk("fmt ", u16(encoding) + u16(channels) + u32(rate) + u32(rate * block) + u16(block) + u16(bits));
+}
+std::string riff(const std::string& chunks) { return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
+
+TEST(PngReader, DecodesToRgbaRowsFromTheTop) {
+  engine::Texture texture;
+  std::string error;
+  ASSERT_TRUE(engine::read_png(file_bytes("textures/Checker.png"), texture, error)) << error;
+  EXPECT_EQ(texture.width, 2);
+  EXPECT_EQ(texture.height, 2);
+  const std::vector<std::uint8_t> expected = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+  EXPECT_EQ(texture.pixels, expected);
+}
+
+TEST(PngReader, RejectsBytesThatAreNoPng) {
+  for (const std::string& bytes : {file_bytes("textures/Broken.png"), std::string(), std::string("GIF89a")}) {
+    engine::Texture texture;
+    std::string error;
+    EXPECT_FALSE(engine::read_png(bytes, texture, error));
+    EXPECT_EQ(error.rfind("not a readable PNG image (", 0), 0u) << error;
+  }
+}
+
+TEST(WavReader, Reads16BitMonoAnd8BitStereo) {
+  engine::AudioClip beep;
+  std::string error;
+  ASSERT_TRUE(engine::read_wav(file_bytes("audio/Beep_S.wav"), beep, error)) << error;
+  EXPECT_EQ(beep.sample_rate, 8000);
+  EXPECT_EQ(beep.channels, 1);
+  ASSERT_EQ(beep.samples.size(), 800u);
+  EXPECT_EQ(std::vector<std::int16_t>(beep.samples.begin(), beep.samples.begin() + 4),
+            (std::vector<std::int16_t>{1000, -1000, 32767, -32768}));
+  EXPECT_FLOAT_EQ(beep.length_seconds(), 0.1f);
+
+  engine::AudioClip chord;
+  ASSERT_TRUE(engine::read_wav(file_bytes("audio/Chord_S.wav"), chord, error)) << error;
+  EXPECT_EQ(chord.channels, 2);
+  EXPECT_EQ(std::vector<std::int16_t>(chord.samples.begin(), chord.samples.begin() + 4),
+            (std::vector<std::int16_t>{-32768, 32512, 0, 256}));
+  EXPECT_FLOAT_EQ(chord.length_seconds(), 0.05f);
+}
+
+TEST(WavReader, SkipsOtherChunksWithTheirPadding) {
+  engine::AudioClip clip;
+  std::string error;
+  const std::string bytes = riff(chunk("LIST", "odd") + fmt(1, 1, 100, 16) + chunk("data", u16(7) + u16(65535)));
+  ASSERT_TRUE(engine::read_wav(bytes, clip, error)) << error;
+  EXPECT_EQ(clip.samples, (std::vector<std::int16_t>{7, -1}));
+}
+
+TEST(WavReader, RejectsMalformedFilesNamingTheProblem) {
+  const std::string samples = u16(1) + u16(2);
+  struct Case {
+    std::string bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "not a WAV file (no RIFF WAVE header)"},
+      {"RIFF" + u32(4) + "AVI ", "not a WAV file (no RIFF WAVE header)"},
+      {riff(fmt(3, 1, 8000, 32) + chunk("data", samples)), "unsupported encoding 3 (only integer PCM is read)"},
+      {riff(fmt(1, 6, 8000, 16) + chunk("data", samples)), "unsupported channel count 6 (mono or stereo only)"},
+      {riff(fmt(1, 1, 8000, 24) + chunk("data", samples)), "unsupported sample size of 24 bits (8 or 16 only)"},
+      {riff(fmt(1, 1, 0, 16) + chunk("data", samples)), "unsupported sample rate 0"},
+      {riff(chunk("fmt ", "short") + chunk("data", samples)), "the \"fmt \" chunk is shorter than 16 bytes"},
+      {riff(chunk("data", samples) + fmt(1, 1, 8000, 16)), "the \"data\" chunk comes before any \"fmt \" chunk"},
+      {riff(fmt(1, 1, 8000, 16)), "no \"data\" chunk"},
+      {riff(chunk("data", samples)), "the \"data\" chunk comes before any \"fmt \" chunk"},
+      {riff(""), "no \"fmt \" chunk"},
+      {riff(fmt(1, 2, 8000, 16) + chunk("data", samples + "ab")),
+       "the \"data\" chunk holds 6 bytes, not a whole number of 4-byte frames"},
+      {riff(fmt(1, 1, 8000, 16) + chunk("data", samples, 1000)),
+       "truncated: the \"data\" chunk holds 1000 bytes but only 4 follow"},
+      {riff(fmt(1, 1, 8000, 16) + chunk("data", samples, 0xffffffffu)),
+       "truncated: the \"data\" chunk holds 4294967295 bytes but only 4 follow"},
+  };
+  for (const Case& c : cases) {
+    engine::AudioClip clip;
+    std::string error;
+    EXPECT_FALSE(engine::read_wav(c.bytes, clip, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(WavReader, RejectsATruncatedFile) {
+  engine::AudioClip clip;
+  std::string error;
+  EXPECT_FALSE(engine::read_wav(file_bytes("audio/Truncated_S.wav"), clip, error));
+  EXPECT_EQ(error, "truncated: the \"data\" chunk holds 1600 bytes but only 56 follow");
+}
+
+TEST(AnimationReader, ReadsTheLengthAndRejectsAnythingElse) {
+  engine::AnimationClip animation;
+  std::string error;
+  ASSERT_TRUE(engine::read_animation("{\"length\": 1.25}", animation, error)) << error;
+  EXPECT_FLOAT_EQ(animation.length_seconds, 1.25f);
+
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"{}", "\"length\" must be a number of seconds, 0 or more"},
+      {"{\"length\": \"1\"}", "\"length\" must be a number of seconds, 0 or more"},
+      {"{\"length\": -1}", "\"length\" must be a number of seconds, 0 or more"},
+      {"{\"length\": 1e300}", "\"length\" must be a number of seconds, 0 or more"},
+      {"{\"length\": 1, \"loop\": true}", "unknown key \"loop\""},
+      {"[1]", "expected an object {\"length\": seconds}"},
+      {"{\"length\": 1", "parse error at line 1, column 13: syntax error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(engine::read_animation(c.text, animation, error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+}
+
+}  // namespace
