@@ -390,11 +390,12 @@ void World::flush_removals() {
   order_.erase(std::remove_if(order_.begin(), order_.end(), [](const SceneObject* o) { return o->removal_done_; }),
                order_.end());
   for (SceneObject* object : doomed) {
-    Slot& slot = slots_[object->id_.index];
+    const std::uint32_t index = object->id_.index;
+    Slot& slot = slots_[index];
     if (object->scene_ != kTemplateScene) --live_count_;
-    slot.object.reset();
+    slot.object.reset();  // deletes object
     if (++slot.generation == 0) slot.generation = 1;
-    free_slots_.push_back(object->id_.index);
+    free_slots_.push_back(index);
   }
   for (ObjectId id : objects_with_removed_components_) {
     if (SceneObject* object = resolve(id)) {
