@@ -9,11 +9,14 @@ namespace platform {
 
 namespace {
 
-// Segments around the y axis and rings per half-sphere: coarse on purpose, since the software
-// renderer pays for every vertex of every copy.
-constexpr int kSlices = 16;
-constexpr int kSphereRings = 10;
-constexpr int kCapRings = 4;
+// Segments around the y axis and rings per half-sphere. Every triangle of every copy costs
+// the software renderer time, so the coarse level is as coarse as small shapes allow.
+struct Division {
+  int slices;
+  int rings;
+};
+
+Division division(MeshDetail detail) { return detail == MeshDetail::Fine ? Division{20, 8} : Division{8, 2}; }
 
 std::uint16_t add_vertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal, glm::vec2 uv) {
   mesh.vertices.push_back({position, normal, uv});
@@ -80,23 +83,32 @@ struct Ring {
 };
 
 // One vertex circle per ring (rings from the top down), joined by quads from ring to ring.
-void add_rings(MeshData& mesh, const std::vector<Ring>& rings) {
+void add_rings(MeshData& mesh, const std::vector<Ring>& rings, int slices) {
   const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
   for (const Ring& ring : rings) {
-    for (int slice = 0; slice <= kSlices; ++slice) {
-      const float u = static_cast<float>(slice) / kSlices;
+    for (int slice = 0; slice <= slices; ++slice) {
+      const float u = static_cast<float>(slice) / static_cast<float>(slices);
       const glm::vec3 out = around(u * glm::two_pi<float>());
       const glm::vec3 normal = glm::normalize(out * ring.normal_out + glm::vec3(0, ring.normal_y, 0));
       add_vertex(mesh, out * ring.radius + glm::vec3(0, ring.y, 0), normal, {u, ring.v});
     }
   }
-  const int stride = kSlices + 1;
+  const int stride = slices + 1;
   for (std::size_t row = 0; row + 1 < rings.size(); ++row) {
-    for (int slice = 0; slice < kSlices; ++slice) {
+    for (int slice = 0; slice < slices; ++slice) {
       const auto top = static_cast<std::uint16_t>(first + row * stride + slice);
       const auto bottom = static_cast<std::uint16_t>(top + stride);
-      // Seen from outside: bottom-left, bottom-right, top-right, top-left.
-      add_quad(mesh, bottom, static_cast<std::uint16_t>(bottom + 1), static_cast<std::uint16_t>(top + 1), top);
+      const auto top_next = static_cast<std::uint16_t>(top + 1);
+      const auto bottom_next = static_cast<std::uint16_t>(bottom + 1);
+      // Seen from outside: bottom-left, bottom-right, top-right, top-left; at a pole, where a
+      // ring is a single point, only the triangle with an area.
+      if (rings[row].radius == 0.0f) {
+        add_triangle(mesh, bottom, bottom_next, top);
+      } else if (rings[row + 1].radius == 0.0f) {
+        add_triangle(mesh, bottom, top_next, top);
+      } else {
+        add_quad(mesh, bottom, bottom_next, top_next, top);
+      }
     }
   }
 }
@@ -115,36 +127,36 @@ void add_half_sphere_rings(std::vector<Ring>& rings, float centre_y, float radiu
   }
 }
 
-MeshData sphere() {
+MeshData sphere(Division division) {
   MeshData mesh;
   std::vector<Ring> rings;
-  add_half_sphere_rings(rings, 0.0f, 0.5f, kSphereRings / 2, true, 1.0f, 0.5f);
+  add_half_sphere_rings(rings, 0.0f, 0.5f, division.rings, true, 1.0f, 0.5f);
   rings.pop_back();  // the equator is shared
-  add_half_sphere_rings(rings, 0.0f, 0.5f, kSphereRings / 2, false, 0.0f, 0.5f);
-  add_rings(mesh, rings);
+  add_half_sphere_rings(rings, 0.0f, 0.5f, division.rings, false, 0.0f, 0.5f);
+  add_rings(mesh, rings, division.slices);
   return mesh;
 }
 
-MeshData capsule() {
+MeshData capsule(Division division) {
   MeshData mesh;
   std::vector<Ring> rings;
-  add_half_sphere_rings(rings, 0.5f, 0.5f, kCapRings, true, 1.0f, 0.75f);
-  add_half_sphere_rings(rings, -0.5f, 0.5f, kCapRings, false, 0.0f, 0.25f);
-  add_rings(mesh, rings);
+  add_half_sphere_rings(rings, 0.5f, 0.5f, division.rings, true, 1.0f, 0.75f);
+  add_half_sphere_rings(rings, -0.5f, 0.5f, division.rings, false, 0.0f, 0.25f);
+  add_rings(mesh, rings, division.slices);
   return mesh;
 }
 
 // A cap at height y. Looked at with +z up, +x is right from above and left from below.
-void add_disc(MeshData& mesh, float y, bool facing_up) {
+void add_disc(MeshData& mesh, float y, bool facing_up, int slices) {
   const glm::vec3 normal{0, facing_up ? 1.0f : -1.0f, 0};
   const float right = facing_up ? 1.0f : -1.0f;
   const std::uint16_t centre = add_vertex(mesh, {0, y, 0}, normal, {0.5f, 0.5f});
   const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
-  for (int slice = 0; slice <= kSlices; ++slice) {
-    const glm::vec3 out = around(static_cast<float>(slice) / kSlices * glm::two_pi<float>());
+  for (int slice = 0; slice <= slices; ++slice) {
+    const glm::vec3 out = around(static_cast<float>(slice) / static_cast<float>(slices) * glm::two_pi<float>());
     add_vertex(mesh, out * 0.5f + glm::vec3(0, y, 0), normal, {0.5f + right * out.x * 0.5f, 0.5f + out.z * 0.5f});
   }
-  for (int slice = 0; slice < kSlices; ++slice) {
+  for (int slice = 0; slice < slices; ++slice) {
     const auto a = static_cast<std::uint16_t>(first + slice);
     const auto b = static_cast<std::uint16_t>(a + 1);
     // The ring turns from +x to +z: counter-clockwise seen from above, clockwise from below.
@@ -156,25 +168,36 @@ void add_disc(MeshData& mesh, float y, bool facing_up) {
   }
 }
 
-MeshData cylinder() {
+MeshData cylinder(Division division) {
   MeshData mesh;
-  add_rings(mesh, {{1.0f, 0.5f, 1.0f, 0.0f, 1.0f}, {-1.0f, 0.5f, 1.0f, 0.0f, 0.0f}});
-  add_disc(mesh, 1.0f, true);
-  add_disc(mesh, -1.0f, false);
+  add_rings(mesh, {{1.0f, 0.5f, 1.0f, 0.0f, 1.0f}, {-1.0f, 0.5f, 1.0f, 0.0f, 0.0f}}, division.slices);
+  add_disc(mesh, 1.0f, true, division.slices);
+  add_disc(mesh, -1.0f, false, division.slices);
   return mesh;
 }
 
 }  // namespace
 
-MeshData build_primitive_mesh(engine::Primitive primitive) {
+MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail) {
   switch (primitive) {
     case engine::Primitive::Box: return box();
-    case engine::Primitive::Cylinder: return cylinder();
-    case engine::Primitive::Sphere: return sphere();
-    case engine::Primitive::Capsule: return capsule();
+    case engine::Primitive::Cylinder: return cylinder(division(detail));
+    case engine::Primitive::Sphere: return sphere(division(detail));
+    case engine::Primitive::Capsule: return capsule(division(detail));
     case engine::Primitive::Plane: return plane();
   }
   return box();
+}
+
+float bounding_radius(engine::Primitive primitive) {
+  switch (primitive) {
+    case engine::Primitive::Box: return std::sqrt(3.0f) * 0.5f;
+    case engine::Primitive::Sphere: return 0.5f;
+    case engine::Primitive::Cylinder:
+    case engine::Primitive::Capsule: return std::sqrt(1.0f + 0.25f);
+    case engine::Primitive::Plane: return std::sqrt(50.0f);
+  }
+  return std::sqrt(50.0f);
 }
 
 }  // namespace platform

@@ -29,6 +29,12 @@ struct MeshData {
   std::vector<std::uint16_t> indices;  // three per triangle
 };
 
-MeshData build_primitive_mesh(engine::Primitive primitive);
+// How finely round shapes are divided; boxes and planes are the same at both levels.
+enum class MeshDetail { Coarse, Fine };
+
+MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail);
+
+// The radius of the smallest sphere about the centre that holds the shape.
+float bounding_radius(engine::Primitive primitive);
 
 }  // namespace platform

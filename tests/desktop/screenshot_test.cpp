@@ -183,6 +183,40 @@ TEST_F(ScreenshotTest, EmissionBatchingAndHiddenRenderers) {
   EXPECT_EQ(stats_.draw_calls, 1);
 }
 
+// Meshes wholly out of view are skipped, but one whose centre is off screen while part of it
+// reaches in is drawn.
+TEST_F(ScreenshotTest, OnlyMeshesOutOfViewAreSkipped) {
+  for (bool orthographic : {true, false}) {
+    for (engine::SceneObject* object : world_.all_objects()) world_.remove(*object);
+    world_.step(0.0f);
+    const engine::Camera& camera = add_camera({0, 0, -10}, {0, 0, 0}, orthographic);
+    // The right edge of the view at the box's depth.
+    const float edge = orthographic ? 5.0f * kWidth / kHeight
+                                    : 10.0f * std::tan(glm::radians(camera.field_of_view) * 0.5f) * kWidth / kHeight;
+    add_box({edge + 0.8f, 0, 0}, 2.0f, {1, 1, 0, 1});  // reaches 0.2 into view
+    add_box({edge + 3.0f, 0, 0}, 2.0f, {1, 0, 1, 1});  // out of view, bounds and all
+    add_box({0, 0, -20}, 2.0f, {0, 1, 1, 1});          // behind the camera
+
+    const std::vector<std::uint8_t> frame = draw();
+    const char* name = orthographic ? "orthographic" : "perspective";
+    EXPECT_EQ(stats_.meshes, 1) << name;
+    expect_colour(pixel(frame, {kWidth - 1.0f, kHeight / 2.0f}), {1, 1, 0, 1}, name);
+  }
+}
+
+// A sphere large on screen gets the fine mesh: its outline stays round where a coarse one
+// (an octagon through the poles and the equator) would cut the corner.
+TEST_F(ScreenshotTest, LargeSphereIsRound) {
+  const engine::Camera& camera = add_camera({0, 0, -10}, {0, 0, 0}, true);
+  engine::MeshRenderer& ball = add_box({0, 0, 0}, 8.0f, {1, 1, 1, 1});
+  ball.primitive = engine::Primitive::Sphere;
+  const float radius = 4.0f;
+  const float angle = glm::radians(22.5f);
+  const glm::vec3 near_outline{std::cos(angle) * radius * 0.96f, std::sin(angle) * radius * 0.96f, 0};
+  expect_colour(pixel(draw(), engine::world_to_screen(camera, near_outline, kWidth, kHeight)), {1, 1, 1, 1},
+                "just inside the outline");
+}
+
 // A 2 x 2 texture given top row first (red, green / blue, white) reads the right way up and
 // unmirrored on the face towards the camera. Texels are filtered, so the check looks at their
 // centres and allows a little blending.
