@@ -1,7 +1,9 @@
-// The hedgerow program in a window: screenshots with and without a display, and the one-line
-// answer when there is no display to play on.
+// The hedgerow program in a window: screenshots with and without a display, a timed run with
+// scripted input, and the one-line answer when there is no display to play on.
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +24,9 @@ struct Outcome {
 // Runs the program through the shell with the given environment changes, standard output and
 // error together.
 Outcome run_hedgerow(const std::string& environment, const std::string& arguments) {
-  const std::filesystem::path output = std::filesystem::temp_directory_path() / "hedgerow_program_test.txt";
+  // Tests run in parallel processes: one output file each.
+  const std::filesystem::path output =
+      std::filesystem::temp_directory_path() / ("hedgerow_program_test_" + std::to_string(getpid()) + ".txt");
   const std::string command = "env " + environment + " timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow " +
                               arguments + " >" + output.string() + " 2>&1";
   const int status = std::system(command.c_str());
@@ -48,6 +52,26 @@ TEST(ProgramTest, ScreenshotWritesThePictureOffscreenEvenWithoutADisplay) {
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 720);
   }
+}
+
+// In a window the game advances in fixed steps as real time passes and stops after exactly
+// the steps of --seconds, with an input script replayed on the way.
+TEST(ProgramTest, WindowRunsFixedStepsInRealTimeWithAnInputScript) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::string script = (folder / "hedgerow_program_test.input").string();
+  const std::string dump = (folder / "hedgerow_program_test.json").string();
+  std::ofstream(script) << "0.2 down 0.5 0.5\n0.3 move 0.6 0.5\n0.4 up\n0.5 key Escape\n";
+  std::filesystem::remove(dump);
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome outcome =
+      run_hedgerow("SDL_VIDEODRIVER=offscreen", "--scene 1 --seconds 1 --input " + script + " --dump-state " + dump);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.output;
+  EXPECT_GE(seconds, 0.9) << "a second of game time took less than a second";
+  std::ifstream file(dump);
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("\"frame\": 60"), std::string::npos) << text.str();
 }
 
 TEST(ProgramTest, PlayingWithoutADisplaySaysSoInOneLineAndOffersTheAlternatives) {
