@@ -17,6 +17,9 @@
 #include "platform/headless/analytics_file_log.h"
 #include "platform/headless/file_settings_store.h"
 #include "platform/headless/headless_runner.h"
+#ifdef HEDGEROW_HAS_DESKTOP
+#include "platform/desktop/desktop_runner.h"
+#endif
 
 namespace app {
 
@@ -75,6 +78,34 @@ void install_platform_services(const RunOptions& options, const engine::World& w
       options.data_dir, [&world] { return world.time().time; }));
 }
 
+// Runs the booted world in the window, or headless when asked or when the build has no window.
+// Returns the exit code.
+int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script) {
+#ifdef HEDGEROW_HAS_DESKTOP
+  if (!options.headless) {
+    platform::DesktopRunOptions desktop;
+    desktop.steps_per_second = options.fps;
+    desktop.seconds = options.seconds;
+    desktop.screenshot_file = options.screenshot_file;
+    if (!options.input_file.empty()) desktop.script = std::move(script);
+    platform::WindowError error;
+    if (platform::run_desktop(world, input, desktop, error)) return 0;
+    if (error.no_display) {
+      std::cerr << "hedgerow: " << error.message
+                << "; play with --headless, or save a picture with --screenshot FILE --seconds T\n";
+      return 1;
+    }
+    return fail(error.message);
+  }
+#else
+  if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
+#endif
+  platform::HeadlessRunner runner(world, input, options.fps);
+  if (!options.input_file.empty()) runner.set_script(std::move(script));
+  runner.run_for(options.seconds.value_or(kDefaultHeadlessSeconds));
+  return 0;
+}
+
 }  // namespace
 
 int run_game(const RunOptions& options) {
@@ -84,9 +115,6 @@ int run_game(const RunOptions& options) {
   std::shared_ptr<std::ofstream> log_file;
   if (!open_log(options.log_file, log_file)) return fail("cannot write the log file " + options.log_file);
 
-  if (!options.headless) {
-    std::cerr << "hedgerow: this build has no window yet; running headless (see --help)\n";
-  }
   int exit_code = 0;
   {
     auto world = std::make_unique<engine::World>();
@@ -99,10 +127,8 @@ int run_game(const RunOptions& options) {
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
     } else {
-      platform::HeadlessRunner runner(*world, input, options.fps);
-      if (!options.input_file.empty()) runner.set_script(std::move(script));
-      runner.run_for(options.seconds.value_or(kDefaultHeadlessSeconds));
-      if (!options.dump_state_file.empty() && !write_state_dump(*world, options.dump_state_file, error)) {
+      exit_code = run_world(*world, input, options, std::move(script));
+      if (exit_code == 0 && !options.dump_state_file.empty() && !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);
       }
     }

@@ -1,0 +1,218 @@
+// Rendering cost at 1280 x 720 under whatever GL the machine has (Mesa's llvmpipe here; two
+// rasteriser threads unless LP_NUM_THREADS says otherwise), with glFinish every frame so the
+// rasteriser's work is inside the figure:
+//   BM_BusyStageFrame      a synthetic stage of a few hundred primitives, some moving: frame
+//                          time, and CPU per frame for the game step, the scene walk and draw
+//                          submission, the main thread and the whole process; peak memory
+//   BM_LaunchToFirstFrame  the hedgerow program itself, from launch until it has presented its
+//                          first frame and exited (--seconds 0); its peak memory
+// Run offscreen (SDL_VIDEODRIVER=offscreen, the default without a display) or under Xvfb.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/behaviour.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/world.h"
+#include "platform/desktop/cpu_time.h"
+#include "platform/desktop/gl_window.h"
+#include "platform/desktop/scene_renderer.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// Walks along the lane and back, as soldiers, tanks and shots do.
+class Patrol : public engine::ComponentOf<Patrol, engine::Behaviour> {
+ public:
+  float speed = 4.0f;
+  void on_update() override {
+    glm::vec3 at = object().local_position();
+    at.x -= speed * delta_time();
+    if (at.x < -50.0f) at.x += 100.0f;
+    object().set_local_position(at);
+  }
+};
+
+engine::MeshRenderer& add_part(engine::World& world, engine::SceneObject* parent, engine::Primitive primitive,
+                               glm::vec3 position, glm::vec3 scale, engine::Color color) {
+  engine::SceneObject& part = world.create_object("Part", parent);
+  part.set_local_position(position);
+  part.set_local_scale(scale);
+  auto& renderer = part.add<engine::MeshRenderer>();
+  renderer.primitive = primitive;
+  renderer.material.color = color;
+  return renderer;
+}
+
+std::shared_ptr<engine::Texture> checker_texture(std::uint8_t shade) {
+  auto texture = std::make_shared<engine::Texture>();
+  texture->width = texture->height = 64;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
+      const std::uint8_t value = dark ? shade : 230;
+      texture->pixels.insert(texture->pixels.end(), {value, value, static_cast<std::uint8_t>(value * 0.8f), 255});
+    }
+  }
+  return texture;
+}
+
+// About 450 primitives: ground, 80 textured buildings, 60 trees, 40 soldiers, 12 tanks, 60
+// shots, most of them composites of two or three parts.
+void build_busy_stage(engine::World& world) {
+  engine::SceneObject& eye = world.create_object("Main Camera");
+  eye.set_position({0, 55, -45});
+  eye.set_euler({50, 0, 0});
+  auto& camera = eye.add<engine::Camera>();
+  camera.orthographic_size = 30.0f;
+  engine::SceneObject& sun = world.create_object("Sun");
+  sun.set_euler({50, -30, 0});
+  sun.add<engine::DirectionalLight>();
+
+  add_part(world, nullptr, engine::Primitive::Plane, {0, 0, 0}, {10, 1, 6}, {0.35f, 0.5f, 0.25f, 1});
+  const std::shared_ptr<engine::Texture> walls[] = {checker_texture(90), checker_texture(140)};
+  for (int i = 0; i < 80; ++i) {
+    const float x = -48.0f + static_cast<float>(i % 40) * 2.4f;
+    const float z = i < 40 ? 22.0f : -22.0f;
+    engine::MeshRenderer& house = add_part(world, nullptr, engine::Primitive::Box, {x, 2, z}, {2, 4, 3}, {1, 1, 1, 1});
+    house.material.set_texture("_MainTex", walls[i % 2]);
+  }
+  for (int i = 0; i < 60; ++i) {
+    engine::SceneObject& tree = world.create_object("Tree");
+    tree.set_position({-45.0f + static_cast<float>(i) * 1.5f, 0, (i % 2 ? 16.0f : -16.0f) + std::sin(i * 1.7f) * 2});
+    add_part(world, &tree, engine::Primitive::Cylinder, {0, 1, 0}, {0.4f, 1, 0.4f}, {0.4f, 0.25f, 0.1f, 1});
+    add_part(world, &tree, engine::Primitive::Sphere, {0, 3, 0}, {2.2f, 2.2f, 2.2f}, {0.1f, 0.45f, 0.15f, 1});
+  }
+  for (int i = 0; i < 40; ++i) {
+    engine::SceneObject& soldier = world.create_object("Enemy_Soldier");
+    soldier.set_position({-40.0f + static_cast<float>(i) * 2.0f, 0, std::sin(i * 2.3f) * 10});
+    soldier.add<Patrol>().speed = 2.0f + static_cast<float>(i % 5);
+    add_part(world, &soldier, engine::Primitive::Capsule, {0, 1, 0}, {0.6f, 0.6f, 0.6f}, {0.3f, 0.35f, 0.2f, 1});
+    add_part(world, &soldier, engine::Primitive::Sphere, {0, 1.9f, 0}, {0.45f, 0.45f, 0.45f}, {0.8f, 0.65f, 0.5f, 1});
+    add_part(world, &soldier, engine::Primitive::Box, {0.3f, 1.1f, 0.3f}, {0.15f, 0.15f, 0.9f}, {0.1f, 0.1f, 0.1f, 1});
+  }
+  for (int i = 0; i < 12; ++i) {
+    engine::SceneObject& tank = world.create_object("Enemy_Tank");
+    tank.set_position({-45.0f + static_cast<float>(i) * 8.0f, 0, i % 2 ? 6.0f : -6.0f});
+    tank.add<Patrol>().speed = 1.5f;
+    add_part(world, &tank, engine::Primitive::Box, {0, 0.8f, 0}, {4, 1.2f, 2.6f}, {0.3f, 0.32f, 0.28f, 1});
+    add_part(world, &tank, engine::Primitive::Box, {0, 1.8f, 0}, {2, 0.8f, 1.8f}, {0.32f, 0.34f, 0.3f, 1});
+    add_part(world, &tank, engine::Primitive::Cylinder, {-2, 1.8f, 0}, {0.3f, 1.2f, 0.3f}, {0.2f, 0.2f, 0.2f, 1})
+        .object()
+        .set_local_euler({0, 0, 90});
+  }
+  for (int i = 0; i < 60; ++i) {
+    engine::MeshRenderer& shot = add_part(world, nullptr, engine::Primitive::Sphere,
+                                          {-50.0f + static_cast<float>(i) * 1.7f, 1.2f, std::cos(i * 0.9f) * 12},
+                                          {0.4f, 0.4f, 0.4f}, {1, 0.9f, 0.3f, 1});
+    shot.material.set_color("_EmissionColor", {1, 0.6f, 0.1f, 1});
+    shot.object().add<Patrol>().speed = 30.0f;
+  }
+}
+
+std::unique_ptr<platform::GlWindow> open_window(benchmark::State& state) {
+  setenv("LP_NUM_THREADS", "2", 0);
+  platform::WindowOptions options;
+  options.vsync = false;
+  options.needs_display = false;
+  platform::WindowError error;
+  std::unique_ptr<platform::GlWindow> window = platform::GlWindow::open(options, error);
+  if (!window) state.SkipWithError(error.message.c_str());
+  return window;
+}
+
+double peak_memory_mb(int who) {
+  rusage usage{};
+  getrusage(who, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_BusyStageFrame(benchmark::State& state) {
+  std::unique_ptr<platform::GlWindow> window = open_window(state);
+  if (!window) return;
+  std::string error;
+  std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::create(error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::World world;
+  engine::WorldScope scope(world);
+  build_busy_stage(world);
+  world.step(kStep);
+  renderer->draw(world, window->width(), window->height());  // uploads textures once
+  glFinish();
+
+  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0;
+  platform::SceneDrawStats stats;
+  const double main_start = platform::thread_cpu_seconds();
+  const double process_start = platform::process_cpu_seconds();
+  for (auto _ : state) {
+    const double before_step = platform::thread_cpu_seconds();
+    world.step(kStep);
+    const double before_walk = platform::thread_cpu_seconds();
+    renderer->prepare(world, window->width(), window->height());
+    const double before_submit = platform::thread_cpu_seconds();
+    stats = renderer->submit();
+    const double after_submit = platform::thread_cpu_seconds();
+    step_seconds += before_walk - before_step;
+    walk_seconds += before_submit - before_walk;
+    submit_seconds += after_submit - before_submit;
+    glFinish();
+    window->present();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["step_ms"] = step_seconds * 1000.0 / frames;
+  state.counters["walk_ms"] = walk_seconds * 1000.0 / frames;
+  state.counters["submit_ms"] = submit_seconds * 1000.0 / frames;
+  state.counters["main_ms"] = (platform::thread_cpu_seconds() - main_start) * 1000.0 / frames;
+  state.counters["process_ms"] = (platform::process_cpu_seconds() - process_start) * 1000.0 / frames;
+  state.counters["meshes"] = stats.meshes;
+  state.counters["draw_calls"] = stats.draw_calls;
+  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
+}
+BENCHMARK(BM_BusyStageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+std::string hedgerow_program() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "hedgerow").string();
+}
+
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+  setenv("LP_NUM_THREADS", "2", 0);
+  const std::string program = hedgerow_program();
+  double peak_mb = 0.0;
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) {
+      execl(program.c_str(), program.c_str(), "--scene", "1", "--seconds", "0", "--log", "/dev/null",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError(("hedgerow failed to show its first frame: " + program).c_str());
+      return;
+    }
+    peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+  state.counters["peak_MB"] = peak_mb;
+}
+BENCHMARK(BM_LaunchToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

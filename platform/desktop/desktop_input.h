@@ -1,0 +1,39 @@
+#pragma once
+// Hands SDL's events to the engine's input: fingers (the mouse arrives as a finger too) drive
+// the primary pointer, named keys become key presses, the steering keys are also held keys,
+// losing the window's focus is the key "FocusLost" (the game pauses on it), and a resize sets
+// the screen size. Events the window itself must act on come back as an action.
+#include <optional>
+
+#include <SDL_events.h>
+
+namespace engine {
+class Input;
+}
+
+namespace platform {
+
+enum class WindowAction { None, Quit, ToggleFullscreen, ToggleOverlay };
+
+class DesktopInput {
+ public:
+  // Makes SDL report the mouse as finger events and stop turning touches into mouse events.
+  static void install_hints();
+
+  explicit DesktopInput(engine::Input& input) : input_(input) {}
+  // width, height: the drawable size in pixels now.
+  WindowAction handle(const SDL_Event& event, int width, int height);
+
+ private:
+  struct FingerKey {
+    SDL_TouchID touch;
+    SDL_FingerID finger;
+    friend bool operator==(const FingerKey&, const FingerKey&) = default;
+  };
+  void handle_key(const SDL_KeyboardEvent& key, bool pressed);
+
+  engine::Input& input_;
+  std::optional<FingerKey> primary_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Runs a booted world in a window: the game advances in fixed steps as real time passes (at
+// most five steps per presented frame, so a stall pauses the game instead of jumping it ahead),
+// and each presented frame draws the latest state. With a screenshot file it instead steps
+// straight to the given run time, draws that one frame, saves it and returns.
+#include <optional>
+#include <string>
+
+#include "engine/input/input_script.h"
+#include "platform/desktop/gl_window.h"
+
+namespace engine {
+class Input;
+class World;
+}  // namespace engine
+
+namespace platform {
+
+struct DesktopRunOptions {
+  WindowOptions window;
+  double steps_per_second = 60.0;
+  std::optional<double> seconds;  // run time; none = until the window closes
+  std::string screenshot_file;    // needs seconds
+  std::optional<engine::InputScript> script;
+};
+
+// Returns false, saying why, when the window or its renderer could not be made or the
+// screenshot not written.
+bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOptions& options, WindowError& error);
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// A TrueType font whose glyphs are kept as signed distance fields in one single-channel atlas.
+// Distance fields scale well, so one atlas serves every text size, and an outline is just a
+// second threshold. Glyphs are made the first time they are asked for.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <stb_truetype.h>
+
+namespace platform {
+
+// A glyph's box and advance in pixels at the font's reference size, y up from the baseline,
+// and where it sits in the atlas (texture coordinates, v down from the atlas's first row).
+struct Glyph {
+  float advance = 0.0f;
+  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+  float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+  bool visible = false;  // false for spaces and glyphs that did not fit the atlas
+};
+
+class Font {
+ public:
+  static constexpr float kReferenceSize = 32.0f;
+  static constexpr int kAtlasSize = 1024;
+
+  // The DejaVu Sans file of the system, or "" when none is installed.
+  static std::string find_default();
+  static std::unique_ptr<Font> load(const std::string& path, std::string& error);
+
+  const Glyph& glyph(char32_t codepoint);
+  // Extra advance between two characters, reference pixels.
+  float kerning(char32_t left, char32_t right) const;
+  float ascent() const { return ascent_; }
+  float line_height() const { return line_height_; }
+
+  // How much the stored distance (0..1, the edge at 0.5) changes per reference pixel.
+  static float distance_per_pixel();
+  const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+  // Grows whenever a glyph is added, so a renderer knows to upload the atlas again.
+  int atlas_revision() const { return revision_; }
+
+ private:
+  Font(std::vector<unsigned char> data, const stbtt_fontinfo& info);
+  Glyph make_glyph(char32_t codepoint);
+
+  std::vector<unsigned char> data_;
+  stbtt_fontinfo info_;
+  float scale_;
+  float ascent_;
+  float line_height_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  std::vector<std::uint8_t> atlas_;
+  int pen_x_ = 0, pen_y_ = 0, row_height_ = 0;
+  int revision_ = 0;
+  bool atlas_full_logged_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/desktop/texture_cache.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Uploads width x height RGBA8 rows given from the top; GL counts rows from the bottom, which
+// the shaders undo by sampling at 1 - v.
+GLuint upload(int width, int height, const std::uint8_t* pixels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Repeat, so texture offsets scroll (water, treads).
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return name;
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  white_ = upload(1, 1, white);
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.name);
+  glDeleteTextures(1, &white_);
+}
+
+GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) {
+  const bool usable = texture && texture->width > 0 && texture->height > 0 &&
+                      texture->pixels.size() >= static_cast<std::size_t>(texture->width) * texture->height * 4;
+  if (!usable) return white_;
+  Entry& entry = entries_[texture.get()];
+  // Same address but a different (newer) texture: the old one was freed, upload again.
+  if (entry.name && entry.source.lock() != texture) {
+    glDeleteTextures(1, &entry.name);
+    entry.name = 0;
+  }
+  if (!entry.name) {
+    entry.source = texture;
+    entry.name = upload(texture->width, texture->height, texture->pixels.data());
+  }
+  return entry.name;
+}
+
+void TextureCache::release_unused() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.name);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/desktop/primitive_mesh.h"
+
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shape {
+  engine::Primitive primitive;
+  glm::vec3 half_extent;
+};
+
+constexpr Shape kShapes[] = {
+    {engine::Primitive::Box, {0.5f, 0.5f, 0.5f}},      {engine::Primitive::Sphere, {0.5f, 0.5f, 0.5f}},
+    {engine::Primitive::Cylinder, {0.5f, 1.0f, 0.5f}}, {engine::Primitive::Capsule, {0.5f, 1.0f, 0.5f}},
+    {engine::Primitive::Plane, {5.0f, 0.0f, 5.0f}},
+};
+
+// Every shape fills exactly its documented size (inside its bounding sphere, which decides
+// whether it is in view), and every triangle has an area (none wasted
+// at the poles) and faces the way its vertices' normals say (outwards): the renderer culls by
+// that winding, so a triangle wound the other way would vanish from the front and show from
+// inside.
+TEST(PrimitiveMeshTest, ShapesHaveTheirSizeAndEveryTriangleFacesOutwards) {
+  for (const Shape& shape : kShapes) {
+    for (platform::MeshDetail detail : {platform::MeshDetail::Coarse, platform::MeshDetail::Fine}) {
+      const std::string name = std::string(engine::primitive_name(shape.primitive)) +
+                               (detail == platform::MeshDetail::Fine ? ", fine" : ", coarse");
+      const platform::MeshData mesh = platform::build_primitive_mesh(shape.primitive, detail);
+      ASSERT_FALSE(mesh.indices.empty()) << name;
+      ASSERT_EQ(mesh.indices.size() % 3, 0u) << name;
+
+      glm::vec3 low(1e9f), high(-1e9f);
+      for (const platform::MeshVertex& vertex : mesh.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+        EXPECT_NEAR(glm::length(vertex.normal), 1.0f, 1e-4f) << name;
+        EXPECT_LE(glm::length(vertex.position), platform::bounding_radius(shape.primitive) + 1e-5f) << name;
+        EXPECT_TRUE(vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1) << name;
+      }
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(high[axis], shape.half_extent[axis], 1e-5f) << name << " axis " << axis;
+        EXPECT_NEAR(low[axis], -shape.half_extent[axis], 1e-5f) << name << " axis " << axis;
+      }
+
+      for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size()) << name;
+        const platform::MeshVertex& a = mesh.vertices[mesh.indices[i]];
+        const platform::MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const platform::MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        EXPECT_GT(glm::length(face), 1e-6f) << name << " triangle " << i / 3 << " has no area";
+        EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << name << " triangle " << i / 3;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The hedgerow program in a window: screenshots with and without a display, a timed run with
+// scripted input, and the one-line answer when there is no display to play on.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+namespace {
+
+struct Outcome {
+  int exit_code = -1;
+  std::string output;
+};
+
+// Runs the program through the shell with the given environment changes, standard output and
+// error together.
+Outcome run_hedgerow(const std::string& environment, const std::string& arguments) {
+  // Tests run in parallel processes: one output file each.
+  const std::filesystem::path output =
+      std::filesystem::temp_directory_path() / ("hedgerow_program_test_" + std::to_string(getpid()) + ".txt");
+  const std::string command = "env " + environment + " timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow " +
+                              arguments + " >" + output.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  Outcome outcome;
+  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream file(output);
+  std::stringstream text;
+  text << file.rdbuf();
+  outcome.output = text.str();
+  return outcome;
+}
+
+constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+
+TEST(ProgramTest, ScreenshotWritesThePictureOffscreenEvenWithoutADisplay) {
+  const std::string file = (std::filesystem::temp_directory_path() / "hedgerow_program_test.png").string();
+  for (const char* environment : {"SDL_VIDEODRIVER=offscreen", kNoDisplay}) {
+    std::filesystem::remove(file);
+    const Outcome outcome = run_hedgerow(environment, "--scene 1 --seconds 0.5 --screenshot " + file);
+    EXPECT_EQ(outcome.exit_code, 0) << environment << ": " << outcome.output;
+    int width = 0, height = 0, channels = 0;
+    ASSERT_EQ(stbi_info(file.c_str(), &width, &height, &channels), 1) << environment << ": no PNG written";
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+  }
+}
+
+// In a window the game advances in fixed steps as real time passes and stops after exactly
+// the steps of --seconds, with an input script replayed on the way.
+TEST(ProgramTest, WindowRunsFixedStepsInRealTimeWithAnInputScript) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::string script = (folder / "hedgerow_program_test.input").string();
+  const std::string dump = (folder / "hedgerow_program_test.json").string();
+  std::ofstream(script) << "0.2 down 0.5 0.5\n0.3 move 0.6 0.5\n0.4 up\n0.5 key Escape\n";
+  std::filesystem::remove(dump);
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome outcome =
+      run_hedgerow("SDL_VIDEODRIVER=offscreen", "--scene 1 --seconds 1 --input " + script + " --dump-state " + dump);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.output;
+  EXPECT_GE(seconds, 0.9) << "a second of game time took less than a second";
+  std::ifstream file(dump);
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("\"frame\": 60"), std::string::npos) << text.str();
+}
+
+TEST(ProgramTest, PlayingWithoutADisplaySaysSoInOneLineAndOffersTheAlternatives) {
+  const Outcome outcome = run_hedgerow(kNoDisplay, "--seconds 1");
+  EXPECT_NE(outcome.exit_code, 0);
+  ASSERT_FALSE(outcome.output.empty());
+  EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << outcome.output;
+  EXPECT_NE(outcome.output.find("no display"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("--headless"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("--screenshot"), std::string::npos) << outcome.output;
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "platform/desktop/text_layout.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/font.h"
+
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string path = platform::Font::find_default();
+    ASSERT_FALSE(path.empty()) << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    std::string error;
+    font_ = platform::Font::load(path, error);
+    ASSERT_TRUE(font_) << error;
+  }
+  std::unique_ptr<platform::Font> font_;
+};
+
+TEST_F(TextLayoutTest, SizeScalesTheTextAndLinesStackDownwards) {
+  const glm::vec2 small = platform::measure_text(*font_, "STAGE 1", 20.0f);
+  const glm::vec2 large = platform::measure_text(*font_, "STAGE 1", 40.0f);
+  EXPECT_GT(small.x, 40.0f);
+  EXPECT_NEAR(large.x, small.x * 2.0f, 0.01f);
+  EXPECT_NEAR(large.y, small.y * 2.0f, 0.01f);
+  const glm::vec2 two_lines = platform::measure_text(*font_, "STAGE 1\nCLEAR", 20.0f);
+  EXPECT_NEAR(two_lines.y, small.y * 2.0f, 0.01f);
+  EXPECT_NEAR(two_lines.x, small.x, 0.01f);  // the longer line
+  EXPECT_EQ(platform::measure_text(*font_, "", 20.0f), glm::vec2(0.0f));
+
+  // Glyphs stay inside the measured box below top_left; the second line sits lower.
+  const glm::vec2 top_left{100.0f, 500.0f};
+  const std::vector<platform::GlyphQuad> quads = platform::layout_text(*font_, "AB\nC", 20.0f, top_left);
+  ASSERT_EQ(quads.size(), 3u);
+  const glm::vec2 box = platform::measure_text(*font_, "AB\nC", 20.0f);
+  for (const platform::GlyphQuad& quad : quads) {
+    // Distance-field padding reaches a few pixels past the glyph itself.
+    EXPECT_GE(quad.min.x, top_left.x - 5.0f);
+    EXPECT_LE(quad.max.x, top_left.x + box.x + 5.0f);
+    EXPECT_LE(quad.max.y, top_left.y + 5.0f);
+    EXPECT_GE(quad.min.y, top_left.y - box.y - 5.0f);
+  }
+  EXPECT_LT(quads[2].max.y, quads[0].min.y + 5.0f);
+  EXPECT_LT(quads[0].max.x, quads[1].max.x);
+}
+
+TEST_F(TextLayoutTest, BestFitIsTheLargestSizeThatFitsTheBox) {
+  struct Case {
+    const char* text;
+    glm::vec2 box;
+    float min_size, max_size;
+  };
+  const Case cases[] = {
+      {"GAME OVER", {300, 200}, 10, 120},  // width decides
+      {"1\n2\n3", {300, 90}, 10, 120},     // height decides
+      {"OK", {400, 400}, 10, 48},          // capped at the largest size
+  };
+  for (const Case& c : cases) {
+    const float size = platform::best_fit_size(*font_, c.text, c.box, c.min_size, c.max_size);
+    const glm::vec2 fitted = platform::measure_text(*font_, c.text, size);
+    EXPECT_LE(fitted.x, c.box.x) << c.text;
+    EXPECT_LE(fitted.y, c.box.y) << c.text;
+    if (size < c.max_size) {
+      const glm::vec2 bigger = platform::measure_text(*font_, c.text, size + 1.0f);
+      EXPECT_TRUE(bigger.x > c.box.x || bigger.y > c.box.y) << c.text << " would fit at " << size + 1.0f;
+    }
+  }
+  EXPECT_EQ(platform::best_fit_size(*font_, "OK", {400, 400}, 10, 48), 48.0f);
+  EXPECT_EQ(platform::best_fit_size(*font_, "A LONG LINE OF TEXT", {5, 5}, 8, 48), 8.0f);
+}
+
+}  // namespace
