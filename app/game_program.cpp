@@ -9,9 +9,9 @@
 #include "app/state_dump.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
-#include "engine/ui/event_system.h"
 #include "engine/log.h"
 #include "engine/services/platform_services.h"
+#include "engine/standard_systems.h"
 #include "engine/world.h"
 #include "game/shell/game_boot.h"
 #include "platform/headless/analytics_file_log.h"
@@ -92,10 +92,7 @@ int run_game(const RunOptions& options) {
     auto world = std::make_unique<engine::World>();
     engine::WorldScope scope(*world);
     world->random().reseed(options.seed);
-    auto input_system = std::make_unique<engine::Input>();
-    engine::Input& input = *input_system;
-    world->add_system(std::move(input_system));
-    world->add_system(std::make_unique<engine::EventSystem>());
+    engine::Input& input = engine::add_standard_systems(*world);
 
     install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir};

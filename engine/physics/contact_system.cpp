@@ -1,0 +1,166 @@
+#include "engine/physics/contact_system.h"
+
+#include <algorithm>
+
+#include "engine/behaviour.h"
+#include "engine/physics/overlap.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_volume.h"
+#include "engine/physics/world_placement.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+bool at_or_above(const SceneObject* from, const SceneObject* wanted) {
+  for (; from; from = from->parent()) {
+    if (from == wanted) return true;
+  }
+  return false;
+}
+
+// Whether the object still carries that volume, attached and enabled.
+bool carries(const SceneObject& object, const Component* volume) {
+  for (const auto& component : object.components()) {
+    if (component.get() == volume) return !component->removed() && component->enabled();
+  }
+  return false;
+}
+
+}  // namespace
+
+ContactSystem* ContactSystem::of(const World& world) { return world.system<ContactSystem>(); }
+
+void ContactSystem::add(TriggerVolume& volume) { volumes_.add(volume); }
+void ContactSystem::remove(TriggerVolume& volume) { volumes_.remove(volume); }
+void ContactSystem::add(RigidBody& body) { bodies_.add(body); }
+void ContactSystem::remove(RigidBody& body) { bodies_.remove(body); }
+
+void ContactSystem::physics_step(World& world, float delta) {
+  move_bodies(delta);
+  place_volumes();
+  sort_by_lowest_x();
+  find_enters();
+  // Handlers may add and remove volumes; the contacts of this step are already decided.
+  const std::vector<Enter> enters = std::move(enters_);
+  enters_.clear();
+  for (const Enter& enter : enters) {
+    deliver(world, enter, true);
+    deliver(world, enter, false);
+  }
+}
+
+void ContactSystem::move_bodies(float delta) {
+  bodies_.compact();
+  for (RigidBody* body : bodies_.items()) {
+    SceneObject& object = body->object();
+    if (!body->enabled() || !object.active_in_hierarchy() || body->velocity == glm::vec3(0.0f)) continue;
+    shift_in_world(object, body->velocity * delta);
+  }
+}
+
+void ContactSystem::place_volumes() {
+  // Gaps left by removed volumes stay (so the sweep order can point into the list) until they
+  // are many; closing them renumbers the list, and the sweep order is then built anew.
+  if (volumes_.gaps() > 64 + volumes_.items().size() / 2) {
+    volumes_.compact();
+    by_x_.clear();
+    listed_before_ = 0;
+  }
+  const std::vector<TriggerVolume*>& listed = volumes_.items();
+  entries_.resize(listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    Entry& entry = entries_[i];
+    entry.volume = listed[i];
+    if (!entry.volume) continue;
+    entry.object = &entry.volume->object();
+    entry.parent = entry.object->parent();
+    entry.takes_part =
+        entry.volume->enabled() && entry.object->active_in_hierarchy() && !entry.object->pending_removal();
+    entry.placed = place_volume(*entry.volume, *entry.object);
+  }
+  for (std::size_t i = listed_before_; i < listed.size(); ++i) by_x_.push_back({{}, {}, false, i});
+  listed_before_ = listed.size();
+  by_x_.erase(std::remove_if(by_x_.begin(), by_x_.end(),
+                             [this](const SweepItem& item) { return entries_[item.entry].volume == nullptr; }),
+              by_x_.end());
+  for (SweepItem& item : by_x_) {
+    const Entry& entry = entries_[item.entry];
+    item.min = entry.placed.min;
+    item.max = entry.placed.max;
+    item.takes_part = entry.takes_part;
+  }
+}
+
+// The sweep order is last step's, so after the small moves of one step it is nearly sorted
+// and an insertion sort takes about linear time. When it is far out of order (a scene was
+// just built, many volumes jumped) the insertion sort gives up for a general sort.
+void ContactSystem::sort_by_lowest_x() {
+  auto lower = [](const SweepItem& first, const SweepItem& second) { return first.min.x < second.min.x; };
+  const std::size_t shift_budget = 4 * by_x_.size() + 64;
+  std::size_t shifts = 0;
+  for (std::size_t i = 1; i < by_x_.size() && shifts <= shift_budget; ++i) {
+    if (!lower(by_x_[i], by_x_[i - 1])) continue;
+    const SweepItem moving = by_x_[i];
+    std::size_t at = i;
+    for (; at > 0 && lower(moving, by_x_[at - 1]) && shifts <= shift_budget; --at, ++shifts) by_x_[at] = by_x_[at - 1];
+    by_x_[at] = moving;
+  }
+  if (shifts > shift_budget) std::sort(by_x_.begin(), by_x_.end(), lower);
+}
+
+// Sweep along x: each volume is tested against those that start before it ends.
+void ContactSystem::find_enters() {
+  std::swap(touched_before_, touching_);
+  touching_.clear();
+  auto bounds_meet = [](const SweepItem& first, const SweepItem& second) {
+    return first.min.y <= second.max.y && second.min.y <= first.max.y && first.min.z <= second.max.z &&
+           second.min.z <= first.max.z;
+  };
+  for (std::size_t i = 0; i < by_x_.size(); ++i) {
+    const SweepItem& first = by_x_[i];
+    if (!first.takes_part) continue;
+    for (std::size_t j = i + 1; j < by_x_.size() && by_x_[j].min.x <= first.max.x; ++j) {
+      const SweepItem& second = by_x_[j];
+      if (!second.takes_part || !bounds_meet(first, second)) continue;
+      const Entry& a = entries_[first.entry];
+      const Entry& b = entries_[second.entry];
+      if (volumes_overlap(a.placed, b.placed) && !one_thing(a, b)) touch(a, b);
+    }
+  }
+}
+
+// The volumes of one object, or of an object and one of its parents, belong to one thing.
+// Starting from the parents noted at placement spares reading the objects again.
+bool ContactSystem::one_thing(const Entry& first, const Entry& second) {
+  return first.object == second.object || at_or_above(first.parent, second.object) ||
+         at_or_above(second.parent, first.object);
+}
+
+void ContactSystem::touch(const Entry& first, const Entry& second) {
+  ObjectPair pair{first.object->id(), second.object->id()};
+  if (pair.second.index < pair.first.index) std::swap(pair.first, pair.second);
+  if (!touching_.insert(pair).second || touched_before_.count(pair) != 0) return;
+  enters_.push_back({first.object->id(), first.volume, second.object->id(), second.volume});
+}
+
+void ContactSystem::deliver(World& world, const Enter& enter, bool to_first) {
+  auto both_sides_remain = [&] {
+    const SceneObject* first = world.resolve(enter.first_object);
+    const SceneObject* second = world.resolve(enter.second_object);
+    return first && second && first->active_in_hierarchy() && second->active_in_hierarchy() &&
+           carries(*first, enter.first_volume) && carries(*second, enter.second_volume);
+  };
+  const ObjectId receiver_id = to_first ? enter.first_object : enter.second_object;
+  const ObjectId other_id = to_first ? enter.second_object : enter.first_object;
+  // Handlers may add components: walk by index; a behaviour added now has not started.
+  for (std::size_t i = 0; both_sides_remain(); ++i) {
+    SceneObject& receiver = *world.resolve(receiver_id);
+    if (i >= receiver.components().size()) return;
+    Behaviour* behaviour = receiver.components()[i]->as_behaviour();
+    if (!behaviour || behaviour->removed() || !behaviour->enabled() || !behaviour->started()) continue;
+    behaviour->on_contact(*world.resolve(other_id));
+  }
+}
+
+}  // namespace engine

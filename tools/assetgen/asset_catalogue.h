@@ -1,0 +1,218 @@
+#pragma once
+// Every image, sound clip and animation file under assets/resources/ that the asset generator
+// makes, with the look each one is painted or synthesized with. The generator writes exactly
+// these files and the asset test checks exactly these files, so this is the one list of them.
+// Paths are resource paths: relative to assets/resources/, without the file ending.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assetgen {
+
+enum class AssetKind { texture, sprite, sound_clip, animation };
+
+// What a texture shows; the stage gives its palette.
+enum class Surface {
+  bunker, tank, flak_gun, turret, machine_gun_nest, armoured_car, heavy_tank, gate,
+  enemy_uniform, hedgehogs, concrete_block, ground, player_uniform,
+};
+
+struct TextureAsset {
+  std::string path;
+  Surface surface;
+  int stage;  // 1 to 5: the stage palette; 0: the player's own colours
+};
+
+enum class SpriteLook {
+  rifle, machine_gun, grenade_button, star, health, gold, double_shot, power,
+  hit_counter_badge, arcade_background,
+  tutorial_fortress, tutorial_movement, tutorial_hits_counter, tutorial_grenade, tutorial_gold,
+  tutorial_power, tutorial_end_barrier_enemies, tutorial_end_barrier_player,
+  pad, pause_button, panel, button, white,
+};
+
+struct SpriteAsset {
+  std::string path;
+  SpriteLook look;
+  int variant = 0;  // grenade and star: 0 off, 1 on; badges 0-3; backgrounds 0-4
+};
+
+enum class SoundLook {
+  reward_chime, health_pickup, power_pickup, orchestra_hit, big_explosion, grenade_explosion,
+  grenade_throw, bullet_hit, clip_ping, reload, enemy_rifle, enemy_machine_gun, enemy_cannon,
+  hit_confirm, ready_chime, player_hit, player_rifle, player_machine_gun, victory, alarm,
+  war_drums, plane_take_off, fanfare, arcade_music, fortress_music,
+  speech,  // a line spoken by the speech synthesizer
+};
+
+struct SoundAsset {
+  std::string path;
+  SoundLook look;
+  std::string_view line = {};  // what is spoken, for SoundLook::speech
+  int pitch = 50;              // speech synthesizer pitch, 0 to 99
+};
+
+struct AnimationAsset {
+  std::string path;
+  float length_seconds;
+};
+
+// Any of the above reduced to what a file check needs.
+struct AssetEntry {
+  std::string path;
+  AssetKind kind;
+};
+
+// Base names of the stage-variant enemy and obstacle textures, and the first stage having one.
+struct StageTextureBase {
+  std::string_view name;
+  Surface surface;
+  int first_stage;
+};
+
+inline constexpr std::array<StageTextureBase, 11> kStageTextureBases = {{
+    {"Enemy_Bunker", Surface::bunker, 1},
+    {"Enemy_Tank", Surface::tank, 1},
+    {"Enemy_Flak88", Surface::flak_gun, 1},
+    {"Enemy_Turret", Surface::turret, 1},
+    {"Enemy_MachineGunNest", Surface::machine_gun_nest, 1},
+    {"Enemy_PSWagen", Surface::armoured_car, 1},
+    {"Enemy_PanzerS", Surface::heavy_tank, 3},
+    {"Enemy_Gate", Surface::gate, 1},
+    {"Enemy_Soldier", Surface::enemy_uniform, 1},
+    {"Obstacle_Hedgehogs", Surface::hedgehogs, 1},
+    {"Obstacle_ConcreteObstacle", Surface::concrete_block, 1},
+}};
+
+inline constexpr int kStageCount = 5;
+
+// The game's texture key: base name, "_0", the stage's scene index and "_D".
+inline std::string stage_texture_key(std::string_view base, int stage) {
+  return std::string(base) + "_0" + std::to_string(stage) + "_D";
+}
+
+inline std::vector<TextureAsset> texture_assets() {
+  std::vector<TextureAsset> textures;
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    for (const StageTextureBase& base : kStageTextureBases) {
+      if (stage < base.first_stage) continue;
+      textures.push_back({"01_MODEL/TEXTs/" + stage_texture_key(base.name, stage), base.surface, stage});
+    }
+  }
+  // Scenery the stage scenes may use: the lane's ground per stage and the player's uniform.
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    textures.push_back({"01_MODEL/SCENERY_TEXTs/" + stage_texture_key("Ground", stage), Surface::ground, stage});
+  }
+  textures.push_back({"01_MODEL/SCENERY_TEXTs/Player_Soldier_D", Surface::player_uniform, 0});
+  return textures;
+}
+
+inline std::vector<SpriteAsset> sprite_assets() {
+  const std::string ui = "04_UI_AND_DISPLAY/TEXTs/";
+  std::vector<SpriteAsset> sprites = {
+      {ui + "Rifle_sprite", SpriteLook::rifle},
+      {ui + "Machinegun_sprite", SpriteLook::machine_gun},
+      {ui + "Grenade_0_UI", SpriteLook::grenade_button, 0},
+      {ui + "Grenade_1_UI", SpriteLook::grenade_button, 1},
+      {ui + "Star_0_UI", SpriteLook::star, 0},
+      {ui + "Star_1_UI", SpriteLook::star, 1},
+      {ui + "HealthDisplay", SpriteLook::health},
+      {ui + "GoldIconUI", SpriteLook::gold},
+      {ui + "DoubleShoot_UI", SpriteLook::double_shot},
+      {ui + "Power_UI", SpriteLook::power},
+  };
+  for (int i = 0; i < 4; ++i) {
+    sprites.push_back({ui + "HitCounterBackgroundEffect_spr_" + std::to_string(i), SpriteLook::hit_counter_badge, i});
+  }
+  for (int i = 0; i < 5; ++i) {
+    sprites.push_back({"04_UI_AND_DISPLAY/MainScreen/ArcadeMenuBackground_spr_" + std::to_string(i),
+                       SpriteLook::arcade_background, i});
+  }
+  // Pictures for the tutorial panel templates, named after the tutorial keys.
+  const std::string tutorial = "04_UI_AND_DISPLAY/Tutorial_Pictures/";
+  sprites.push_back({tutorial + "Fortress_Picture", SpriteLook::tutorial_fortress});
+  sprites.push_back({tutorial + "Movement_Picture", SpriteLook::tutorial_movement});
+  sprites.push_back({tutorial + "HitsCounter_Picture", SpriteLook::tutorial_hits_counter});
+  sprites.push_back({tutorial + "Grenade_Picture", SpriteLook::tutorial_grenade});
+  sprites.push_back({tutorial + "Gold_Picture", SpriteLook::tutorial_gold});
+  sprites.push_back({tutorial + "Power_Picture", SpriteLook::tutorial_power});
+  sprites.push_back({tutorial + "EndBarrierEnemies_Picture", SpriteLook::tutorial_end_barrier_enemies});
+  sprites.push_back({tutorial + "EndBarrierPlayer_Picture", SpriteLook::tutorial_end_barrier_player});
+  // Plain pieces for the HUD and menus of the scenes.
+  const std::string hud = "04_UI_AND_DISPLAY/HUD/";
+  sprites.push_back({hud + "Pad_sprite", SpriteLook::pad});
+  sprites.push_back({hud + "PauseButton_sprite", SpriteLook::pause_button});
+  sprites.push_back({hud + "Panel_sprite", SpriteLook::panel});
+  sprites.push_back({hud + "Button_sprite", SpriteLook::button});
+  sprites.push_back({hud + "White_sprite", SpriteLook::white});
+  return sprites;
+}
+
+inline std::vector<SoundAsset> sound_assets() {
+  const std::string audio = "05_EFFECTS/AUDIO/";
+  return {
+      {audio + "RewardCollected_S", SoundLook::reward_chime},
+      {audio + "PowerUp_HealthCollected_S", SoundLook::health_pickup},
+      {audio + "PowerCollected_S", SoundLook::power_pickup},
+      {audio + "OrchestraHit_S", SoundLook::orchestra_hit},
+      {audio + "StationaryExplosion_S", SoundLook::big_explosion},
+      {audio + "GrenadeExplosion_S", SoundLook::grenade_explosion},
+      {audio + "GrenadeThrow_S", SoundLook::grenade_throw},
+      {audio + "BulletHit_S", SoundLook::bullet_hit},
+      {audio + "M1GarandPing_S", SoundLook::clip_ping},
+      {audio + "Reload_S", SoundLook::reload},
+      {audio + "EnemyShot_Low_S", SoundLook::enemy_rifle},
+      {audio + "EnemyShot_Middle_S", SoundLook::enemy_machine_gun},
+      {audio + "EnemyShot_Heavy_S", SoundLook::enemy_cannon},
+      {audio + "EnemySoldierDies_01_S", SoundLook::speech, "Argh!", 30},
+      {audio + "EnemySoldierDies_02_S", SoundLook::speech, "Ugh!", 22},
+      {audio + "EnemySoldierDies_03_S", SoundLook::speech, "Aaah!", 38},
+      {audio + "HitConfirm_S", SoundLook::hit_confirm},
+      {audio + "IsReady_S", SoundLook::ready_chime},
+      {audio + "PlayerGetsHit_S", SoundLook::player_hit},
+      {audio + "PlayerDies_S", SoundLook::speech, "Nooo!", 26},
+      {audio + "PlayerShot_Low_S", SoundLook::player_rifle},
+      {audio + "PlayerShot_Middle_S", SoundLook::player_machine_gun},
+      {audio + "Victory_S", SoundLook::victory},
+      {audio + "Alarm_S", SoundLook::alarm},
+      {audio + "DrummsWar_S", SoundLook::war_drums},
+      {audio + "PlaneTakesOff_S", SoundLook::plane_take_off},
+      {audio + "Fanfare_S", SoundLook::fanfare},
+      {audio + "VoiceSound_Rifle_S", SoundLook::speech, "Rifle!", 40},
+      {audio + "VoiceSound_MachineGun_S", SoundLook::speech, "Machine gun!", 40},
+      {audio + "VoiceSound_HeavyGun_S", SoundLook::speech, "Heavy gun!", 40},
+      {audio + "Go_S", SoundLook::speech, "Go!", 45},
+      {audio + "Attack_S", SoundLook::speech, "Attack!", 45},
+      {audio + "BossIncoming_S", SoundLook::speech, "Boss incoming!", 35},
+      // Background music loops for the stage scenes' background speaker.
+      {"05_EFFECTS/MUSIC/ArcadeStageMusic_S", SoundLook::arcade_music},
+      {"05_EFFECTS/MUSIC/FortressStageMusic_S", SoundLook::fortress_music},
+  };
+}
+
+inline std::vector<AnimationAsset> animation_assets() {
+  return {{"04_UI_AND_DISPLAY/Animations/ScalingObjectUI_Anim", 1.0f}};
+}
+
+inline std::vector<AssetEntry> asset_catalogue() {
+  std::vector<AssetEntry> entries;
+  for (const TextureAsset& texture : texture_assets()) entries.push_back({texture.path, AssetKind::texture});
+  for (const SpriteAsset& sprite : sprite_assets()) entries.push_back({sprite.path, AssetKind::sprite});
+  for (const SoundAsset& sound : sound_assets()) entries.push_back({sound.path, AssetKind::sound_clip});
+  for (const AnimationAsset& animation : animation_assets()) entries.push_back({animation.path, AssetKind::animation});
+  return entries;
+}
+
+// The file a resource path is stored in, relative to assets/resources/.
+inline std::string asset_file_name(const AssetEntry& entry) {
+  switch (entry.kind) {
+    case AssetKind::texture:
+    case AssetKind::sprite: return entry.path + ".png";
+    case AssetKind::sound_clip: return entry.path + ".wav";
+    case AssetKind::animation: return entry.path + ".anim.json";
+  }
+  return entry.path;
+}
+
+}  // namespace assetgen
