@@ -11,7 +11,8 @@ namespace app {
 
 namespace {
 
-// Collects plain values (bool, number, text); vectors, colours and references are not plain.
+// Collects plain values (bool, number, text), vectors and colours (as arrays of numbers) and
+// template references (as their resource path).
 class StaticsCollector : public engine::FieldVisitor {
  public:
   explicit StaticsCollector(nlohmann::json& out) : out_(out) {}
@@ -19,10 +20,10 @@ class StaticsCollector : public engine::FieldVisitor {
   void field(std::string_view name, int& v) override { out_[std::string(name)] = v; }
   void field(std::string_view name, float& v) override { out_[std::string(name)] = v; }
   void field(std::string_view name, std::string& v) override { out_[std::string(name)] = v; }
-  void field(std::string_view, glm::vec2&) override {}
-  void field(std::string_view, glm::vec3&) override {}
-  void field(std::string_view, engine::Color&) override {}
-  void field(std::string_view, engine::TemplateRef&) override {}
+  void field(std::string_view name, glm::vec2& v) override { out_[std::string(name)] = {v.x, v.y}; }
+  void field(std::string_view name, glm::vec3& v) override { out_[std::string(name)] = {v.x, v.y, v.z}; }
+  void field(std::string_view name, engine::Color& v) override { out_[std::string(name)] = {v.r, v.g, v.b, v.a}; }
+  void field(std::string_view name, engine::TemplateRef& v) override { out_[std::string(name)] = v.path; }
 
  private:
   nlohmann::json& out_;

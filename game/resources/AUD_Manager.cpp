@@ -1,0 +1,36 @@
+#include "game/resources/AUD_Manager.h"
+
+#include "engine/static_state.h"
+#include "game/shell/static_fields.h"
+
+namespace game {
+
+engine::ObjectId AUD_Manager::PlayerDamageSpeaker;
+engine::ObjectId AUD_Manager::EventsVoicesSpeaker;
+engine::ObjectId AUD_Manager::AudioBackGroundSpeaker;
+
+void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin,
+                                 float PitchMax, float PanMin, float PanMax) {
+  (void)clipString, (void)Speaker, (void)PitchMin, (void)PitchMax, (void)PanMin, (void)PanMax;
+}
+
+void AUD_Manager::BackgroundMusic_DownsToHalf() {}
+
+void AUD_Manager::BackgroundMusic_UpsToFull() {}
+
+void AUD_Manager::register_statics() {
+  engine::StaticState::add(
+      "AUD_Manager",
+      [](engine::FieldVisitor& f) {
+        object_field(f, "PlayerDamageSpeaker", PlayerDamageSpeaker);
+        object_field(f, "EventsVoicesSpeaker", EventsVoicesSpeaker);
+        object_field(f, "AudioBackGroundSpeaker", AudioBackGroundSpeaker);
+      },
+      [] {
+        PlayerDamageSpeaker = {};
+        EventsVoicesSpeaker = {};
+        AudioBackGroundSpeaker = {};
+      });
+}
+
+}  // namespace game
