@@ -4,8 +4,10 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/physics/physics_components.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/asset_linker.h"
+#include "engine/ui/ui_components.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,8 @@ void register_engine_components(ComponentRegistry& registry) {
   registry.add<DirectionalLight>("DirectionalLight");
   registry.add<Animator>("Animator");
   register_audio_components(registry);
+  register_physics_components(registry);
+  register_ui_components(registry);
 }
 
 }  // namespace engine

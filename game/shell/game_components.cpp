@@ -1,0 +1,34 @@
+#include "game/shell/game_components.h"
+
+#include "engine/resources/engine_components.h"
+#include "game/enemies/Atrezzo_Behaviour.h"
+#include "game/enemies/Enemy_Behaviour.h"
+#include "game/enemies/Obstacle_Behaviour.h"
+#include "game/player/Player01Behaviour.h"
+#include "game/player/Player_Manager.h"
+#include "game/resources/AUD_Manager.h"
+#include "game/shell/Analytics_Manager.h"
+#include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/ScreenController_Manager.h"
+#include "game/ui/UI_Manager.h"
+
+namespace game {
+
+engine::ComponentRegistry game_components() {
+  engine::ComponentRegistry registry;
+  engine::register_engine_components(registry);
+  // One line per game behaviour, grouped by folder.
+  registry.add<Atrezzo_Behaviour>("Atrezzo_Behaviour");
+  registry.add<Enemy_Behaviour>("Enemy_Behaviour");
+  registry.add<Obstacle_Behaviour>("Obstacle_Behaviour");
+  registry.add<Player01Behaviour>("Player01Behaviour");
+  registry.add<Player_Manager>("Player_Manager");
+  registry.add<AUD_Manager>("AUD_Manager");
+  registry.add<Analytics_Manager>("Analytics_Manager");
+  registry.add<Tarvo_GameManager>("Tarvo_GameManager");
+  registry.add<ScreenController_Manager>("ScreenController_Manager");
+  registry.add<UI_Manager>("UI_Manager");
+  return registry;
+}
+
+}  // namespace game
