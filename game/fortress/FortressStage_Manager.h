@@ -1,0 +1,14 @@
+#pragma once
+// The fortress's wave manager on "00_FORTRESS_STAGE_MANAGER". For now only the end-of-wave
+// check that every enemy death starts, which checks nothing yet.
+#include "engine/behaviour.h"
+#include "engine/routine.h"
+
+namespace game {
+
+class FortressStage_Manager : public engine::ComponentOf<FortressStage_Manager, engine::Behaviour> {
+ public:
+  engine::Routine CheckWaveEndsIE();
+};
+
+}  // namespace game
