@@ -3,7 +3,13 @@
 #include "engine/resources/engine_components.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
+#include "game/enemies/Enemy_SoldierMov_Behaviour.h"
+#include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/Obstacle_Behaviour.h"
+#include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
+#include "game/enemies/StationaryExplosion.h"
+#include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Grenade_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
@@ -27,7 +33,13 @@ engine::ComponentRegistry game_components() {
   // One line per game behaviour, grouped by folder.
   registry.add<Atrezzo_Behaviour>("Atrezzo_Behaviour");
   registry.add<Enemy_Behaviour>("Enemy_Behaviour");
+  registry.add<Enemy_SoldierMov_Behaviour>("Enemy_SoldierMov_Behaviour");
+  registry.add<Enemy_Vert_Mov_Behaviour>("Enemy_Vert_Mov_Behaviour");
   registry.add<Obstacle_Behaviour>("Obstacle_Behaviour");
+  registry.add<ShotEnemy_Explosive>("ShotEnemy_Explosive");
+  registry.add<ShotSpawn_Autoaim_Behaviour>("ShotSpawn_Autoaim_Behaviour");
+  registry.add<StationaryExplosion>("StationaryExplosion");
+  registry.add<Tank_Horiz_Mov_Behaviour>("Tank_Horiz_Mov_Behaviour");
   registry.add<FortressStage_Manager>("FortressStage_Manager");
   registry.add<Grenade_Behaviour>("Grenade_Behaviour");
   registry.add<Player01Behaviour>("Player01Behaviour");
