@@ -1,0 +1,1 @@
+#include "game/resources/RS_Manager.h"
