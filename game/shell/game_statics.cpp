@@ -3,6 +3,7 @@
 #include "game/player/Player01Behaviour.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
+#include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/ui/UI_Manager.h"
@@ -14,6 +15,7 @@ void register_game_statics() {
   Player01Behaviour::register_statics();
   AUD_Manager::register_statics();
   RS_Manager::register_statics();
+  Advertisements_Manager::register_statics();
   Tarvo_GameManager::register_statics();
   ScreenController_Manager::register_statics();
   UI_Manager::register_statics();
