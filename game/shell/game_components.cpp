@@ -4,12 +4,18 @@
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Obstacle_Behaviour.h"
+#include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/fortress/FR_Barrier_Behaviour.h"
+#include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Player01Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
+#include "game/resources/RS_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/UI_Manager.h"
 
 namespace game {
@@ -21,12 +27,18 @@ engine::ComponentRegistry game_components() {
   registry.add<Atrezzo_Behaviour>("Atrezzo_Behaviour");
   registry.add<Enemy_Behaviour>("Enemy_Behaviour");
   registry.add<Obstacle_Behaviour>("Obstacle_Behaviour");
+  registry.add<ShotEnemy_Explosive>("ShotEnemy_Explosive");
+  registry.add<FR_Barrier_Behaviour>("FR_Barrier_Behaviour");
+  registry.add<FortressStage_Manager>("FortressStage_Manager");
   registry.add<Player01Behaviour>("Player01Behaviour");
   registry.add<Player_Manager>("Player_Manager");
   registry.add<AUD_Manager>("AUD_Manager");
+  registry.add<RS_Manager>("RS_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
+  registry.add<ST_Manager>("ST_Manager");
   registry.add<ScreenController_Manager>("ScreenController_Manager");
+  registry.add<RTScaleUpAndDown_Behaviour>("RTScaleUpAndDown_Behaviour");
   registry.add<UI_Manager>("UI_Manager");
   return registry;
 }
