@@ -3,15 +3,11 @@
 #include "engine/static_state.h"
 #include "engine/world.h"
 #include "game/shell/static_fields.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
 namespace {
-
-engine::ObjectId found_by_name(std::string_view name) {
-  const engine::SceneObject* found = engine::World::current()->find(name);
-  return found ? found->id() : engine::ObjectId{};
-}
 
 void show(engine::ObjectId id, bool shown) {
   if (engine::SceneObject* object = engine::World::current()->resolve(id)) object->set_active(shown);
@@ -58,7 +54,13 @@ void UI_Manager::PopUpMinusArcadeCoin() {}
 
 void UI_Manager::EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
                             engine::ObjectId Canvas, engine::ObjectId Parent) {
-  (void)Element0, (void)Element1, (void)Element2, (void)Canvas, (void)Parent;
+  // For now each element is only placed under the parent, without its effect.
+  (void)Canvas;
+  engine::World& world = *engine::World::current();
+  engine::SceneObject* parent = world.resolve(Parent);
+  for (engine::ObjectId element : {Element0, Element1, Element2}) {
+    if (const engine::SceneObject* effect = world.resolve(element)) world.instantiate(*effect, parent);
+  }
 }
 
 engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {

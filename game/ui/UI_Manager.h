@@ -2,7 +2,8 @@
 // The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
 // tag "StageCanvas" at creation), under which tutorial panels go; the HUD objects the player's
 // state writes to, found by name at creation; the double-shooting display, shown and hidden;
-// and the other HUD, menu and effect operations, which have no effect yet.
+// effects placed under their parent; and the other HUD, menu and effect operations, which
+// have no effect yet.
 #include <string>
 
 #include "engine/behaviour.h"
