@@ -1,6 +1,7 @@
 #pragma once
-// The fortress's wave manager on "00_FORTRESS_STAGE_MANAGER". For now only the end-of-wave
-// check that every enemy death starts, which checks nothing yet.
+// The fortress's wave manager on "00_FORTRESS_STAGE_MANAGER". For now only the soldier's
+// death in the fortress and the end-of-wave check that every enemy death starts, which do
+// nothing yet.
 #include "engine/behaviour.h"
 #include "engine/routine.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class FortressStage_Manager : public engine::ComponentOf<FortressStage_Manager, engine::Behaviour> {
  public:
+  void Fortress_PlayerDown();
   engine::Routine CheckWaveEndsIE();
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// A bullet: the player's shots and the enemies' plain bullets. It flies along its own forward
-// direction at speed and removes itself after 6 s; Power is the damage it deals. For now only
-// the flight; what it does on obstacles comes with the guns.
+// The player's bullet (tag "ShotsPlayer01"): it flies along its forward direction at speed and
+// removes itself after 6 s. Enemies read its Power as the damage it deals; an obstacle it
+// passes through flashes where it is hit.
 #include "engine/behaviour.h"
 
 namespace game {
@@ -11,8 +11,9 @@ class Shot : public engine::ComponentOf<Shot, engine::Behaviour> {
   float speed = 0.0f;  // world units per second
   int Power = 0;
 
-  void on_start() override;
   void reflect(engine::FieldVisitor& fields) override;
+  void on_start() override;
+  void on_contact(engine::SceneObject& other) override;
 };
 
 }  // namespace game

@@ -13,6 +13,10 @@ engine::ObjectId AUD_Manager::EnemyShot_Middle_Speaker;
 engine::ObjectId AUD_Manager::EnemyShot_Heavy_Speaker;
 engine::ObjectId AUD_Manager::EnemySoldierSpeaker;
 engine::ObjectId AUD_Manager::ExplosionsSpeaker;
+engine::ObjectId AUD_Manager::PlayerShotsSpeaker;
+engine::ObjectId AUD_Manager::WeaponEffectsSpeaker;
+engine::ObjectId AUD_Manager::HitConfirmSpeaker;
+engine::ObjectId AUD_Manager::GrenadeExplosionsSpeaker;
 
 void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin,
                                  float PitchMax, float PanMin, float PanMax) {
@@ -35,6 +39,10 @@ void AUD_Manager::register_statics() {
         object_field(f, "EnemyShot_Heavy_Speaker", EnemyShot_Heavy_Speaker);
         object_field(f, "EnemySoldierSpeaker", EnemySoldierSpeaker);
         object_field(f, "ExplosionsSpeaker", ExplosionsSpeaker);
+        object_field(f, "PlayerShotsSpeaker", PlayerShotsSpeaker);
+        object_field(f, "WeaponEffectsSpeaker", WeaponEffectsSpeaker);
+        object_field(f, "HitConfirmSpeaker", HitConfirmSpeaker);
+        object_field(f, "GrenadeExplosionsSpeaker", GrenadeExplosionsSpeaker);
       },
       [] {
         PlayerDamageSpeaker = {};
@@ -42,6 +50,10 @@ void AUD_Manager::register_statics() {
         AudioBackGroundSpeaker = {};
         EnemyShot_Low_Speaker = EnemyShot_Middle_Speaker = EnemyShot_Heavy_Speaker = {};
         EnemySoldierSpeaker = ExplosionsSpeaker = {};
+        PlayerShotsSpeaker = {};
+        WeaponEffectsSpeaker = {};
+        HitConfirmSpeaker = {};
+        GrenadeExplosionsSpeaker = {};
       });
 }
 

@@ -18,6 +18,10 @@ class AUD_Manager : public engine::ComponentOf<AUD_Manager, engine::Behaviour> {
   static engine::ObjectId EnemyShot_Heavy_Speaker;
   static engine::ObjectId EnemySoldierSpeaker;
   static engine::ObjectId ExplosionsSpeaker;
+  static engine::ObjectId PlayerShotsSpeaker;
+  static engine::ObjectId WeaponEffectsSpeaker;
+  static engine::ObjectId HitConfirmSpeaker;
+  static engine::ObjectId GrenadeExplosionsSpeaker;
 
   // One sound of RS_Manager::FXSoundsDictionary on a speaker, with a random pitch and pan.
   static void PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin, float PitchMax,

@@ -9,25 +9,35 @@ namespace game {
 
 int ST_Manager::CurrentStageBuildIndex = 0;
 float ST_Manager::DifficultyLevel = 1.0f;
-bool ST_Manager::StageIsRunning = true;
 bool ST_Manager::GateIsOnStage = false;
 bool ST_Manager::CamBlockIsBeenHit = false;
+int ST_Manager::CamChangePosition_switcher = 1;
+bool ST_Manager::StageIsRunning = true;
 bool ST_Manager::CameraIsMoving = false;
 float ST_Manager::CameraNormalSpeed = 9.0f;
-int ST_Manager::CamChangePosition_switcher = 1;
 engine::ObjectId ST_Manager::ShotsHolder;
 engine::ObjectId ST_Manager::Player01;
 bool ST_Manager::Player01IsOnStage = false;
+bool ST_Manager::PlayerIsLowOnHealth = false;
+bool ST_Manager::GrenadePointer_isTracking = false;
 
 void ST_Manager::CameraSpeedIncreases() { CameraNormalSpeed += 1.5f; }
 
 void ST_Manager::CameraChangePosition() { CamChangePosition_switcher = -CamChangePosition_switcher; }
 
-void ST_Manager::Tutorial_Starts(const std::string& TutorialStepString) {
-  (void)TutorialStepString;
+void ST_Manager::Camera_MachinegunGetsActive_Position() {}
+
+void ST_Manager::Camera_RifleGetsActive_Position() {}
+
+void ST_Manager::GrenadePointer_ON() {}
+
+void ST_Manager::Tutorial_Starts(const std::string& _tutorialKey) {
+  (void)_tutorialKey;
   StageIsRunning = false;
   engine::log("Stage Stops for tutorial");
 }
+
+engine::Routine ST_Manager::PlayerDownIE() { co_return; }
 
 void ST_Manager::reflect(engine::FieldVisitor& fields) { fields.field("xPos_PlayerRespawn", xPos_PlayerRespawn); }
 
@@ -37,28 +47,32 @@ void ST_Manager::register_statics() {
       [](engine::FieldVisitor& f) {
         f.field("CurrentStageBuildIndex", CurrentStageBuildIndex);
         f.field("DifficultyLevel", DifficultyLevel);
-        f.field("StageIsRunning", StageIsRunning);
         f.field("GateIsOnStage", GateIsOnStage);
         f.field("CamBlockIsBeenHit", CamBlockIsBeenHit);
+        f.field("CamChangePosition_switcher", CamChangePosition_switcher);
+        f.field("StageIsRunning", StageIsRunning);
         f.field("CameraIsMoving", CameraIsMoving);
         f.field("CameraNormalSpeed", CameraNormalSpeed);
-        f.field("CamChangePosition_switcher", CamChangePosition_switcher);
         object_field(f, "ShotsHolder", ShotsHolder);
         object_field(f, "Player01", Player01);
         f.field("Player01IsOnStage", Player01IsOnStage);
+        f.field("PlayerIsLowOnHealth", PlayerIsLowOnHealth);
+        f.field("GrenadePointer_isTracking", GrenadePointer_isTracking);
       },
       [] {
         CurrentStageBuildIndex = 0;
         DifficultyLevel = 1.0f;
-        StageIsRunning = true;
         GateIsOnStage = false;
         CamBlockIsBeenHit = false;
+        CamChangePosition_switcher = 1;
+        StageIsRunning = true;
         CameraIsMoving = false;
         CameraNormalSpeed = 9.0f;
-        CamChangePosition_switcher = 1;
         ShotsHolder = {};
         Player01 = {};
         Player01IsOnStage = false;
+        PlayerIsLowOnHealth = false;
+        GrenadePointer_isTracking = false;
       });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The stage manager on "00_STAGE_MANAGERS". For now only the stage state that enemies read and
-// write, the camera speed-up of a fallen gate and the stage stop of a tutorial; the camera
-// run, the sway itself and the tutorial panels come with the stage's own work.
+// The stage manager on "00_STAGE_MANAGERS". For now only the stage state the soldier, the
+// guns, the player's state and the enemies read and write, the camera speed-up of a fallen
+// gate, and the other stage operations they call, which do nothing yet (the sway only turns
+// its direction, a tutorial only stops the stage).
 #include <string>
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
+#include "engine/routine.h"
 
 namespace game {
 
@@ -13,21 +15,27 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
  public:
   static int CurrentStageBuildIndex;
   static float DifficultyLevel;
-  static bool StageIsRunning;
   static bool GateIsOnStage;
   static bool CamBlockIsBeenHit;
+  static int CamChangePosition_switcher;  // +1 or -1: the direction of the next camera sway
+  static bool StageIsRunning;
   static bool CameraIsMoving;
   static float CameraNormalSpeed;  // world units per second
-  static int CamChangePosition_switcher;
   static engine::ObjectId ShotsHolder;
   static engine::ObjectId Player01;
   static bool Player01IsOnStage;
+  static bool PlayerIsLowOnHealth;
+  static bool GrenadePointer_isTracking;
 
   float xPos_PlayerRespawn = 0.0f;
 
   void CameraSpeedIncreases();
   void CameraChangePosition();
-  static void Tutorial_Starts(const std::string& TutorialStepString);
+  void Camera_MachinegunGetsActive_Position();
+  void Camera_RifleGetsActive_Position();
+  static void GrenadePointer_ON();
+  static void Tutorial_Starts(const std::string& _tutorialKey);
+  engine::Routine PlayerDownIE();
 
   void reflect(engine::FieldVisitor& fields) override;
 
