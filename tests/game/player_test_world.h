@@ -130,9 +130,7 @@ class PlayerTestWorld {
     hud("PauseButton", canvas).add<engine::Button>();
     hud("GoldText", canvas).add<engine::Text>();
     hud("HitsCounterCanvas", canvas).add<HitsCounter_Counter>();
-    engine::SceneObject& double_shoot = hud("DoubleShoot_UI", canvas);
-    double_shoot.add<DoubleShootUI_Counter>();
-    double_shoot.set_active(false);
+    hud("DoubleShoot_UI", canvas).add<DoubleShootUI_Counter>();
   }
 };
 
