@@ -49,7 +49,9 @@ class PlayerTestWorld {
     engine::SceneObject& shots = world.create_object("ShotsHolder");
     shots.set_tag("ShotsHolder");
     engine::SceneObject& managers = world.create_object("00_STAGE_MANAGERS");
-    managers.add<ST_Manager>();
+    // The stage manager is there for what the player's state asks of it (the respawn place, the
+    // player-down routine); disabled, it never starts its own stage story.
+    managers.add<ST_Manager>().set_enabled(false);
     player = &managers.add<Player_Manager>();
     managers.add<UI_Manager>();
     engine::SceneObject& pad = world.create_object("PadStandIn");
