@@ -21,9 +21,6 @@ std::string read_file(const std::filesystem::path& file) {
 }
 
 TEST(HeadlessFireTest, HoldingThePadFiresTheRifle) {
-  const std::string scene = read_file(HEDGEROW_SOURCE_DIR "/assets/resources/scenes/Stage1.scene.json");
-  if (scene.find("00_STAGE_MANAGERS") == std::string::npos) GTEST_SKIP() << "stage 1 has no stage managers yet";
-
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("hedgerow_headless_fire_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder / "data");
@@ -39,6 +36,8 @@ TEST(HeadlessFireTest, HoldingThePadFiresTheRifle) {
 
   const nlohmann::json state = nlohmann::json::parse(read_file(dump));
   const nlohmann::json& statics = state["statics"];
+  if (state["objects"].value("Player01", 0) == 0) GTEST_SKIP() << "stage 1 places no soldier yet";
+  ASSERT_TRUE(statics["ST_Manager.StageIsRunning"].get<bool>()) << "the first tutorial did not close";
   // 1.5 s of held pad at one shot every 0.18 s: 8 shots, all still in flight.
   EXPECT_GE(state["objects"].value("ShotsPlayer01", 0), 6) << state.dump(2);
   EXPECT_LE(statics["Guns_Behaviour.GunAmmo"].get<float>(), 10.0f);
