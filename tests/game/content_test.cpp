@@ -14,6 +14,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/trigger_volume.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -695,6 +697,127 @@ TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
   EXPECT_EQ(count_of(*blocker, kVolume), 1);
 }
 
+// Every other template the registry loads, with what its readers find in it (Parts 2.4 to 6.3).
+struct TemplateLookup {
+  std::string path;
+  std::string tag;                     // "" for any
+  std::vector<Kind> kinds;             // on the root
+  std::vector<std::string> children;   // paths below the root
+  std::vector<Kind> child_kinds = {};  // on the first child path
+};
+
+std::vector<TemplateLookup> template_lookups() {
+  const std::string s = "scenario_gameprefabs/", fx = "05_EFFECTS/Prefabs/", ui = "04_UI_AND_DISPLAY/UI_Prefabs/",
+                    menus = "04_UI_AND_DISPLAY/Menu_Prefabs/";
+  const Kind enemy = KIND(game::Enemy_Behaviour);
+  const Kind animator = KIND(engine::Animator);
+  const Kind body = KIND(engine::RigidBody);
+  std::vector<TemplateLookup> all = {
+      {s + "Enemy_Soldier", "EnemySoldier", {kRenderer, kVolume, enemy, animator},
+       {"Weapon/ShotSpawn", "Mesh_Body", "Mesh_Equip", "Mesh_Head"}},
+      {s + "Enemy_PSWagen", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
+      {s + "Enemy_PanzerS", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
+      {s + "Rewards_AdrenalineBox", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_Gold", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_Power", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_MachineGun", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_DoubleShoot", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_Empty", "Reward", {}, {}},
+      {fx + "PlayerShot", "ShotsPlayer01", {kVolume, body}, {}},
+      {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
+      {fx + "ShotEnemy_01", "ShotsEnemy", {kVolume, body}, {}},
+      {fx + "ShotEnemy_02", "ShotsEnemy", {kVolume, body}, {}},
+      {fx + "Grenade", "Grenade", {kVolume}, {}},
+      {fx + "GrenadeExplosion", "GrenadeExplosion", {kVolume}, {}},
+      {fx + "ShotEnemyExplosion", "", {kVolume}, {}},
+      {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
+      {fx + "BombCrater", "", {kRenderer}, {}},
+      {ui + "NumbersPopUpMotion", "", {kRect}, {"Text", "Image"}, {kText}},
+      {ui + "EN_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+       {kImage}},
+      {ui + "BARR_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+       {kImage}},
+      {ui + "AdrenalinePlusUI", "", {kRect, kText}, {}},
+      {ui + "AdrenalineMinusUI", "", {kRect, kText}, {}},
+      {ui + "TextFadeInOut_Effect", "", {kRect, kText}, {}},
+      {ui + "WaveWarning", "", {kRect, kGroup}, {"Text"}, {kText}},
+      {ui + "NewRecord", "", {kRect}, {"Text", "RetryButton", "QuitButton"}, {kText}},
+      {ui + "BossIncoming_UI", "BossIncoming_UI", {kRect, kImage}, {}},
+      {ui + "Attack_UI", "Attack_UI", {kRect}, {}},
+      {ui + "DontFallBack_UI", "DontFallBack_UI", {kRect}, {}},
+      {ui + "DontLetThemThrough_UI", "DontLetThemThrough_UI", {kRect}, {}},
+      {ui + "Boom_Animation", "", {kRect, kImage}, {}},
+      {ui + "HitStainUI", "", {kRect, kImage}, {}},
+      {ui + "LowHealthUI", "", {kRect, kImage}, {}},
+      {ui + "EnemyDestroyedUI", "", {kRect, kImage}, {}},
+      {ui + "BlackFadeOutUI", "", {kRect, kImage}, {}},
+      {ui + "BlackFadeInUI", "", {kRect, kImage}, {}},
+      {menus + "PauseMenu", "PauseMenu", {kRect}, {"ResumeButton", "RetryStageButton", "QuitButton"}, {kButton}},
+      {menus + "PlayerDown_Arcade_Menu", "PlayerDownMenu", {kRect, kGroup},
+       {"ClaimButton", "ContinueButton", "QuitButton", "ArcadeCoins_UI", "ContinueScrollbar"}, {kButton}},
+      {menus + "PlayerDown_Fortress_Menu", "PlayerDownMenu", {kRect}, {"ContinueButton", "QuitButton"}, {kButton}},
+  };
+  for (int i = 0; i < 3; ++i) all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect}, {}});
+  for (const char* plain : {"RewardCollectedUI", "HealthCollectedUI", "GameOverTextAnimation", "WeaponReloadsUI",
+                            "Gun_RifleOnUI", "Gun_MachinegunOnUI"}) {
+    all.push_back({ui + plain, "", {kRect}, {}});
+  }
+  return all;
+}
+
+TEST_F(ContentTest, EveryOtherRegistryTemplateCarriesWhatItsReadersFind) {
+  for (const TemplateLookup& lookup : template_lookups()) {
+    SCOPED_TRACE(lookup.path);
+    const ObjectNode* node = template_node(lookup.path);
+    ASSERT_TRUE(node);
+    if (!lookup.tag.empty()) {
+      EXPECT_EQ(node->tag, lookup.tag);
+    }
+    for (const Kind& kind : lookup.kinds) EXPECT_TRUE(has(*node, kind)) << "no " << kind.name;
+    EXPECT_LE(count_of(*node, kVolume), 1) << "C7: one contact volume";
+    for (const std::string& child : lookup.children) EXPECT_TRUE(child_of(*node, child)) << "no child " << child;
+    if (!lookup.children.empty()) {
+      const ObjectNode* first = child_of(*node, lookup.children.front());
+      for (const Kind& kind : lookup.child_kinds) {
+        EXPECT_TRUE(first && has(*first, kind)) << lookup.children.front() << ": no " << kind.name;
+      }
+    }
+  }
+  // The menus' buttons are found by name among all objects: every one of them a button.
+  for (const char* menu : {"PauseMenu", "PlayerDown_Arcade_Menu", "PlayerDown_Fortress_Menu"}) {
+    const ObjectNode* node = template_node(std::string("04_UI_AND_DISPLAY/Menu_Prefabs/") + menu);
+    ASSERT_TRUE(node);
+    for (const ObjectNode& child : node->body().children) {
+      if (contains(child.name, "Button")) {
+        EXPECT_TRUE(has(child, kButton)) << menu << "/" << child.name;
+      }
+    }
+    EXPECT_TRUE(component_of<engine::UiGroup>(*node)->blocks_input) << menu << ": C11";
+  }
+  const ObjectNode* arcade_menu = template_node("04_UI_AND_DISPLAY/Menu_Prefabs/PlayerDown_Arcade_Menu");
+  ASSERT_TRUE(arcade_menu);
+  EXPECT_TRUE(has(*child_of(*arcade_menu, "ArcadeCoins_UI"), kText));
+  EXPECT_TRUE(has(*child_of(*arcade_menu, "ContinueScrollbar"), kScrollbar));
+  // Enemy shots leave from outside their owner's volume (C6).
+  for (const char* enemy : {"Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS"}) {
+    SCOPED_TRACE(enemy);
+    const ObjectNode* node = template_node(std::string("scenario_gameprefabs/") + enemy);
+    ASSERT_TRUE(node);
+    const engine::SceneObject* built = store->object_template(std::string("scenario_gameprefabs/") + enemy);
+    ASSERT_TRUE(built);
+    const engine::SceneObject* spawn = built->child("Weapon/ShotSpawn");
+    ASSERT_TRUE(spawn);
+    const auto* volume = built->get<engine::TriggerVolume>();
+    ASSERT_TRUE(volume);
+    const glm::vec3 local = glm::vec3(glm::inverse(built->world_matrix()) * glm::vec4(spawn->position(), 1.0f));
+    const glm::vec3 offset = local - volume->center;
+    const bool outside = std::abs(offset.x) > volume->size.x / 2 || std::abs(offset.y) > volume->size.y / 2 ||
+                         std::abs(offset.z) > volume->size.z / 2;
+    EXPECT_TRUE(outside) << "ShotSpawn inside the owner's volume";
+    EXPECT_TRUE(contains(built->name(), enemy));
+  }
+}
+
 // --- The registry, filled from the real resource tree -----------------------------------------
 
 class BootedContentTest : public ::testing::Test {
@@ -744,17 +867,59 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
   EXPECT_EQ(RS_Manager::HitsCounterBackground_Dictionary.size(), 4u);
   for (const auto& [key, sprite] : RS_Manager::HitsCounterBackground_Dictionary) EXPECT_TRUE(sprite) << key;
 
+  // Every template slot of Part 5.1 holds a template.
   const std::pair<const char*, engine::ObjectId> templates[] = {
       {"GunPlayer_Light", RS_Manager::GunPlayer_Light},
       {"GunPlayer_Middle", RS_Manager::GunPlayer_Middle},
       {"CameraBlocker", RS_Manager::CameraBlocker},
       {"ST_Managers", RS_Manager::ST_Managers},
+      {"HitStainUI", RS_Manager::HitStainUI},
+      {"RewardCollectedUI", RS_Manager::RewardCollectedUI},
+      {"HealthCollectedUI", RS_Manager::HealthCollectedUI},
+      {"EnemyDestroyedUI", RS_Manager::EnemyDestroyedUI},
+      {"LowHealthUI", RS_Manager::LowHealthUI},
+      {"GameOverUI", RS_Manager::GameOverUI},
+      {"BlackFadeOutUI", RS_Manager::BlackFadeOutUI},
+      {"BlackFadeInUI", RS_Manager::BlackFadeInUI},
+      {"AdrenalinePlusUI", RS_Manager::AdrenalinePlusUI},
+      {"AdrenalineMinusUI", RS_Manager::AdrenalineMinusUI},
       {"MinusOneArcadeCoin", RS_Manager::MinusOneArcadeCoin},
+      {"NumbersPopUpMotion", RS_Manager::NumbersPopUpMotion},
+      {"Boom_Animation", RS_Manager::Boom_Animation},
+      {"EN_H_DisplayerUI", RS_Manager::EN_H_DisplayerUI},
+      {"BARR_H_DisplayerUI", RS_Manager::BARR_H_DisplayerUI},
+      {"WeaponReloadsUI", RS_Manager::WeaponReloadsUI},
       {"Go_UI", RS_Manager::Go_UI},
+      {"BossIncoming_UI", RS_Manager::BossIncoming_UI},
+      {"Attack_UI", RS_Manager::Attack_UI},
+      {"DontFallBack_UI", RS_Manager::DontFallBack_UI},
+      {"DontLetThemThrough_UI", RS_Manager::DontLetThemThrough_UI},
+      {"Gun_RifleOnUI", RS_Manager::Gun_RifleOnUI},
+      {"Gun_MachinegunOnUI", RS_Manager::Gun_MachinegunOnUI},
+      {"PauseMenu", RS_Manager::PauseMenu},
+      {"PlayerDown_Arcade_Menu", RS_Manager::PlayerDown_Arcade_Menu},
+      {"PlayerDown_Fortress_Menu", RS_Manager::PlayerDown_Fortress_Menu},
       {"StageTextEnding", RS_Manager::StageTextEnding},
       {"StageTextInitialitation", RS_Manager::StageTextInitialitation},
+      {"TextFadeInOut_Effect", RS_Manager::TextFadeInOut_Effect},
+      {"WaveWarning", RS_Manager::WaveWarning},
+      {"NewRecord", RS_Manager::NewRecord},
       {"StageBlackIntro", RS_Manager::StageBlackIntro},
       {"StageBlackEnding", RS_Manager::StageBlackEnding},
+      {"FlareLight_Blue", RS_Manager::FlareLight_Blue},
+      {"FlareLight_Low", RS_Manager::FlareLight_Low},
+      {"FlareLight_Middle", RS_Manager::FlareLight_Middle},
+      {"FlareLight_Heavy", RS_Manager::FlareLight_Heavy},
+      {"FlareLight_BulletHit", RS_Manager::FlareLight_BulletHit},
+      {"PlayerShot", RS_Manager::PlayerShot},
+      {"Grenade", RS_Manager::Grenade},
+      {"GrenadeExplosion", RS_Manager::GrenadeExplosion},
+      {"BombCrater", RS_Manager::BombCrater},
+      {"ShotEnemy_00", RS_Manager::ShotEnemy_00},
+      {"ShotEnemy_01", RS_Manager::ShotEnemy_01},
+      {"ShotEnemy_02", RS_Manager::ShotEnemy_02},
+      {"ShotEnemyExplosion", RS_Manager::ShotEnemyExplosion},
+      {"StationaryEnemyExplosion", RS_Manager::StationaryEnemyExplosion},
   };
   for (const auto& [slot, id] : templates) {
     const engine::SceneObject* made = world.resolve(id);
@@ -770,6 +935,14 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
   };
   for (const auto& [slot, sprite] : sprites) EXPECT_TRUE(*sprite) << slot;
   EXPECT_TRUE(RS_Manager::ScalingObject) << "ScalingObject";
+  ASSERT_EQ(RS_Manager::Arghs_Animations_List.size(), 3u);
+  for (const engine::ObjectId id : RS_Manager::Arghs_Animations_List) EXPECT_TRUE(world.resolve(id));
+  for (const char* key : {"Player", "Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS", "Rewards_AdrenalineBox",
+                          "Rewards_Gold", "Rewards_Power", "Rewards_Empty", "Rewards_MachineGun", "Rewards_DoubleShoot"}) {
+    const auto entry = RS_Manager::scenario_prefabs_dict.find(key);
+    ASSERT_NE(entry, RS_Manager::scenario_prefabs_dict.end()) << key;
+    EXPECT_EQ(entry->second.kind, engine::ResourceKind::Template) << key;
+  }
 }
 
 TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirst) {
