@@ -37,6 +37,12 @@
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Obstacle_Behaviour.h"
+#include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/fortress/FR_Barrier_Behaviour.h"
+#include "game/fortress/FortressStage_Manager.h"
+#include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/HitsCounter_Counter.h"
+#include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
@@ -47,6 +53,7 @@
 #include "game/shell/game_boot.h"
 #include "game/shell/game_components.h"
 #include "game/shell/scene_list.h"
+#include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/ui/UI_Manager.h"
 
@@ -218,11 +225,12 @@ const Kind kPlayerManager = KIND(game::Player_Manager);
 const Kind kUIManager = KIND(game::UI_Manager);
 const Kind kAUDManager = KIND(game::AUD_Manager);
 const Kind kPad = KIND(game::ScreenController_Manager);
+const Kind kStageManager = KIND(game::ST_Manager);
 
 // Every stage scene (1 to 5): Parts 1.1, 1.3, 2.3, 2.5, 3.2, 5.2, 6.1, 6.2.
 std::vector<Lookup> stage_lookups() {
   std::vector<Lookup> all = {
-      name("00_STAGE_MANAGERS", {kPlayerManager, kUIManager, kAUDManager}),
+      name("00_STAGE_MANAGERS", {kStageManager, kPlayerManager, kUIManager, kAUDManager}),
       tag("StageTriggerFront", {kVolume}),
       tag("StageTriggerBack", {kVolume}),
       name("PlayerEndBarrier", {kVolume}),
@@ -241,7 +249,7 @@ std::vector<Lookup> stage_lookups() {
       name("AdrenalineText", {kRect, kText}),
       name("AdrenalineBar", {kRect, kScrollbar}),
       name("AdrenalineBarHandle", {kRect, kImage}),
-      name("HitsCounterCanvas", {kRect, kGroup}),
+      name("HitsCounterCanvas", {kRect, kGroup, KIND(game::HitsCounter_Counter)}),
       name("HitsCounter_Text", {kRect, kText}),
       name("HitsCounter_Background", {kRect, kImage}),
       name("PowerText", {kRect, kText}),
@@ -249,7 +257,7 @@ std::vector<Lookup> stage_lookups() {
       name("PowerImage", {kRect, kImage}),
       name("PowerReciever", {kRect}),
       name("GoldPopUpReciever", {kRect}),
-      name("DoubleShoot_UI", {kRect}),
+      name("DoubleShoot_UI", {kRect, KIND(game::DoubleShootUI_Counter)}),
       name("GoldText", {kRect, kText}),
       name("GoldScrollbar", {kRect, kScrollbar}),
       name("GoldHandle", {kRect, kImage}),
@@ -274,14 +282,14 @@ std::vector<Lookup> stage_lookups() {
 // The fortress (scene 5) besides: Parts 4.1, 4.3.
 std::vector<Lookup> fortress_lookups() {
   return {
-      name("00_FORTRESS_STAGE_MANAGER"),
+      name("00_FORTRESS_STAGE_MANAGER", {KIND(game::FortressStage_Manager)}),
       name("EN_Spawner"),
       name("REW_Spawner"),
       name("WaveText", {kRect, kText}),
       name("WaveTopText", {kRect, kText}),
       name("WaveProgression_Scrollbar", {kRect, kScrollbar}, {"SlidingArea/Handle"}),
       name("WaveProgression_Reciever", {kRect}),
-      tag("Barrier", {kVolume}),
+      tag("Barrier", {kVolume, KIND(game::FR_Barrier_Behaviour)}),
   };
 }
 
@@ -310,6 +318,12 @@ class StageSceneTest : public ContentTest, public ::testing::WithParamInterface<
     return found.empty() ? nothing : *found.front();
   }
   bool fortress() const { return GetParam() == 5; }
+  // The stage manager's setting xPos_PlayerRespawn, as the scene stores it.
+  float respawn_x() const {
+    const auto* stage = component_of<game::ST_Manager>(*the(By::Name, "00_STAGE_MANAGERS").node);
+    EXPECT_TRUE(stage);
+    return stage ? stage->xPos_PlayerRespawn : 0.0f;
+  }
 
   std::shared_ptr<const engine::SceneDescription> description;
   std::vector<Placed> placed;
@@ -353,8 +367,8 @@ TEST_P(StageSceneTest, TheManagersRunPlayerBeforeUI) {
 }
 
 TEST_P(StageSceneTest, TriggersStandWhereTheFirstFrameExpectsThem) {
-  // C2: front at xPos_PlayerRespawn - 120, back at + 80 (the scenes keep the respawn at 0).
-  const float respawn = 0.0f;
+  // C2: front at xPos_PlayerRespawn - 120, back at + 80.
+  const float respawn = respawn_x();
   EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerFront").position.x, respawn - 120.0f);
   EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerBack").position.x, respawn + 80.0f);
   // Both reach across the whole lane, -23.35 to 9.84 in z.
@@ -479,6 +493,16 @@ TEST_P(StageSceneTest, OnlyTheButtonsAndThePadTakePressesOnTheHud) {
   EXPECT_FLOAT_EQ(component_of<engine::Image>(*the(By::Name, "PlayerEndBarrierUI").node)->color.a, 0.7f);
 }
 
+TEST_P(StageSceneTest, ReadySignsArePicturesThatPulse) {
+  int signs = 0;
+  for (const Placed& p : placed) {
+    if (!has(*p.node, KIND(game::MachinegunGrenade_Ready_Signs_Behaviour))) continue;
+    ++signs;
+    EXPECT_TRUE(has(*p.node, kImage)) << p.path;
+  }
+  EXPECT_GE(signs, 2) << "one by the gold bar, one by the grenade button";
+}
+
 TEST_P(StageSceneTest, ScrollbarsFindTheirHandles) {
   for (const char* bar : {"AdrenalineBar", "GoldScrollbar", "GrenadeScrollbar"}) {
     const ObjectNode& node = *the(By::Name, bar).node;
@@ -519,7 +543,7 @@ TEST_P(StageSceneTest, TheGroundWearsTheStagesOwnTexture) {
 }
 
 TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
-  const float respawn = 0.0f;
+  const float respawn = respawn_x();
   for (const Placed& p : placed) {
     SCOPED_TRACE(p.path);
     const std::string& tag_of = p.node->tag;
@@ -690,7 +714,8 @@ TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
   EXPECT_EQ(go->tag, "Go_UI") << "the flash finds its instance by the tag of its own name";
   const ObjectNode* managers = template_node("08_MANAGERS/00_STAGE_MANAGERS");
   ASSERT_TRUE(managers);
-  EXPECT_TRUE(has(*managers, kPlayerManager) && has(*managers, kUIManager) && has(*managers, kAUDManager));
+  EXPECT_TRUE(has(*managers, kStageManager) && has(*managers, kPlayerManager) && has(*managers, kUIManager) &&
+              has(*managers, kAUDManager));
   const ObjectNode* blocker = template_node("02_PLAYER_AND_ENEMIES/MISC/Camera_Blocker");
   ASSERT_TRUE(blocker);
   EXPECT_TRUE(contains(blocker->name, "Camera_Blocker"));
@@ -725,8 +750,8 @@ std::vector<TemplateLookup> template_lookups() {
       {s + "Rewards_Empty", "Reward", {}, {}},
       {fx + "PlayerShot", "ShotsPlayer01", {kVolume, body}, {}},
       {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
-      {fx + "ShotEnemy_01", "ShotsEnemy", {kVolume, body}, {}},
-      {fx + "ShotEnemy_02", "ShotsEnemy", {kVolume, body}, {}},
+      {fx + "ShotEnemy_01", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
+      {fx + "ShotEnemy_02", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
       {fx + "Grenade", "Grenade", {kVolume}, {}},
       {fx + "GrenadeExplosion", "GrenadeExplosion", {kVolume}, {}},
       {fx + "ShotEnemyExplosion", "", {kVolume}, {}},
