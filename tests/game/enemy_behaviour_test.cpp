@@ -255,6 +255,7 @@ TEST(EnemyDamage, MachineConsumesTheBulletSoldierLetsItFlyOn) {
   EXPECT_FLOAT_EQ(soldier.get<Enemy_Behaviour>()->Health, 15.0f);
   EXPECT_TRUE(at_bunker.pending_removal());
   EXPECT_FALSE(at_soldier.pending_removal());
+  EXPECT_EQ(game::Player_Manager::CurrentHits, 2) << "each damage counts a hit for the combo";
   // The hit flash, then the rest colour.
   EXPECT_EQ(bunker.get<engine::MeshRenderer>()->material.color, (engine::Color{5, 5, 5, 1}));
   EXPECT_EQ(soldier.child("Mesh_Head")->get<engine::MeshRenderer>()->material.color, (engine::Color{5, 5, 5, 1}));
@@ -285,6 +286,7 @@ TEST(EnemyDamage, PausedStageStillTakesDamageAndGrenadeBlastsDealSixTimesThePowe
   stage.trigger("GrenadeExplosion", kAhead, glm::vec3(6.0f));
   stage.step();
   EXPECT_FLOAT_EQ(gate.get<Enemy_Behaviour>()->Health, 1500.0f - 6.0f * 20.0f);
+  EXPECT_EQ(game::Player_Manager::CurrentHits, 1);
 }
 
 struct DeathCase {
