@@ -5,6 +5,7 @@
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Enemy_SoldierMov_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
+#include "game/enemies/FlareLight_Enemy.h"
 #include "game/enemies/FlareLight_PlayerAndBulletHit.h"
 #include "game/enemies/Obstacle_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
@@ -43,6 +44,7 @@ engine::ComponentRegistry game_components() {
   registry.add<Enemy_Behaviour>("Enemy_Behaviour");
   registry.add<Enemy_SoldierMov_Behaviour>("Enemy_SoldierMov_Behaviour");
   registry.add<Enemy_Vert_Mov_Behaviour>("Enemy_Vert_Mov_Behaviour");
+  registry.add<FlareLight_Enemy>("FlareLight_Enemy");
   registry.add<FlareLight_PlayerAndBulletHit>("FlareLight_PlayerAndBulletHit");
   registry.add<Obstacle_Behaviour>("Obstacle_Behaviour");
   registry.add<ShotEnemy_Explosive>("ShotEnemy_Explosive");
