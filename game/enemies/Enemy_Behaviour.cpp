@@ -95,6 +95,12 @@ bool holds(const std::string& name, std::string_view fragment) { return name.fin
 
 bool in_fortress() { return ST_Manager::CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
 
+// The stage camera, through which health bars follow their enemies.
+const engine::Camera* stage_camera(const engine::World& world) {
+  const engine::SceneObject* camera = world.resolve(ST_Manager::MainCamera);
+  return camera ? camera->get<engine::Camera>() : nullptr;
+}
+
 void set_color(engine::SceneObject* object, const engine::Color& color) {
   if (!object) return;
   if (auto* mesh = object->get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
@@ -379,7 +385,7 @@ engine::Routine Enemy_Behaviour::_soldier_instantiatesGoldIE() {
 
 void Enemy_Behaviour::EnergyBarUI_start() {
   const engine::SceneObject* bar_template = world().resolve(RS_Manager::EN_H_DisplayerUI);
-  const engine::Camera* camera = engine::Camera::main(world());
+  const engine::Camera* camera = stage_camera(world());
   if (!bar_template || !camera) return;
   const glm::vec2 screen = engine::screen_size(world());
   HealthbarPositionOnScreen = glm::vec2(engine::world_to_screen(*camera, object().position(), screen.x, screen.y));
@@ -407,7 +413,7 @@ void Enemy_Behaviour::EnergyBarUI_pos_update() {
   if (!isShooting) return;
   const engine::SceneObject* bar = world().resolve(EN_H_UI_Scrollbar_go);
   auto* rect = bar ? bar->get<engine::UiRect>() : nullptr;
-  const engine::Camera* camera = engine::Camera::main(world());
+  const engine::Camera* camera = stage_camera(world());
   if (!rect || !camera) return;
   const glm::vec2 screen = engine::screen_size(world());
   HealthbarPositionOnScreen =

@@ -3,6 +3,7 @@
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
+#include "engine/world.h"
 #include "game/shell/static_fields.h"
 
 namespace game {
@@ -17,9 +18,17 @@ bool ST_Manager::CameraIsMoving = false;
 float ST_Manager::CameraNormalSpeed = 9.0f;
 engine::ObjectId ST_Manager::ShotsHolder;
 engine::ObjectId ST_Manager::Player01;
+engine::ObjectId ST_Manager::MainCamera;
 bool ST_Manager::Player01IsOnStage = false;
 bool ST_Manager::PlayerIsLowOnHealth = false;
 bool ST_Manager::GrenadePointer_isTracking = false;
+
+void ST_Manager::on_create() { _loading_CameraParameters(); }
+
+void ST_Manager::_loading_CameraParameters() {
+  const engine::SceneObject* camera = world().find("MAIN_CAMERA");
+  MainCamera = camera ? camera->id() : engine::ObjectId{};
+}
 
 void ST_Manager::CameraSpeedIncreases() { CameraNormalSpeed += 1.5f; }
 
@@ -55,6 +64,7 @@ void ST_Manager::register_statics() {
         f.field("CameraNormalSpeed", CameraNormalSpeed);
         object_field(f, "ShotsHolder", ShotsHolder);
         object_field(f, "Player01", Player01);
+        object_field(f, "MainCamera", MainCamera);
         f.field("Player01IsOnStage", Player01IsOnStage);
         f.field("PlayerIsLowOnHealth", PlayerIsLowOnHealth);
         f.field("GrenadePointer_isTracking", GrenadePointer_isTracking);
@@ -70,6 +80,7 @@ void ST_Manager::register_statics() {
         CameraNormalSpeed = 9.0f;
         ShotsHolder = {};
         Player01 = {};
+        MainCamera = {};
         Player01IsOnStage = false;
         PlayerIsLowOnHealth = false;
         GrenadePointer_isTracking = false;

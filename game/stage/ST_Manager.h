@@ -1,8 +1,8 @@
 #pragma once
 // The stage manager on "00_STAGE_MANAGERS". For now only the stage state the soldier, the
-// guns, the player's state and the enemies read and write, the camera speed-up of a fallen
-// gate, and the other stage operations they call, which do nothing yet (the sway only turns
-// its direction, a tutorial only stops the stage).
+// guns, the player's state and the enemies read and write, the stage camera (found at
+// creation), the camera speed-up of a fallen gate, and the other stage operations they call,
+// which do nothing yet (the sway only turns its direction, a tutorial only stops the stage).
 #include <string>
 
 #include "engine/behaviour.h"
@@ -23,12 +23,15 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   static float CameraNormalSpeed;  // world units per second
   static engine::ObjectId ShotsHolder;
   static engine::ObjectId Player01;
+  static engine::ObjectId MainCamera;  // "MAIN_CAMERA", found at creation
   static bool Player01IsOnStage;
   static bool PlayerIsLowOnHealth;
   static bool GrenadePointer_isTracking;
 
   float xPos_PlayerRespawn = 0.0f;
 
+  void on_create() override;
+  void _loading_CameraParameters();
   void CameraSpeedIncreases();
   void CameraChangePosition();
   void Camera_MachinegunGetsActive_Position();
