@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/resources/object_node.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
@@ -30,6 +31,7 @@
 #include "game/player/Shot.h"
 #include "game/shell/game_boot.h"
 #include "game/shell/game_components.h"
+#include "game/shell/scene_list.h"
 
 namespace {
 
@@ -183,6 +185,39 @@ TEST_F(EnemyContentTest, RewardsArePickupsOfTheirKind) {
     EXPECT_TRUE(pickup.get<engine::MeshRenderer>());
     EXPECT_EQ(pickup.get_all<engine::TriggerVolume>().size(), 1u);
   }
+}
+
+// Stage 1's first stretch, as laid out: it wakes in order, and its gate holds the run.
+TEST_F(EnemyContentTest, StageOneLaysItsGateWithABlockerAndTurretsThatFallWithIt) {
+  std::shared_ptr<const engine::SceneDescription> stage = store->scene(game::scene_path(1));
+  ASSERT_TRUE(stage);
+  const engine::ObjectNode* holder = nullptr;
+  for (const engine::ObjectNode& root : stage->objects) {
+    if (root.tag == "EnemiesAndObstaclesHolder") holder = &root;
+  }
+  ASSERT_TRUE(holder);
+  std::vector<const engine::ObjectNode*> gates, turrets, blockers;
+  std::set<std::string> kinds;
+  for (const engine::ObjectNode& laid : holder->body().children) {
+    const std::string& name = laid.name;
+    if (name.rfind("Enemy_", 0) == 0) kinds.insert(name.substr(0, name.find(' ')));
+    if (name.find("Gate") != std::string::npos) gates.push_back(&laid);
+    if (name.find("Enemy_Turret") != std::string::npos) turrets.push_back(&laid);
+    if (name.find("Camera_Blocker") != std::string::npos) blockers.push_back(&laid);
+    // There is no stage 1 look for the tank destroyer.
+    EXPECT_EQ(name.find("PanzerS"), std::string::npos) << name;
+  }
+  EXPECT_GE(kinds.size(), 6u) << "enemies of several kinds";
+  ASSERT_EQ(gates.size(), 1u);
+  ASSERT_EQ(blockers.size(), 1u);
+  const float gate_x = gates[0]->position.x;
+  const float blocker_x = blockers[0]->position.x;
+  // The gate must be awake (the front trigger runs 120 ahead) before the blocker stops the run.
+  EXPECT_GT(blocker_x, gate_x);
+  EXPECT_LT(blocker_x - gate_x, 120.0f);
+  int falling = 0;
+  for (const engine::ObjectNode* turret : turrets) falling += turret->position.x > gate_x - 5.0f;
+  EXPECT_GE(falling, 2) << "turrets that guard the gate and fall with it";
 }
 
 }  // namespace
