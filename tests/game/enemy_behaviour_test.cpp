@@ -179,10 +179,10 @@ TEST(EnemyWaking, SleepsUntouchableUntilTheFrontTriggerReachesIt) {
   stage.step();
   const Enemy_Behaviour& e = *bunker.get<Enemy_Behaviour>();
   EXPECT_FALSE(bunker.get<engine::MeshRenderer>()->enabled());
-  engine::SceneObject& shot = stage.player_shot(kAhead, 20);
+  const engine::ObjectId shot = stage.player_shot(kAhead, 20).id();
   stage.step(2);
   EXPECT_FLOAT_EQ(e.Health, 70.0f);
-  EXPECT_FALSE(shot.pending_removal());       // a sleeping enemy lets shots through
+  EXPECT_TRUE(stage.world.alive(shot));  // a sleeping enemy lets shots through
   EXPECT_TRUE(stage.bars_holder->children().empty());
 
   wake(stage, bunker);
@@ -248,13 +248,13 @@ TEST(EnemyDamage, MachineConsumesTheBulletSoldierLetsItFlyOn) {
   wake(stage, bunker);
   wake(stage, soldier);
   game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
-  engine::SceneObject& at_bunker = stage.player_shot(bunker.position(), 25);
-  engine::SceneObject& at_soldier = stage.player_shot(soldier.position(), 25);
+  const engine::ObjectId at_bunker = stage.player_shot(bunker.position(), 25).id();
+  const engine::ObjectId at_soldier = stage.player_shot(soldier.position(), 25).id();
   stage.step();
   EXPECT_FLOAT_EQ(bunker.get<Enemy_Behaviour>()->Health, 45.0f);
   EXPECT_FLOAT_EQ(soldier.get<Enemy_Behaviour>()->Health, 15.0f);
-  EXPECT_TRUE(at_bunker.pending_removal());
-  EXPECT_FALSE(at_soldier.pending_removal());
+  EXPECT_FALSE(stage.world.alive(at_bunker));
+  EXPECT_TRUE(stage.world.alive(at_soldier));
   EXPECT_EQ(game::Player_Manager::CurrentHits, 2) << "each damage counts a hit for the combo";
   // The hit flash, then the rest colour.
   EXPECT_EQ(bunker.get<engine::MeshRenderer>()->material.color, (engine::Color{5, 5, 5, 1}));
@@ -380,8 +380,9 @@ TEST(EnemyRemoval, EnemiesRemoveEnemyBulletsThatTouchThem) {
   stray.set_tag("ShotsEnemy");
   stray.set_position(kAhead);
   stray.add<engine::TriggerVolume>();
+  const engine::ObjectId stray_id = stray.id();
   stage.step(2);
-  EXPECT_TRUE(stray.pending_removal() || stage.named("ShotEnemy_00(Clone)").empty());
+  EXPECT_FALSE(stage.world.alive(stray_id));
 }
 
 TEST(GateAndBlocker, BlockerStopsTheRunAndTheGatesFallRestartsItFasterWithItsNearTurrets) {

@@ -119,6 +119,7 @@ class EnemyTestWorld {
     bullet.set_tag("ShotsPlayer01");
     bullet.set_position(position);
     bullet.add<engine::TriggerVolume>();
+    bullet.add<engine::RigidBody>();
     bullet.add<Shot>().Power = power;
     return bullet;
   }
