@@ -568,6 +568,14 @@ TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
     }
     // C7: one contact volume per object.
     EXPECT_LE(count_of(*p.node, kVolume), 1) << "C7";
+    // C9: what wears the stage-variant texture is named after a textured base.
+    if (tag_of == "Enemy" || tag_of == "EnemySoldier" || tag_of == "Obstacle") {
+      const std::string& object_name = p.node->name;
+      const std::string base = object_name.substr(0, object_name.find(' '));
+      const std::string key = base + "_0" + std::to_string(GetParam()) + "_D";
+      const std::vector<std::string>& keys = game::RS_Manager::TextureKeys();
+      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << "C9: no texture " << key;
+    }
   }
 }
 
