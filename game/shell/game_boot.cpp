@@ -21,6 +21,10 @@ bool boot_game(engine::World& world, const BootOptions& options, std::string& er
     error = "there is no scene " + std::to_string(options.start_scene) + " (0 to " + std::to_string(kSceneCount - 1) + ")";
     return false;
   }
+  if (!world.scene_catalog().empty()) {
+    error = "the world is already booted";
+    return false;
+  }
   register_game_statics();
   engine::StaticState::reset_all();
 

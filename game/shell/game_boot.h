@@ -26,7 +26,7 @@ std::string default_resource_root();
 
 // Resets every manager's statics, adds the resource store (unless the world has one), checks
 // every resource file and loads the start scene; false with a message when the game's data
-// cannot be loaded.
+// cannot be loaded, or when the world was booted before (a world is booted once).
 bool boot_game(engine::World& world, const BootOptions& options, std::string& error);
 
 }  // namespace game

@@ -1011,6 +1011,17 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
   }
 }
 
+TEST_F(BootedContentTest, AWorldIsBootedOnce) {
+  boot(1);
+  std::string error;
+  EXPECT_FALSE(game::boot_game(world, {2, ""}, error));
+  EXPECT_EQ(error, "the world is already booted");
+  world.step(1.0f / 60.0f);
+  EXPECT_EQ(world.active_scene_index(), 1);
+  EXPECT_TRUE(world.resolve(game::RS_Manager::_instance)) << "the registry is left as it was";
+  EXPECT_FALSE(game::RS_Manager::Tutorial_Dictionary.empty());
+}
+
 TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
   for (int index = 1; index <= 5; ++index) {
     SCOPED_TRACE("scene " + std::to_string(index));
