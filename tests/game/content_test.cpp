@@ -1035,7 +1035,11 @@ TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
     EXPECT_TRUE(fresh.resolve(game::UI_Manager::StageCanvas));
     EXPECT_TRUE(fresh.resolve(game::ScreenController_Manager::PAD));
     EXPECT_EQ(game::ScreenController_Manager::_anchorMinOrig, glm::vec2(0.5f, 0.15f));
-    EXPECT_EQ(game::Tarvo_GameManager::IsArcadeFirstRun, index <= 4) << "an arcade stage starts a new run";
+    if (index <= 4) {
+      // As if chosen on the main screen: a new arcade run with three coins (the stage manager
+      // reads and clears IsArcadeFirstRun at its creation).
+      EXPECT_EQ(game::Tarvo_GameManager::ArcadeCoins, 3);
+    }
     fresh.step(1.0f / 60.0f);
     engine::StaticState::reset_all();
   }
