@@ -5,8 +5,9 @@
 //
 // The resource store is a world system rooted at the asset folder's resources
 // (HEDGEROW_ASSET_DIR + "/resources"), making components through game_components(); a world
-// that already has a ResourceStore (a test's own root) keeps it. Every resource file is checked before play; with any broken file the game
-// refuses to start and the error lists every broken file (file, object path, field), one a line.
+// that already has a ResourceStore (a test's own root) keeps it. Every resource file is checked
+// before play; with any broken file the game refuses to start and the error lists every broken
+// file (file, object path, field), one a line.
 #include <cstdint>
 #include <string>
 

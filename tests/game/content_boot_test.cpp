@@ -64,9 +64,10 @@ TEST(ContentBoot, AStartSceneOutsideTheListIsRefused) {
 TEST(ContentBoot, TheProgramRunsAStageHeadlessAndDumpsItsObjects) {
   ScratchFolder folder;
   const std::string dump = folder.path("state.json");
-  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow --headless --scene 1 --seconds 1 "
-                              "--data-dir " + folder.path() + " --dump-state " + dump + " > " +
-                              folder.path("out.txt") + " 2>&1";
+  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
+                              "/app/hedgerow --headless --scene 1 --seconds 1 "
+                              "--data-dir " +
+                              folder.path() + " --dump-state " + dump + " > " + folder.path("out.txt") + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;
   ASSERT_EQ(WEXITSTATUS(status), 0) << folder.read("out.txt");

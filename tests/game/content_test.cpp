@@ -14,8 +14,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
-#include "engine/physics/trigger_volume.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_volume.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -74,7 +74,8 @@ bool is(const engine::Component& component) {
   return dynamic_cast<const T*>(&component) != nullptr;
 }
 
-#define KIND(T) Kind{#T, &is<T>}
+#define KIND(T) \
+  Kind { #T, &is < T> }
 
 const Kind kCanvas = KIND(engine::Canvas);
 const Kind kRect = KIND(engine::UiRect);
@@ -115,15 +116,15 @@ int count_of(const ObjectNode& node, const Kind& kind) {
 // An object of a description, where it sits and whether the world will see it at creation.
 struct Placed {
   const ObjectNode* node;
-  std::string path;         // "StageCanvas/PadArea/PAD"
-  glm::vec3 position;       // the world position, from the parents' positions (no scene object turns them)
+  std::string path;    // "StageCanvas/PadArea/PAD"
+  glm::vec3 position;  // the world position, from the parents' positions (no scene object turns them)
   bool active_in_hierarchy;
 };
 
 void walk(const ObjectNode& node, const std::string& parent_path, glm::vec3 parent_position, bool parent_active,
           std::vector<Placed>& out) {
-  Placed placed{&node, parent_path.empty() ? node.name : parent_path + "/" + node.name,
-                parent_position + node.position, parent_active && node.active};
+  Placed placed{&node, parent_path.empty() ? node.name : parent_path + "/" + node.name, parent_position + node.position,
+                parent_active && node.active};
   out.push_back(placed);
   for (const ObjectNode& child : node.body().children) {
     walk(child, placed.path, placed.position, placed.active_in_hierarchy, out);
@@ -472,7 +473,8 @@ TEST_P(StageSceneTest, ThePadRestsAtTheBottomCentreOverAFullScreenParent) {
   EXPECT_TRUE(picture->accepts_pointer) << "a press on the pad must reach it";
   // Its parent covers the whole screen, so the anchors it is given are screen fractions.
   const std::string parent_path = pad.path.substr(0, pad.path.rfind('/'));
-  const auto parent = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.path == parent_path; });
+  const auto parent =
+      std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.path == parent_path; });
   ASSERT_NE(parent, placed.end());
   const auto* area = component_of<engine::UiRect>(*parent->node);
   ASSERT_TRUE(area);
@@ -513,8 +515,8 @@ TEST_P(StageSceneTest, ScrollbarsFindTheirHandles) {
     ASSERT_TRUE(handle) << bar << ": no " << scrollbar->handle_path;
     EXPECT_TRUE(has(*handle, kImage)) << bar;
   }
-  const char* handles[][2] = {{"AdrenalineBar", "AdrenalineBarHandle"}, {"GoldScrollbar", "GoldHandle"},
-                              {"GrenadeScrollbar", "GrenadeHandle"}};
+  const char* handles[][2] = {
+      {"AdrenalineBar", "AdrenalineBarHandle"}, {"GoldScrollbar", "GoldHandle"}, {"GrenadeScrollbar", "GrenadeHandle"}};
   for (const auto& [bar, handle] : handles) {
     const auto* scrollbar = component_of<engine::Scrollbar>(*the(By::Name, bar).node);
     ASSERT_TRUE(scrollbar);
@@ -705,15 +707,16 @@ TEST_F(ContentTest, EveryTutorialPanelHasItsGroupPictureTextAndOkButton) {
 }
 
 TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
-  for (const char* path : {"04_UI_AND_DISPLAY/UI_Prefabs/StageTextEnding",
-                           "04_UI_AND_DISPLAY/UI_Prefabs/StageTextInitialitation"}) {
+  for (const char* path :
+       {"04_UI_AND_DISPLAY/UI_Prefabs/StageTextEnding", "04_UI_AND_DISPLAY/UI_Prefabs/StageTextInitialitation"}) {
     const ObjectNode* node = template_node(path);
     ASSERT_TRUE(node) << path;
     const ObjectNode* words = child_of(*node, "Text");
     ASSERT_TRUE(words) << path;
     EXPECT_TRUE(has(*words, kText)) << path;
   }
-  for (const char* path : {"04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackEnding", "04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackIntro"}) {
+  for (const char* path :
+       {"04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackEnding", "04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackIntro"}) {
     const ObjectNode* node = template_node(path);
     ASSERT_TRUE(node) << path;
     EXPECT_TRUE(has(*node, kImage)) << path;
@@ -747,7 +750,9 @@ std::vector<TemplateLookup> template_lookups() {
   const Kind animator = KIND(engine::Animator);
   const Kind body = KIND(engine::RigidBody);
   std::vector<TemplateLookup> all = {
-      {s + "Enemy_Soldier", "EnemySoldier", {kRenderer, kVolume, enemy, animator},
+      {s + "Enemy_Soldier",
+       "EnemySoldier",
+       {kRenderer, kVolume, enemy, animator},
        {"Weapon/ShotSpawn", "Mesh_Body", "Mesh_Equip", "Mesh_Head"}},
       {s + "Enemy_PSWagen", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
       {s + "Enemy_PanzerS", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
@@ -767,9 +772,15 @@ std::vector<TemplateLookup> template_lookups() {
       {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
       {fx + "BombCrater", "", {kRenderer}, {}},
       {ui + "NumbersPopUpMotion", "", {kRect}, {"Text", "Image"}, {kText}},
-      {ui + "EN_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+      {ui + "EN_H_DisplayerUI",
+       "",
+       {kRect},
+       {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
        {kImage}},
-      {ui + "BARR_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+      {ui + "BARR_H_DisplayerUI",
+       "",
+       {kRect},
+       {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
        {kImage}},
       {ui + "AdrenalinePlusUI", "", {kRect, kText}, {}},
       {ui + "AdrenalineMinusUI", "", {kRect, kText}, {}},
@@ -787,8 +798,11 @@ std::vector<TemplateLookup> template_lookups() {
       {ui + "BlackFadeOutUI", "", {kRect, kImage}, {}},
       {ui + "BlackFadeInUI", "", {kRect, kImage}, {}},
       {menus + "PauseMenu", "PauseMenu", {kRect}, {"ResumeButton", "RetryStageButton", "QuitButton"}, {kButton}},
-      {menus + "PlayerDown_Arcade_Menu", "PlayerDownMenu", {kRect, kGroup},
-       {"ClaimButton", "ContinueButton", "QuitButton", "ArcadeCoins_UI", "ContinueScrollbar"}, {kButton}},
+      {menus + "PlayerDown_Arcade_Menu",
+       "PlayerDownMenu",
+       {kRect, kGroup},
+       {"ClaimButton", "ContinueButton", "QuitButton", "ArcadeCoins_UI", "ContinueScrollbar"},
+       {kButton}},
       {menus + "PlayerDown_Fortress_Menu", "PlayerDownMenu", {kRect}, {"ContinueButton", "QuitButton"}, {kButton}},
   };
   for (int i = 0; i < 3; ++i) all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect}, {}});
@@ -961,18 +975,24 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
     EXPECT_TRUE(made->is_template()) << slot;
   }
   const std::pair<const char*, const RS_Manager::Sprite*> sprites[] = {
-      {"Rifle_sprite", &RS_Manager::Rifle_sprite},       {"Machinegun_sprite", &RS_Manager::Machinegun_sprite},
-      {"Grenade_0", &RS_Manager::Grenade_0},             {"Grenade_1", &RS_Manager::Grenade_1},
-      {"Star_0", &RS_Manager::Star_0},                   {"Star_1", &RS_Manager::Star_1},
-      {"Health_sprite", &RS_Manager::Health_sprite},     {"Gold_sprite", &RS_Manager::Gold_sprite},
-      {"DoubleShoot_sprite", &RS_Manager::DoubleShoot_sprite}, {"Power_sprite", &RS_Manager::Power_sprite},
+      {"Rifle_sprite", &RS_Manager::Rifle_sprite},
+      {"Machinegun_sprite", &RS_Manager::Machinegun_sprite},
+      {"Grenade_0", &RS_Manager::Grenade_0},
+      {"Grenade_1", &RS_Manager::Grenade_1},
+      {"Star_0", &RS_Manager::Star_0},
+      {"Star_1", &RS_Manager::Star_1},
+      {"Health_sprite", &RS_Manager::Health_sprite},
+      {"Gold_sprite", &RS_Manager::Gold_sprite},
+      {"DoubleShoot_sprite", &RS_Manager::DoubleShoot_sprite},
+      {"Power_sprite", &RS_Manager::Power_sprite},
   };
   for (const auto& [slot, sprite] : sprites) EXPECT_TRUE(*sprite) << slot;
   EXPECT_TRUE(RS_Manager::ScalingObject) << "ScalingObject";
   ASSERT_EQ(RS_Manager::Arghs_Animations_List.size(), 3u);
   for (const engine::ObjectId id : RS_Manager::Arghs_Animations_List) EXPECT_TRUE(world.resolve(id));
-  for (const char* key : {"Player", "Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS", "Rewards_AdrenalineBox",
-                          "Rewards_Gold", "Rewards_Power", "Rewards_Empty", "Rewards_MachineGun", "Rewards_DoubleShoot"}) {
+  for (const char* key :
+       {"Player", "Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS", "Rewards_AdrenalineBox", "Rewards_Gold",
+        "Rewards_Power", "Rewards_Empty", "Rewards_MachineGun", "Rewards_DoubleShoot"}) {
     const auto entry = RS_Manager::scenario_prefabs_dict.find(key);
     ASSERT_NE(entry, RS_Manager::scenario_prefabs_dict.end()) << key;
     EXPECT_EQ(entry->second.kind, engine::ResourceKind::Template) << key;
@@ -992,7 +1012,9 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
       for (engine::SceneObject* object : fresh.all_objects()) count += probe(*object) ? 1 : 0;
       return count;
     };
-    auto registries = [&] { return count_with([](engine::SceneObject& o) { return o.get<game::RS_Manager>() != nullptr; }); };
+    auto registries = [&] {
+      return count_with([](engine::SceneObject& o) { return o.get<game::RS_Manager>() != nullptr; });
+    };
     auto game_states = [&] {
       return count_with([](engine::SceneObject& o) { return o.get<game::Tarvo_GameManager>() != nullptr; });
     };
@@ -1087,9 +1109,11 @@ TEST_P(HudLayoutTest, EveryHudElementIsOnScreenAndNoButtonCoversAnother) {
       const engine::UiRect* rect = object ? object->get<engine::UiRect>() : nullptr;
       return rect ? rect->screen_rect() : engine::ScreenRect{};
     };
-    const char* shown[] = {"AdrenalineText", "AdrenalineBar", "GoldText", "GoldScrollbar", "PowerCanvas",
-                           "DoubleShoot_UI", "HitsCounterCanvas", "PauseButton", "GrenadeButton", "GrenadeScrollbar",
-                           "PAD", "WeaponAnnouncement", "Achivements_Announcer", "PowerReciever", "GoldPopUpReciever"};
+    const char* shown[] = {"AdrenalineText",        "AdrenalineBar", "GoldText",
+                           "GoldScrollbar",         "PowerCanvas",   "DoubleShoot_UI",
+                           "HitsCounterCanvas",     "PauseButton",   "GrenadeButton",
+                           "GrenadeScrollbar",      "PAD",           "WeaponAnnouncement",
+                           "Achivements_Announcer", "PowerReciever", "GoldPopUpReciever"};
     for (const char* name : shown) {
       const engine::ScreenRect r = rect_of(name);
       EXPECT_GE(r.min.x, -0.5f) << name;
