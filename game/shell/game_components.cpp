@@ -7,6 +7,7 @@
 #include "game/player/Player01Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
+#include "game/resources/RS_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ScreenController_Manager.h"
@@ -24,6 +25,7 @@ engine::ComponentRegistry game_components() {
   registry.add<Player01Behaviour>("Player01Behaviour");
   registry.add<Player_Manager>("Player_Manager");
   registry.add<AUD_Manager>("AUD_Manager");
+  registry.add<RS_Manager>("RS_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
   registry.add<ScreenController_Manager>("ScreenController_Manager");

@@ -2,6 +2,7 @@
 
 #include "game/player/Player01Behaviour.h"
 #include "game/resources/AUD_Manager.h"
+#include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/ui/UI_Manager.h"
@@ -12,6 +13,7 @@ void register_game_statics() {
   // One line per class with statics, grouped by folder.
   Player01Behaviour::register_statics();
   AUD_Manager::register_statics();
+  RS_Manager::register_statics();
   Tarvo_GameManager::register_statics();
   ScreenController_Manager::register_statics();
   UI_Manager::register_statics();
