@@ -10,7 +10,9 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/UI_Manager.h"
 
 namespace game {
@@ -28,7 +30,9 @@ engine::ComponentRegistry game_components() {
   registry.add<RS_Manager>("RS_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
+  registry.add<ST_Manager>("ST_Manager");
   registry.add<ScreenController_Manager>("ScreenController_Manager");
+  registry.add<TutorialStep_Behaviour>("TutorialStep_Behaviour");
   registry.add<UI_Manager>("UI_Manager");
   return registry;
 }
