@@ -1,5 +1,5 @@
 #pragma once
-// The resource registry (Part 5.1): at its creation step it loads, through the world's
+// The resource registry: at its creation step it loads, through the world's
 // engine::ResourceStore, every template, texture, sprite, animation and sound clip the game
 // reads, into named static slots, lists and dictionaries, looked up by the exact keys below.
 // Its object survives scene loads; a later copy removes itself (at the end of the frame) but
@@ -108,7 +108,7 @@ class RS_Manager : public engine::ComponentOf<RS_Manager, engine::Behaviour> {
   // The 33 sound clips: "Fanfare_Sound" -> "05_EFFECTS/AUDIO/Fanfare_S".
   static std::unordered_map<std::string, Clip> FXSoundsDictionary;
 
-  // The whole vocabulary of the dictionaries with fixed keys, in the Part's order.
+  // The whole vocabulary of the dictionaries with fixed keys, in their fixed order.
   static const std::vector<std::string>& TextureKeys();
   static const std::vector<std::string>& TutorialKeys();
   static const std::vector<std::string>& SoundKeys();

@@ -8,6 +8,7 @@
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
+#include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
@@ -28,6 +29,7 @@ engine::ComponentRegistry game_components() {
   registry.add<Player_Manager>("Player_Manager");
   registry.add<AUD_Manager>("AUD_Manager");
   registry.add<RS_Manager>("RS_Manager");
+  registry.add<Advertisements_Manager>("Advertisements_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
   registry.add<ST_Manager>("ST_Manager");
