@@ -448,7 +448,10 @@ void ST_Manager::_showTutorial(const std::string& TutorialStepString) {
   }
 }
 
-void ST_Manager::Tutorial_Stops() { StageIsRunning = true; }
+void ST_Manager::Tutorial_Stops() {
+  StageIsRunning = true;
+  engine::log("Stage resumes after tutorial");
+}
 
 void ST_Manager::PlayerGetsToFrontPosition() { set_x(resolve(Player01), PlayerFrontPosition); }
 

@@ -108,6 +108,7 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   engine::Routine FORTRESS_Stage_InitializationIE();
   // Stops the stage and shows the panel RS_Manager::Tutorial_Dictionary[key] on the stage canvas.
   static void Tutorial_Starts(const std::string& TutorialStepString);
+  // Resumes the stage (logs "Stage resumes after tutorial", a line of ours the Part does not quote).
   static void Tutorial_Stops();
   void PlayerGetsToFrontPosition();
   void Starts_GoldRewarding_while_boss_fight();

@@ -48,6 +48,7 @@ class ResourceRegistryTest : public ::testing::Test {
     engine::StaticState::reset_all();
   }
   ~ResourceRegistryTest() override {
+    scope_.reset();
     world_.reset();
     fs::remove_all(root_);
   }

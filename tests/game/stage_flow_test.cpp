@@ -81,6 +81,7 @@ TEST_F(StageFlowTest, TheMovementTutorialStopsTheStageAtFiveSecondsUntilItsOkPre
   EXPECT_NEAR(resumed_at - pressed_at, 0.25 + kStep, 2 * kStep);  // one frame's wait, then 4 per second
   stage.frames(1);
   EXPECT_EQ(stage.panel("Movement"), nullptr);
+  EXPECT_EQ(count(log, "Stage resumes after tutorial"), 1);
 
   // Resumed exactly where it stopped, then the run goes on at 9 units a second.
   EXPECT_NEAR(ST_Manager::PlayerFrontPosition, front - 9.0f * kStep, 1e-4f);
