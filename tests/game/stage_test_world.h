@@ -89,8 +89,11 @@ class StageTestWorld {
     soldier.set_local_position({0.0f, 1.0f, -6.0f});
     world.create_object("Mesh", &soldier);
     world.create_object("GunHolder", &soldier);
-    RS_Manager::scenario_prefabs_dict["Player"] = {"Player", "scenario_gameprefabs/Player",
-                                                   engine::ResourceKind::Template, &soldier};
+    engine::Asset& player = RS_Manager::scenario_prefabs_dict["Player"];
+    player.name = "Player";
+    player.path = "scenario_gameprefabs/Player";
+    player.kind = engine::ResourceKind::Template;
+    player.object_template = &soldier;
     for (const std::string& key : kTutorialKeys) {
       engine::SceneObject& panel = world.create_template("Tutorial_" + key);
       panel.add<engine::UiRect>();
