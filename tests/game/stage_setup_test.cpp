@@ -248,6 +248,28 @@ TEST_F(StageSetupTest, MachinegunAndRifleViewsStopAtTheirFirstBound) {
   EXPECT_NEAR(camera.orthographic_size, 46.0f, 0.08f);
 }
 
+TEST_F(StageSetupTest, AViewStartedAtItsBoundChangesNothing) {
+  stage.load(5);
+  engine::SceneObject& placement = *stage.camera();
+  engine::Camera& camera = *placement.get<engine::Camera>();
+  placement.set_local_euler({26.0f, -90.0f, 3.0f});  // the machine-gun angle already reached
+  stage.stage().Camera_MachinegunGetsActive_Position();
+  stage.frames(10);
+  EXPECT_EQ(placement.local_euler(), glm::vec3(26.0f, -90.0f, 3.0f));
+  EXPECT_FLOAT_EQ(camera.orthographic_size, 46.0f);
+  placement.set_local_euler({27.0f, -90.0f, 0.0f});
+  camera.orthographic_size = 34.0f;  // the machine-gun size reached: the bound met first ends it
+  stage.stage().Camera_MachinegunGetsActive_Position();
+  stage.frames(10);
+  EXPECT_FLOAT_EQ(placement.local_euler().x, 27.0f);
+  EXPECT_FLOAT_EQ(camera.orthographic_size, 34.0f);
+  camera.orthographic_size = 46.0f;  // the rifle size reached
+  stage.stage().Camera_RifleGetsActive_Position();
+  stage.frames(10);
+  EXPECT_FLOAT_EQ(placement.local_euler().x, 27.0f);
+  EXPECT_TRUE(logged(log, "Camera rifle starts Coroutine"));
+}
+
 TEST_F(StageSetupTest, EachDestroyedGateRunsTheCameraFaster) {
   stage.load(1);
   stage.stage().CameraSpeedIncreases();
