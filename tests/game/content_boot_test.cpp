@@ -93,3 +93,34 @@ TEST(ContentBoot, TheProgramRunsAStageHeadlessAndDumpsItsObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first tutorial panel of stage 1 stops the stage when the soldier is placed; its OK button,
+// clicked by name through the scripted input, fades it out and the stage runs on.
+TEST(ContentBoot, TheMovementTutorialsOkButtonResumesStageOne) {
+  ScratchFolder folder;
+  folder.write("input.txt", "6.0 click Ok_Button\n");
+  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
+                              "/app/hedgerow --headless --scene 1 --seconds 8 "
+                              "--data-dir " +
+                              folder.path() + " --input " + folder.path("input.txt") + " --log " +
+                              folder.path("log.txt") + " --dump-state " + folder.path("state.json") + " > " +
+                              folder.path("out.txt") + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  ASSERT_EQ(WEXITSTATUS(status), 0) << folder.read("out.txt");
+  const std::string log = folder.read("log.txt");
+  const std::size_t stops = log.find("Stage Stops for tutorial");
+  ASSERT_NE(stops, std::string::npos) << log;
+  EXPECT_NE(log.find("Stage resumes after tutorial", stops), std::string::npos) << log;
+
+  const nlohmann::json state = nlohmann::json::parse(folder.read("state.json"), nullptr, false);
+  ASSERT_FALSE(state.is_discarded());
+  EXPECT_EQ(state["objects"].value("Player01", 0), 1) << "the soldier from the \"Player\" template";
+  EXPECT_EQ(state["objects"].value("PlayerGun", 0), 1) << "with its rifle";
+  EXPECT_TRUE(state["statics"].value("ST_Manager.StageIsRunning", false));
+  EXPECT_LT(state["statics"].value("ST_Manager.PlayerFrontPosition", 0.0f), -8.7f) << "the run goes on";
+}
+
+}  // namespace

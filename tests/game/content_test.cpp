@@ -56,6 +56,7 @@
 #include "game/shell/scene_list.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/UI_Manager.h"
 
 namespace {
@@ -682,6 +683,7 @@ TEST_F(ContentTest, EveryTutorialPanelHasItsGroupPictureTextAndOkButton) {
     const ObjectNode* panel = template_node("04_UI_AND_DISPLAY/Tutorial_Displays/Tutorial_" + key);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(has(*panel, kGroup)) << "a UI group on the root";
+    EXPECT_TRUE(has(*panel, KIND(game::TutorialStep_Behaviour))) << "the panel's behaviour on the root";
     EXPECT_TRUE(has(*panel, kRect));
     const auto* group = component_of<engine::UiGroup>(*panel);
     ASSERT_TRUE(group);
@@ -903,6 +905,7 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
     const engine::SceneObject* made = world.resolve(panel);
     ASSERT_TRUE(made) << key;
     EXPECT_TRUE(made->get<engine::UiGroup>()) << key;
+    EXPECT_TRUE(made->get<game::TutorialStep_Behaviour>()) << key;
     ASSERT_TRUE(made->child("Ok_Button")) << key;
     EXPECT_TRUE(made->child("Ok_Button")->get<engine::Button>()) << key;
   }
@@ -1058,11 +1061,9 @@ TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
     EXPECT_TRUE(fresh.resolve(game::UI_Manager::StageCanvas));
     EXPECT_TRUE(fresh.resolve(game::ScreenController_Manager::PAD));
     EXPECT_EQ(game::ScreenController_Manager::_anchorMinOrig, glm::vec2(0.5f, 0.15f));
-    if (index <= 4) {
-      // As if chosen on the main screen: a new arcade run with three coins (the stage manager
-      // reads and clears IsArcadeFirstRun at its creation).
-      EXPECT_EQ(game::Tarvo_GameManager::ArcadeCoins, 3);
-    }
+    // An arcade stage starts a new run (three coins); the stage manager's creation spends its first-run flag.
+    EXPECT_EQ(game::Tarvo_GameManager::ArcadeCoins, index <= 4 ? 3 : 0) << "an arcade stage starts a new run";
+    EXPECT_FALSE(game::Tarvo_GameManager::IsArcadeFirstRun);
     fresh.step(1.0f / 60.0f);
     engine::StaticState::reset_all();
   }
