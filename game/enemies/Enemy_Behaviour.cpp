@@ -197,6 +197,9 @@ void Enemy_Behaviour::EnemyGetsUnactive() {
 }
 
 void Enemy_Behaviour::EnemyGetsActive() {
+  // Woken once: the start-of-stage pass may reach an enemy the front trigger has just woken, and
+  // a second wake would leave a second bar and a second mover; a dead enemy stays dead.
+  if (isShooting || _hasDied) return;
   isShooting = true;
   isFiring = true;
   if (auto* mesh = object().get<engine::MeshRenderer>()) mesh->set_enabled(true);

@@ -268,11 +268,15 @@ TEST(EnemyDamage, MachineConsumesTheBulletSoldierLetsItFlyOn) {
 TEST(EnemyDamage, FirstHitInAnArcadeStageStopsTheStageForTheHitsTutorialButNeverInTheFortress) {
   for (int scene : {1, 5}) {
     EnemyTestWorld stage(scene);
+    stage.soldier({0.0f, 0.0f, 0.0f});  // tutorials show only with a soldier on the stage
+    engine::SceneObject& panel = stage.world.create_template("Tutorial_HitsCounter");
+    game::RS_Manager::Tutorial_Dictionary["HitsCounter"] = panel.id();
     engine::SceneObject& bunker = stage.enemy("Enemy_Bunker", kAhead);
     wake(stage, bunker);
     stage.player_shot(kAhead, 10);
     stage.step();
     EXPECT_EQ(ST_Manager::StageIsRunning, scene == 5) << "scene " << scene;
+    EXPECT_EQ(stage.named("Tutorial_HitsCounter(Clone)").size(), scene == 5 ? 0u : 1u) << "scene " << scene;
     EXPECT_FLOAT_EQ(bunker.get<Enemy_Behaviour>()->Health, 60.0f) << "scene " << scene;
   }
 }

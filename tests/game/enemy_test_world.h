@@ -40,8 +40,6 @@ class EnemyTestWorld {
     engine::add_standard_systems(world);
     register_game_statics();
     engine::StaticState::reset_all();
-    ST_Manager::CurrentStageBuildIndex = scene_index;
-    ST_Manager::DifficultyLevel = difficulty;
 
     engine::SceneObject& eye = world.create_object("MAIN_CAMERA");
     eye.set_position({0.0f, 80.0f, -40.0f});
@@ -55,12 +53,17 @@ class EnemyTestWorld {
     world.create_object("StageCanvasEffectsHolder", &canvas);
 
     shots_holder = &world.create_object("ShotsHolder");
-    ST_Manager::ShotsHolder = shots_holder->id();
+    shots_holder->set_tag("ShotsHolder");
 
+    // The stage manager finds the camera and holders at its creation; it is then switched off,
+    // so that no stage story (start-up, soldier placement, camera run) runs under the test.
     managers = &world.create_object("00_STAGE_MANAGERS");
     stage = &managers->add<ST_Manager>();
+    stage->set_enabled(false);
     managers->add<Player_Manager>();
     managers->add<UI_Manager>();
+    ST_Manager::CurrentStageBuildIndex = scene_index;
+    ST_Manager::DifficultyLevel = difficulty;
 
     RS_Manager::ShotEnemy_00 = bullet_template().id();
     RS_Manager::EN_H_DisplayerUI = bar_template().id();
