@@ -1,6 +1,6 @@
-// The busiest moment of the combat loop: stage 1 booted from its files, the soldier holding
-// the pad and firing, 40 awake enemies of every kind firing in bursts across the lane, and
-// 200 bullets in flight. One iteration is one whole game step (World::step) at 60 fps; the
+// The busiest moment of the combat loop: stage 1 booted from its files and run until the stage
+// places the soldier, the run stopped as at a gate, the soldier holding the pad and firing, 40
+// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One iteration is one whole game step (World::step) at 60 fps; the
 // goal is under 0.1 ms of CPU per step.
 #include <memory>
 #include <random>
@@ -9,10 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/input/input.h"
 #include "engine/services/platform_services.h"
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_frame.h"
 #include "engine/world.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/player/Player_Manager.h"
@@ -21,14 +22,12 @@
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/shell/game_boot.h"
 #include "game/stage/ST_Manager.h"
-#include "game/stage/ScreenController_Manager.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kEnemies = 40;
 constexpr int kBullets = 200;
-constexpr float kSoldierZ = -6.755f;
 
 const char* const kKinds[] = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret", "Enemy_Tank",
                               "Enemy_PanzerS", "Enemy_PSWagen", "Enemy_Soldier"};
@@ -36,21 +35,26 @@ const char* const kKinds[] = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGun
 class CombatStage {
  public:
   CombatStage() {
-    engine::add_standard_systems(world);
+    engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
     ok = game::boot_game(world, {1, ""}, error);
     if (!ok) return;
+    // Past the tutorials, the stage places the soldier 5 s in; then the run stops, as at a gate.
+    game::Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;
     game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
     game::Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = true;
-    game::ST_Manager::CurrentStageBuildIndex = 1;  // as the stage manager sets them
-    game::ST_Manager::DifficultyLevel = 0.8f;
-    if (const engine::SceneObject* holder = world.find_with_tag("ShotsHolder")) game::ST_Manager::ShotsHolder = holder->id();
-    world.step(kStep);
+    game::Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = true;
+    game::Tarvo_GameManager::Tutorial_power_isBeenPlayed = true;
+    for (int frame = 0; frame < 320 && !game::ST_Manager::Player01IsOnStage; ++frame) world.step(kStep);
+    const engine::SceneObject* soldier = world.resolve(game::ST_Manager::Player01);
+    ok = soldier != nullptr;
+    if (!ok) return;
+    game::ST_Manager::CameraIsMoving = false;
+    soldier_x = soldier->position().x;
     for (const char* tag : {"Enemy", "EnemySoldier"}) {
       for (engine::SceneObject* laid : world.find_all_with_tag(tag)) world.remove(*laid);
     }
-    place_soldier();
     place_enemies();
     world.step(kStep);
     for (engine::ObjectId id : enemies) {
@@ -58,6 +62,7 @@ class CombatStage {
       enemy->EnemyGetsActive();
       enemy->Health = enemy->Health_orig = 1e9f;  // they fire for the whole run
     }
+    input.pointer_down(glm::vec2(0.5f, 0.15f) * engine::screen_size(world));  // the rifle fires on its own
     top_up();
   }
   ~CombatStage() { engine::PlatformServices::reset(); }
@@ -74,7 +79,7 @@ class CombatStage {
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
     engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
     const int still_flying = flying;
-    std::uniform_real_distribution<float> x(-120.0f, -10.0f), z(-22.0f, 9.0f);
+    std::uniform_real_distribution<float> x(soldier_x - 120.0f, soldier_x - 10.0f), z(-22.0f, 9.0f);
     for (; bullet && flying < kBullets; ++flying) {
       engine::SceneObject& shot = world.instantiate(*bullet, holder, glm::vec3(x(random), 3.4f, z(random)),
                                                     glm::vec3(0.0f, -90.0f, 0.0f));
@@ -88,7 +93,7 @@ class CombatStage {
       engine::SceneObject* enemy = world.resolve(enemies[i]);
       if (!enemy) continue;
       glm::vec3 at = enemy->position();
-      if (at.x > -15.0f || at.x < -105.0f) {
+      if (at.x > soldier_x - 15.0f || at.x < soldier_x - 105.0f) {
         at.x = row_x(static_cast<int>(i));
         enemy->set_position(at);
       }
@@ -112,19 +117,7 @@ class CombatStage {
   }
 
  private:
-  void place_soldier() {
-    const engine::SceneObject* soldier = game::RS_Manager::scenario_prefabs_dict["Player"].object_template;
-    if (!soldier) return;
-    engine::SceneObject& placed = world.instantiate(*soldier, nullptr, glm::vec3(0.0f, 0.0f, kSoldierZ));
-    game::ST_Manager::Player01 = placed.id();
-    game::ST_Manager::Player01IsOnStage = true;
-    engine::SceneObject& pad = world.create_object("PadStandIn");
-    pad.add<engine::UiRect>().anchor_min = glm::vec2(0.5f);
-    game::ScreenController_Manager::_rectTransform = pad.id();
-    game::ScreenController_Manager::_buttonIsPressed = true;  // the rifle fires on its own
-  }
-
-  static float row_x(int i) { return -20.0f - 20.0f * static_cast<float>(i / 8); }
+  float row_x(int i) const { return soldier_x - 20.0f - 20.0f * static_cast<float>(i / 8); }
 
   // Five rows across the lane, 20 units apart, from 20 to 100 units ahead of the soldier.
   void place_enemies() {
@@ -140,6 +133,7 @@ class CombatStage {
     }
   }
 
+  float soldier_x = 0.0f;
   std::mt19937 random{7};
 };
 
