@@ -67,7 +67,10 @@ class EnemyTestWorld {
 
     RS_Manager::ShotEnemy_00 = bullet_template().id();
     RS_Manager::EN_H_DisplayerUI = bar_template().id();
-    RS_Manager::StationaryEnemyExplosion = blast_template().id();
+    RS_Manager::StationaryEnemyExplosion = blast_template("StationaryEnemyExplosion").id();
+    engine::SceneObject& shell_blast = blast_template("ShotEnemyExplosion");
+    shell_blast.add<engine::TriggerVolume>().size = glm::vec3(7.0f);
+    RS_Manager::ShotEnemyExplosion = shell_blast.id();
     for (const char* reward : {"Rewards_AdrenalineBox", "Rewards_Gold", "Rewards_Power"}) {
       engine::SceneObject& pickup = world.create_template(reward);
       pickup.set_tag("Reward");
@@ -185,8 +188,8 @@ class EnemyTestWorld {
     return root;
   }
 
-  engine::SceneObject& blast_template() {
-    engine::SceneObject& blast = world.create_template("StationaryEnemyExplosion");
+  engine::SceneObject& blast_template(const char* name) {
+    engine::SceneObject& blast = world.create_template(name);
     blast.add<StationaryExplosion>();
     return blast;
   }
