@@ -1,12 +1,13 @@
 // Enemy shells and the pickups fallen enemies leave: a shell's speed and its cap, its burst at
 // the soldier's line, being shot down by two of the player's bullets, its quiet end after 8 s,
-// and a pickup handing its reward to the soldier.
+// the fan of a swinging gun, and a pickup handing its reward to the soldier.
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/world.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/enemies/ShotSpawnRotation_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Rewards_Behaviour.h"
 #include "game/stage/ST_Manager.h"
@@ -84,6 +85,32 @@ TEST(EnemyShell, OneThatNeverReachesTheSoldierGoesAfterEightSecondsWithoutABlast
   stage.step(12);
   EXPECT_FALSE(stage.world.alive(s));
   EXPECT_TRUE(stage.named("ShotEnemyExplosion(Clone)").empty());
+}
+
+TEST(EnemyShotSpawn, AGatesGunSwings30DegreesAndBackIn02SecondsOtherSpawns4) {
+  struct Case {
+    const char* parent;
+    float widest;  // degrees past the start
+  };
+  for (const Case& c : {Case{"Enemy_Gate (1)", 30.0f}, Case{"Enemy_Bunker (1)", 4.0f}}) {
+    EnemyTestWorld stage;
+    engine::SceneObject& parent = stage.world.create_object(c.parent);
+    engine::SceneObject& gun = stage.world.create_object("Weapon", &parent);
+    gun.add<game::ShotSpawnRotation_Behaviour>();
+    float widest = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {  // 0.2 s
+      stage.step();
+      float yaw = gun.euler().y;
+      if (yaw > 180.0f) yaw -= 360.0f;
+      widest = std::max(widest, yaw);
+    }
+    // The frame in which the swing turns cancels its own turn: about the full width, one frame short.
+    const float frame_turn = c.widest / 6.0f;
+    EXPECT_NEAR(widest, c.widest - frame_turn, 0.01f * c.widest) << c.parent;
+    float back = gun.euler().y;
+    if (back > 180.0f) back -= 360.0f;
+    EXPECT_NEAR(back, 0.0f, frame_turn * 1.01f) << c.parent << ": back where it started";
+  }
 }
 
 TEST(EnemyReward, AdrenalineBoxHandsItsTenToTheSoldierAndGoes) {
