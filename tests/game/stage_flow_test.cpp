@@ -213,6 +213,14 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   auto& asleep = stage.lay<game::Enemy_Behaviour>("Enemy", -310.0f);
   stage.frames(1);  // their start steps put them to sleep, as laid enemies are
   for (auto* enemy : {&behind, &near, &far}) enemy->EnemyGetsActive();
+  // Killed machines are removed, so they are asked after by handle.
+  const engine::ObjectId behind_id = behind.object().id(), near_id = near.object().id();
+  const engine::ObjectId far_id = far.object().id(), asleep_id = asleep.object().id();
+  auto awake = [&](engine::ObjectId id) {
+    const engine::SceneObject* enemy = stage.object(id);
+    const auto* behaviour = enemy ? enemy->get<game::Enemy_Behaviour>() : nullptr;
+    return behaviour && behaviour->isShooting;
+  };
   soldier_falls();
   stage.seconds(1.5f);
   ASSERT_FALSE(ST_Manager::StageIsRunning);
@@ -230,10 +238,10 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   ASSERT_TRUE(ST_Manager::Player01IsOnStage);
   EXPECT_FLOAT_EQ(stage.object(ST_Manager::Player01)->position().x, -300.0f);
   EXPECT_FLOAT_EQ(ST_Manager::PlayerFrontPosition, -300.0f);
-  EXPECT_FALSE(behind.isShooting);
-  EXPECT_FALSE(near.isShooting);
-  EXPECT_TRUE(far.isShooting);
-  EXPECT_FALSE(asleep.isShooting);
+  EXPECT_FALSE(awake(behind_id));
+  EXPECT_FALSE(awake(near_id));
+  EXPECT_TRUE(awake(far_id));
+  EXPECT_FALSE(awake(asleep_id));
 }
 
 TEST_F(StageFlowTest, TheBossPhaseStartsTheGoldRainAndEndsWithTheBoss) {
