@@ -19,6 +19,7 @@
 #include "platform/desktop/font.h"
 #include "platform/desktop/frame_overlay.h"
 #include "platform/desktop/frame_stats.h"
+#include "platform/desktop/openal_audio.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/text_renderer.h"
@@ -169,7 +170,10 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
   HeadlessRunner steps(world, input, options.steps_per_second);
   if (options.script) steps.set_script(*options.script);
 
-  if (options.screenshot_file.empty()) return run_window_loop(world, input, *window, drawing, steps, options);
+  if (options.screenshot_file.empty()) {
+    if (options.audio) options.audio->open_device();
+    return run_window_loop(world, input, *window, drawing, steps, options);
+  }
 
   steps.run_for(options.seconds.value_or(0.0));
   drawing.draw(world, options.advert, window->width(), window->height());

@@ -18,6 +18,7 @@ class World;
 namespace platform {
 
 class AdvertCard;
+class OpenAlAudio;
 
 struct DesktopRunOptions {
   WindowOptions window;
@@ -27,6 +28,9 @@ struct DesktopRunOptions {
   std::optional<engine::InputScript> script;
   // The installed advert service, drawn over the game while its card is up; may be null.
   AdvertCard* advert = nullptr;
+  // The world's sound backend, opened on the sound card once the window is up (not for a
+  // screenshot, which is silent); may be null.
+  OpenAlAudio* audio = nullptr;
 };
 
 // Returns false, saying why, when the window or its renderer could not be made or the
