@@ -1,9 +1,14 @@
 // Rendering cost at 1280 x 720 under whatever GL the machine has (Mesa's llvmpipe here; two
 // rasteriser threads unless LP_NUM_THREADS says otherwise), with glFinish every frame so the
 // rasteriser's work is inside the figure:
-//   BM_BusyStageFrame      a synthetic stage of a few hundred primitives, some moving: frame
-//                          time, and CPU per frame for the game step, the scene walk and draw
-//                          submission, the main thread and the whole process; peak memory
+//   BM_BusyStageFrame      a synthetic stage of a few hundred primitives, some moving, under a
+//                          HUD of images and text labels: frame time, and CPU per frame for the
+//                          game step, the scene walk, draw submission and the UI, the main
+//                          thread, the whole process and the rest (the rasteriser threads);
+//                          peak memory
+//   BM_LoadEveryAsset      every asset of assets/resources read through the resource store, with
+//                          each texture uploaded to GL: what a stage with all its assets adds to
+//                          the launch
 //   BM_LaunchToFirstFrame  the hedgerow program itself, from launch until it has presented its
 //                          first frame and exited (--seconds 0); its peak memory
 // Run offscreen (SDL_VIDEODRIVER=offscreen, the default without a display) or under Xvfb.
@@ -17,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -25,10 +31,19 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/engine_components.h"
+#include "engine/resources/resource_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "platform/desktop/cpu_time.h"
+#include "platform/desktop/font.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/texture_cache.h"
+#include "platform/desktop/ui_renderer.h"
 
 namespace {
 
@@ -123,6 +138,55 @@ void build_busy_stage(engine::World& world) {
   }
 }
 
+engine::SceneObject& hud_element(engine::World& world, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
+                                 glm::vec2 size) {
+  engine::SceneObject& object = world.create_object("Hud", &parent);
+  auto& rect = object.add<engine::UiRect>();
+  rect.anchor_min = rect.anchor_max = rect.pivot = anchor;
+  rect.anchored_position = at;
+  rect.size = size;
+  return object;
+}
+
+// A game HUD: a top bar with four outlined, best-fit labels, the touch pad (a sprite) and its
+// knob, a pause button with its label, and ten health bars of two images each.
+void build_hud(engine::World& world) {
+  engine::SceneObject& canvas = world.create_object("GameCanvas");
+  canvas.add<engine::Canvas>();
+  auto label = [&](engine::SceneObject& parent, const char* text) {
+    engine::SceneObject& object = hud_element(world, parent, {0.5f, 0.5f}, {0, 0}, {220, 40});
+    auto& label = object.add<engine::Text>();
+    label.text = text;
+    label.color = {1, 1, 0.8f, 1};
+    label.best_fit = true;
+    label.max_size = 30;
+    label.outline = true;
+  };
+  engine::SceneObject& bar = hud_element(world, canvas, {0.5f, 1.0f}, {0, 0}, {1280, 60});
+  bar.add<engine::Image>().color = {0, 0, 0, 0.5f};
+  const char* texts[] = {"SCORE 012450", "COINS 37", "LIVES 3", "STAGE 2"};
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject& slot = hud_element(world, bar, {0, 0}, {40.0f + 300.0f * i, 10}, {240, 40});
+    label(slot, texts[i]);
+  }
+  auto pad_sprite = std::make_shared<engine::Sprite>();
+  pad_sprite->texture = checker_texture(60);
+  pad_sprite->rect = {0, 0, 64, 64};
+  engine::SceneObject& pad = hud_element(world, canvas, {0, 0}, {40, 40}, {220, 220});
+  auto& pad_image = pad.add<engine::Image>();
+  pad_image.sprite = pad_sprite;
+  pad_image.color = {1, 1, 1, 0.6f};
+  hud_element(world, pad, {0.5f, 0.5f}, {0, 0}, {80, 80}).add<engine::Image>().color = {0.8f, 0.8f, 0.8f, 0.8f};
+  engine::SceneObject& pause = hud_element(world, canvas, {1, 0}, {-40, 40}, {160, 70});
+  pause.add<engine::Image>().color = {0.2f, 0.3f, 0.2f, 0.9f};
+  label(pause, "PAUSE");
+  for (int i = 0; i < 10; ++i) {
+    engine::SceneObject& back = hud_element(world, canvas, {0, 0}, {300.0f + 80.0f * i, 560}, {60, 8});
+    back.add<engine::Image>().color = {0.3f, 0, 0, 0.8f};
+    hud_element(world, back, {0, 0}, {0, 0}, {40, 8}).add<engine::Image>().color = {0.1f, 0.9f, 0.1f, 1};
+  }
+}
+
 std::unique_ptr<platform::GlWindow> open_window(benchmark::State& state) {
   setenv("LP_NUM_THREADS", "2", 0);
   platform::WindowOptions options;
@@ -149,15 +213,24 @@ void BM_BusyStageFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
+  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), error);
+  if (!ui) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   engine::World world;
   engine::WorldScope scope(world);
   build_busy_stage(world);
+  build_hud(world);
   world.step(kStep);
   renderer->draw(world, window->width(), window->height());  // uploads textures once
+  ui->draw(world, window->width(), window->height());
   glFinish();
 
-  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0;
+  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0, ui_seconds = 0.0;
   platform::SceneDrawStats stats;
+  platform::UiDrawStats ui_stats;
   const double main_start = platform::thread_cpu_seconds();
   const double process_start = platform::process_cpu_seconds();
   for (auto _ : state) {
@@ -168,9 +241,12 @@ void BM_BusyStageFrame(benchmark::State& state) {
     const double before_submit = platform::thread_cpu_seconds();
     stats = renderer->submit();
     const double after_submit = platform::thread_cpu_seconds();
+    ui_stats = ui->draw(world, window->width(), window->height());
+    const double after_ui = platform::thread_cpu_seconds();
     step_seconds += before_walk - before_step;
     walk_seconds += before_submit - before_walk;
     submit_seconds += after_submit - before_submit;
+    ui_seconds += after_ui - after_submit;
     glFinish();
     window->present();
   }
@@ -179,13 +255,61 @@ void BM_BusyStageFrame(benchmark::State& state) {
   state.counters["step_ms"] = step_seconds * 1000.0 / frames;
   state.counters["walk_ms"] = walk_seconds * 1000.0 / frames;
   state.counters["submit_ms"] = submit_seconds * 1000.0 / frames;
-  state.counters["main_ms"] = (platform::thread_cpu_seconds() - main_start) * 1000.0 / frames;
-  state.counters["process_ms"] = (platform::process_cpu_seconds() - process_start) * 1000.0 / frames;
+  state.counters["ui_ms"] = ui_seconds * 1000.0 / frames;
+  const double main_ms = (platform::thread_cpu_seconds() - main_start) * 1000.0 / frames;
+  const double process_ms = (platform::process_cpu_seconds() - process_start) * 1000.0 / frames;
+  state.counters["main_ms"] = main_ms;
+  state.counters["process_ms"] = process_ms;
+  state.counters["raster_ms"] = process_ms - main_ms;  // every other thread: llvmpipe's
   state.counters["meshes"] = stats.meshes;
-  state.counters["draw_calls"] = stats.draw_calls;
+  state.counters["draw_calls"] = stats.draw_calls + ui_stats.draw_calls;
+  state.counters["ui_items"] = ui_stats.items;
   state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
 }
 BENCHMARK(BM_BusyStageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// assets/resources of the source tree (the benchmark sits in build/<preset>/bench/), or
+// $HEDGEROW_RESOURCES.
+std::filesystem::path resource_root() {
+  if (const char* root = std::getenv("HEDGEROW_RESOURCES")) return root;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+  return exe.parent_path().parent_path().parent_path().parent_path() / "assets" / "resources";
+}
+
+void BM_LoadEveryAsset(benchmark::State& state) {
+  std::unique_ptr<platform::GlWindow> window = open_window(state);
+  if (!window) return;
+  const std::filesystem::path root = resource_root();
+  if (!std::filesystem::is_directory(root)) {
+    state.SkipWithError(("no resources at " + root.string()).c_str());
+    return;
+  }
+  std::vector<std::string> folders{""};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_directory()) folders.push_back(std::filesystem::relative(entry.path(), root).generic_string() + "/");
+  }
+  std::size_t loaded = 0;
+  for (auto _ : state) {
+    engine::World world;
+    engine::WorldScope scope(world);
+    engine::ComponentRegistry components;
+    engine::register_engine_components(components);
+    engine::ResourceStore store(root, world, components);
+    platform::TextureCache textures;
+    loaded = 0;
+    for (const std::string& folder : folders) {
+      for (const engine::Asset& asset : store.load_folder(folder)) {
+        if (!asset) continue;
+        ++loaded;
+        if (asset.texture) textures.get(asset.texture);
+      }
+    }
+    glFinish();
+  }
+  state.counters["assets"] = static_cast<double>(loaded);
+  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);  // run alone for the figure
+}
+BENCHMARK(BM_LoadEveryAsset)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 std::string hedgerow_program() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "hedgerow").string();
