@@ -51,4 +51,17 @@ int AdvertCard::draw(UiRenderer& ui, int width, int height) const {
   return ui.end();
 }
 
+bool AdvertTaps::take(Phase phase, Finger finger, AdvertCard* card) {
+  if (swallowed_ == finger) {
+    if (phase == Phase::Up) swallowed_.reset();
+    return true;
+  }
+  if (phase == Phase::Down && card && card->showing()) {
+    card->close();
+    swallowed_ = finger;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -3,8 +3,11 @@
 // closes by itself after a few seconds, or at once on a tap. The game never waits for it: show
 // returns at once and the game runs on under the card. The card's time is the world's unscaled
 // time, so it lasts as long in a window as in a screenshot run.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/services/ad_service.h"
 
@@ -39,6 +42,20 @@ class AdvertCard final : public engine::AdService {
   bool up_ = false;
   double shown_at_ = 0.0;
   std::string placement_;
+};
+
+// Keeps taps on the card from the game: a press while the card is up closes it, and that
+// finger's moves and release are swallowed too.
+class AdvertTaps {
+ public:
+  enum class Phase { Down, Move, Up };
+  using Finger = std::pair<std::int64_t, std::int64_t>;  // touch device, finger
+
+  // True when the finger event was the card's and must not reach the game.
+  bool take(Phase phase, Finger finger, AdvertCard* card);
+
+ private:
+  std::optional<Finger> swallowed_;
 };
 
 }  // namespace platform

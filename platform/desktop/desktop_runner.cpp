@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <utility>
 
 #include <SDL.h>
 
@@ -71,27 +69,17 @@ struct FrameDrawing {
   }
 };
 
-// Keeps taps on the advert card from the game: the press closes the card, and the rest of
-// that finger's touch is swallowed too.
-struct AdvertTaps {
-  std::optional<std::pair<SDL_TouchID, SDL_FingerID>> swallowed;
-
-  // True when the event was the card's.
-  bool take(const SDL_Event& event, AdvertCard* advert) {
-    if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;
-    const std::pair<SDL_TouchID, SDL_FingerID> key{event.tfinger.touchId, event.tfinger.fingerId};
-    if (swallowed == key) {
-      if (event.type == SDL_FINGERUP) swallowed.reset();
-      return true;
-    }
-    if (event.type == SDL_FINGERDOWN && advert && advert->showing()) {
-      advert->close();
-      swallowed = key;
-      return true;
-    }
-    return false;
+// The advert card's share of an SDL event: true when it was a tap on the card.
+bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* advert) {
+  AdvertTaps::Phase phase;
+  switch (event.type) {
+    case SDL_FINGERDOWN: phase = AdvertTaps::Phase::Down; break;
+    case SDL_FINGERMOTION: phase = AdvertTaps::Phase::Move; break;
+    case SDL_FINGERUP: phase = AdvertTaps::Phase::Up; break;
+    default: return false;
   }
-};
+  return taps.take(phase, {event.tfinger.touchId, event.tfinger.fingerId}, advert);
+}
 
 bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& window, FrameDrawing& drawing,
                      HeadlessRunner& steps, const DesktopRunOptions& options) {
@@ -110,7 +98,7 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
   for (;;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (advert_taps.take(event, options.advert)) continue;
+      if (taken_by_advert(event, advert_taps, options.advert)) continue;
       switch (events.handle(event, window.width(), window.height())) {
         case WindowAction::Quit: return true;
         case WindowAction::ToggleFullscreen: window.toggle_fullscreen(); break;

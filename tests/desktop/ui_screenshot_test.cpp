@@ -337,4 +337,23 @@ TEST_F(UiScreenshotTest, AdvertCardCoversTheScreenUntilItsTimeIsUp) {
   EXPECT_FALSE(card.showing());
 }
 
+// A tap closes the card and does not reach the game, nor does the rest of that touch; other
+// touches, and any touch once the card is gone, do.
+TEST(AdvertTaps, ATapClosesTheCardAndIsKeptFromTheGame) {
+  double now = 0.0;
+  platform::AdvertCard card([&now] { return now; });
+  platform::AdvertTaps taps;
+  using Phase = platform::AdvertTaps::Phase;
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 1}, &card));
+  EXPECT_FALSE(taps.take(Phase::Up, {0, 1}, &card));
+  card.show("menu");
+  EXPECT_TRUE(taps.take(Phase::Down, {0, 2}, &card));
+  EXPECT_FALSE(card.showing());
+  EXPECT_TRUE(taps.take(Phase::Move, {0, 2}, &card));
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 3}, &card));  // a second finger, card gone
+  EXPECT_TRUE(taps.take(Phase::Up, {0, 2}, &card));
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 2}, &card));
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 4}, nullptr));
+}
+
 }  // namespace
