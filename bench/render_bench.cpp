@@ -11,6 +11,9 @@
 //                          the launch
 //   BM_LaunchToFirstFrame  the hedgerow program itself, from launch until it has presented its
 //                          first frame and exited (--seconds 0); its peak memory
+//   BM_EmptyWindowLaunch   the same for this benchmark program started again to open an empty
+//                          SDL2 + GL window, clear it, present it and exit: the baseline (/0);
+//                          /1 loads every asset and uploads its textures before that frame
 // Run offscreen (SDL_VIDEODRIVER=offscreen, the default without a display) or under Xvfb.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -276,6 +279,32 @@ std::filesystem::path resource_root() {
   return exe.parent_path().parent_path().parent_path().parent_path() / "assets" / "resources";
 }
 
+// Every folder under the resource root, as resource folder paths.
+std::vector<std::string> resource_folders(const std::filesystem::path& root) {
+  std::vector<std::string> folders{""};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_directory()) folders.push_back(std::filesystem::relative(entry.path(), root).generic_string() + "/");
+  }
+  return folders;
+}
+
+// Loads every asset into a store of world and uploads every texture; returns the count.
+std::size_t load_every_asset(engine::World& world, const std::filesystem::path& root,
+                             const std::vector<std::string>& folders, platform::TextureCache& textures) {
+  engine::ComponentRegistry components;
+  engine::register_engine_components(components);
+  engine::ResourceStore store(root, world, components);
+  std::size_t loaded = 0;
+  for (const std::string& folder : folders) {
+    for (const engine::Asset& asset : store.load_folder(folder)) {
+      if (!asset) continue;
+      ++loaded;
+      if (asset.texture) textures.get(asset.texture);
+    }
+  }
+  return loaded;
+}
+
 void BM_LoadEveryAsset(benchmark::State& state) {
   std::unique_ptr<platform::GlWindow> window = open_window(state);
   if (!window) return;
@@ -284,26 +313,13 @@ void BM_LoadEveryAsset(benchmark::State& state) {
     state.SkipWithError(("no resources at " + root.string()).c_str());
     return;
   }
-  std::vector<std::string> folders{""};
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_directory()) folders.push_back(std::filesystem::relative(entry.path(), root).generic_string() + "/");
-  }
+  const std::vector<std::string> folders = resource_folders(root);
   std::size_t loaded = 0;
   for (auto _ : state) {
     engine::World world;
     engine::WorldScope scope(world);
-    engine::ComponentRegistry components;
-    engine::register_engine_components(components);
-    engine::ResourceStore store(root, world, components);
     platform::TextureCache textures;
-    loaded = 0;
-    for (const std::string& folder : folders) {
-      for (const engine::Asset& asset : store.load_folder(folder)) {
-        if (!asset) continue;
-        ++loaded;
-        if (asset.texture) textures.get(asset.texture);
-      }
-    }
+    loaded = load_every_asset(world, root, folders, textures);
     glFinish();
   }
   state.counters["assets"] = static_cast<double>(loaded);
@@ -338,5 +354,61 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   state.counters["peak_MB"] = peak_mb;
 }
 BENCHMARK(BM_LaunchToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr const char* kEmptyWindowVariable = "HEDGEROW_BENCH_EMPTY_WINDOW";
+
+// Started with kEmptyWindowVariable set, the program only shows one empty frame, before the
+// benchmark library starts; set to "assets", it loads every asset first.
+const bool empty_window_run = [] {
+  const char* mode = std::getenv(kEmptyWindowVariable);
+  if (!mode) return false;
+  platform::WindowOptions options;
+  options.vsync = false;
+  options.needs_display = false;
+  platform::WindowError error;
+  std::unique_ptr<platform::GlWindow> window = platform::GlWindow::open(options, error);
+  if (!window) _exit(1);
+  if (std::string(mode) == "assets") {
+    engine::World world;
+    engine::WorldScope scope(world);
+    platform::TextureCache textures;
+    const std::filesystem::path root = resource_root();
+    if (!std::filesystem::is_directory(root)) _exit(1);
+    load_every_asset(world, root, resource_folders(root), textures);
+  }
+  glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  window->present();
+  window.reset();
+  _exit(0);
+  return true;
+}();
+
+void BM_EmptyWindowLaunch(benchmark::State& state) {
+  const bool assets = state.range(0) != 0;
+  setenv("LP_NUM_THREADS", "2", 0);
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  double peak_mb = 0.0;
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv(kEmptyWindowVariable, assets ? "assets" : "empty", 1);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the empty window did not open");
+      return;
+    }
+    peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+  state.counters["peak_MB"] = peak_mb;
+}
+// 0: the empty window; 1: with every asset loaded before its frame.
+BENCHMARK(BM_EmptyWindowLaunch)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
