@@ -240,7 +240,7 @@ void OpenAlAudio::apply(Voice& voice, const engine::AudioPlayback& playback, boo
   // Pan places the source on the unit circle in front of the listener: -1 hard left, 1 right.
   const float pan = std::clamp(playback.pan, -1.0f, 1.0f);
   alSource3f(name, AL_POSITION, pan, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - pan * pan)));
-  if (playback.clip && playback.clip->channels == 2) {
+  if (voice.channels == 2) {
     // Stereo clips are not placed by position; their two channels turn towards the pan.
     const float centre = pan * 1.5707964f;  // radians, anticlockwise positive for OpenAL: left
     const ALfloat angles[2] = {std::clamp(-centre + 0.5236f, -3.1415926f, 3.1415926f),
@@ -272,6 +272,7 @@ void OpenAlAudio::source_started(const engine::AudioSource& source, const engine
   voice->source = &source;
   voice->started = ++starts_;
   voice->held = false;
+  voice->channels = playback.clip->channels;
   alSourcei(voice->name, AL_BUFFER, static_cast<ALint>(buffer));
   apply(*voice, playback, true);
   update_master_gain();

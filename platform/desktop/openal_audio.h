@@ -62,6 +62,7 @@ class OpenAlAudio final : public engine::AudioBackend {
     const engine::AudioSource* source = nullptr;  // the engine source it plays for, or null
     std::uint64_t started = 0;                     // order of starts, to find the oldest
     bool held = false;                             // pitch 0 or below: waits where it is
+    int channels = 1;                              // of the clip it plays
   };
   struct Buffer {
     std::shared_ptr<const engine::AudioClip> clip;  // kept while the buffer lives

@@ -102,6 +102,25 @@ TEST_F(OpenAlAudioTest, SourcePannedHardLeftIsHeardOnTheLeftOnly) {
   EXPECT_NEAR(rms(centre.left), rms(centre.right), rms(centre.right) * 0.02);
 }
 
+// A stereo clip plays its channels on their sides when centred, and turns both to one side
+// when panned there.
+TEST_F(OpenAlAudioTest, StereoClipKeepsItsSidesAndPansAsAWhole) {
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->sample_rate = kRate;
+  clip->channels = 2;
+  for (int i = 0; i < kRate; ++i) {  // the tone on the right channel only
+    clip->samples.push_back(0);
+    clip->samples.push_back(static_cast<std::int16_t>(std::lround(20000.0 * std::sin(2.0 * M_PI * 440.0 * i / kRate))));
+  }
+  engine::AudioSource source;
+  audio_->source_started(source, {clip, 1.0f, 1.0f, 0.0f, false});
+  const Stereo centred = listen(0.2);
+  EXPECT_LT(rms(centred.left), rms(centred.right) * 0.05);
+  audio_->source_changed(source, {nullptr, 1.0f, 1.0f, -1.0f, false});
+  const Stereo left = listen(0.2);
+  EXPECT_LT(rms(left.right), rms(left.left) * 0.05) << "left " << rms(left.left) << ", right " << rms(left.right);
+}
+
 TEST_F(OpenAlAudioTest, PitchTwoDoublesTheFrequency) {
   engine::AudioSource source;
   const auto clip = sine_clip(440.0, 2.0);
