@@ -265,6 +265,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
   state.counters["process_ms"] = process_ms;
   state.counters["raster_ms"] = process_ms - main_ms;  // every other thread: llvmpipe's
   state.counters["meshes"] = stats.meshes;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
   state.counters["draw_calls"] = stats.draw_calls + ui_stats.draw_calls;
   state.counters["ui_items"] = ui_stats.items;
   state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
