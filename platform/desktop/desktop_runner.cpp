@@ -30,13 +30,11 @@ namespace {
 
 constexpr int kMostStepsPerFrame = 5;
 
-// The font of UI labels and the F3 overlay; null (said once) when none is installed.
+// The font of UI labels and the F3 overlay; null when none is installed (the UI renderer says
+// so once, at the first label).
 std::unique_ptr<Font> load_font() {
   const std::string path = Font::find_default();
-  if (path.empty()) {
-    engine::log("no DejaVu Sans font installed (fonts-dejavu-core): text is not drawn");
-    return nullptr;
-  }
+  if (path.empty()) return nullptr;
   std::string error;
   std::unique_ptr<Font> font = Font::load(path, error);
   if (!font) engine::log(error + ": text is not drawn");
