@@ -31,6 +31,9 @@ class FieldVisitor {
   virtual void field(std::string_view name, glm::vec3& value) = 0;
   virtual void field(std::string_view name, Color& value) = 0;
   virtual void field(std::string_view name, TemplateRef& value) = 0;
+  // A component calls this after a field when the value it was given means nothing to it
+  // (an unknown shape name): a file reader reports it as the file's error; others ignore it.
+  virtual void reject(std::string_view /*name*/, const std::string& /*problem*/) {}
 };
 
 }  // namespace engine

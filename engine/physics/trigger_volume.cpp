@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/log.h"
 #include "engine/physics/contact_system.h"
 
 namespace engine {
@@ -39,8 +38,7 @@ void TriggerVolume::reflect(FieldVisitor& fields) {
   std::string shape_name = volume_shape_name(shape);
   fields.field("shape", shape_name);
   if (!volume_shape_from_name(shape_name, shape)) {
-    log("TriggerVolume: unknown shape \"" + shape_name + "\" (Box, Sphere or Capsule); keeping " +
-        volume_shape_name(shape));
+    fields.reject("shape", "unknown shape \"" + shape_name + "\" (Box, Sphere or Capsule)");
   }
   fields.field("center", center);
   fields.field("size", size);

@@ -66,7 +66,9 @@ bool primitive_from_name(std::string_view name, Primitive& out) {
 void MeshRenderer::reflect(FieldVisitor& fields) {
   std::string shape = primitive_name(primitive);
   fields.field("primitive", shape);
-  primitive_from_name(shape, primitive);
+  if (!primitive_from_name(shape, primitive)) {
+    fields.reject("primitive", "unknown primitive \"" + shape + "\" (Box, Cylinder, Sphere, Capsule or Plane)");
+  }
   fields.field("color", material.color);
   fields.field("emission", material.emission);
   fields.field("main_texture", main_texture_path);

@@ -29,6 +29,7 @@ class JsonFieldReader : public FieldVisitor {
   void field(std::string_view name, glm::vec3& value) override;
   void field(std::string_view name, Color& value) override;
   void field(std::string_view name, TemplateRef& value) override;
+  void reject(std::string_view name, const std::string& problem) override { fail(name, problem); }
 
   // Call after reflect(): the first problem ("field \"radius\": expected a number, found a
   // string", "unknown field \"radiuss\""), or "" when every setting was taken.

@@ -1,16 +1,232 @@
 #include "game/player/Player01Behaviour.h"
 
+#include <string>
+
+#include "engine/fields.h"
+#include "engine/log.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/static_state.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world.h"
+#include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/player/Player_Manager.h"
+#include "game/player/WP_Manager.h"
+#include "game/resources/AUD_Manager.h"
+#include "game/resources/RS_Manager.h"
+#include "game/stage/stage_managers.h"
+#include "game/stage/ScreenController_Manager.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kLaneCentre = -6.86f;
+constexpr float kLaneWidth = 33.19f;  // from the left limit to the right one
+constexpr float kBoosterScale = 50.0f;
+constexpr float kFirstGlideSeconds = 0.5f;
+constexpr float kBlinkSeconds = 0.1f;
+constexpr int kEnemyBulletDamage = -10;
+constexpr int kShellExplosionDamage = -50;
+
+bool name_holds(const engine::SceneObject& object, const char* fragment) {
+  return object.name().find(fragment) != std::string::npos;
+}
+
+// The body is built of several parts under "Mesh"; all of them flash together.
+void set_emission_under(const engine::SceneObject& part, const engine::Color& color) {
+  for (engine::MeshRenderer* renderer : part.get_all<engine::MeshRenderer>()) {
+    renderer->material.set_color("_EmissionColor", color);
+  }
+  for (const engine::SceneObject* child : part.children()) set_emission_under(*child, color);
+}
+
+}  // namespace
+
 bool Player01Behaviour::_firstHorizMovIsHappening = false;
+bool Player01Behaviour::PlayerIsMovingToCenter = false;
+
+void Player01Behaviour::reflect(engine::FieldVisitor& fields) {
+  fields.field("_firstHorizMovSpeed", _firstHorizMovSpeed);
+  fields.field("BlinkColor", BlinkColor);
+}
+
+const engine::Operations& Player01Behaviour::operations() const {
+  static const auto table = engine::Operations::of<Player01Behaviour>({
+      {"SetBackBlinkingColor", &Player01Behaviour::SetBackBlinkingColor},
+  });
+  return table;
+}
+
+void Player01Behaviour::on_create() { _loading_STManagersInstance(); }
+
+void Player01Behaviour::_loading_STManagersInstance() {
+  _ST_ManagersInstance = found_by_name(kStageManagersName);
+}
+
+void Player01Behaviour::on_start() {
+  _loading_MovementParameters_ARCADE_and_ENDLESS();
+  WP_Manager::_loading_GunHolder();
+  const engine::SceneObject* mesh = object().child("Mesh");
+  _Player01_Renderer = mesh ? mesh->id() : engine::ObjectId{};
+  if (!mesh) engine::log("Player01Behaviour: \"" + object().name() + "\" has no child \"Mesh\"");
+}
+
+void Player01Behaviour::_loading_MovementParameters_ARCADE_and_ENDLESS() {
+  _maxRight = 9.84f;
+  _maxLeft = -23.35f;
+}
+
+void Player01Behaviour::on_update() {
+  if (!ST_Manager::StageIsRunning) return;
+  if (!is_fortress_stage()) _playerCamVertForcedMovement();
+  PlayerManualMovement();
+  _ComeBackToCenter_Parabolic();
+}
+
+void Player01Behaviour::_playerCamVertForcedMovement() {
+  if (!ST_Manager::CameraIsMoving) return;
+  glm::vec3 position = object().position();
+  position.x -= ST_Manager::CameraNormalSpeed * delta_time();
+  object().set_position(position);
+}
+
+void Player01Behaviour::PlayerManualMovement() {
+  if (!ScreenController_Manager::_buttonIsPressed) return;
+  const engine::SceneObject* pad = world().resolve(ScreenController_Manager::_rectTransform);
+  const engine::UiRect* rect = pad ? pad->get<engine::UiRect>() : nullptr;
+  if (!rect) return;
+  const float anchor_x = rect->anchor_min.x;
+  _horizSpeedBoost(anchor_x);
+  _horizPosCalculation(anchor_x);
+  _horizLimiter();
+  _horizManualMovement();
+}
+
+void Player01Behaviour::_horizSpeedBoost(float anchor_x) {
+  // Left and right of the middle the pad reaches further than the lane; exactly at the middle
+  // the booster keeps its last value.
+  if (anchor_x < 0.5f) _horizontalSpeedBooster = (1.0f - anchor_x - 0.5f) * -kBoosterScale;
+  if (anchor_x > 0.5f) _horizontalSpeedBooster = (anchor_x - 0.5f) * kBoosterScale;
+}
+
+void Player01Behaviour::_horizPosCalculation(float anchor_x) {
+  _HorizontalPositioning = _horizontalSpeedBooster + (anchor_x * kLaneWidth + _maxLeft);
+}
+
+void Player01Behaviour::_horizLimiter() {
+  if (_maxLeft > _HorizontalPositioning) _HorizontalPositioning = _maxLeft;
+  if (_HorizontalPositioning > _maxRight) _HorizontalPositioning = _maxRight;
+}
+
+void Player01Behaviour::_horizManualMovement() {
+  if (_firstHorizMovIsHappening) {
+    _firstHorizMov_linear();
+    if (_firstHorizMovIsHappening) return;
+  }
+  _setsZ(_HorizontalPositioning);
+}
+
+void Player01Behaviour::_firstHorizMov_linear() {
+  const float step = _firstHorizMovSpeed * delta_time();
+  _securityCounter += delta_time();
+  if (object().position().z < _HorizontalPositioning) {
+    _setsZ(object().position().z + step);
+    if (_securityCounter >= kFirstGlideSeconds) {
+      engine::log("First press RIGHT over");
+      _securityCounter = 0.0f;
+      _firstHorizMovIsHappening = false;
+    }
+  }
+  if (object().position().z >= _HorizontalPositioning) {
+    _setsZ(object().position().z - step);
+    if (_securityCounter >= kFirstGlideSeconds) {
+      engine::log("First press LEFT over");
+      _securityCounter = 0.0f;
+      _firstHorizMovIsHappening = false;
+    }
+  }
+}
+
+void Player01Behaviour::_ComeBackToCenter_Parabolic() {
+  if (!PlayerIsMovingToCenter) return;
+  if (object().position().z < kLaneCentre) {
+    _horizCorrectorFloat += delta_time();
+    _setsZ(object().position().z + _horizCorrectorFloat);
+    if (object().position().z > kLaneCentre) {
+      _horizCorrectorFloat = 0.0f;
+      PlayerIsMovingToCenter = false;
+    }
+  }
+  if (object().position().z > kLaneCentre) {
+    _horizCorrectorFloat -= delta_time();
+    _setsZ(object().position().z + _horizCorrectorFloat);
+    if (object().position().z < kLaneCentre) {
+      _horizCorrectorFloat = 0.0f;
+      PlayerIsMovingToCenter = false;
+    }
+  }
+}
+
+void Player01Behaviour::on_contact(engine::SceneObject& other) {
+  if (name_holds(other, "ShotEnemy_00")) {
+    if (ST_Manager::StageIsRunning) _getsDamaged(kEnemyBulletDamage);
+    world().remove(other);
+  }
+  if (name_holds(other, "ShotEnemy_01") || name_holds(other, "ShotEnemy_02")) {
+    if (auto* shell = other.get<ShotEnemy_Explosive>()) shell->_dies();
+  }
+  if (name_holds(other, "ShotEnemyExplosion") && ST_Manager::StageIsRunning) _getsDamaged(kShellExplosionDamage);
+}
+
+void Player01Behaviour::_getsDamaged(int _incomingDamage) {
+  UI_Manager::EffectToUI(RS_Manager::HitStainUI, {}, {}, UI_Manager::StageCanvas, UI_Manager::StageCanvasEffectsHolder);
+  AUD_Manager::PlayStageSound("PlayerGetsHit_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
+  if (const engine::SceneObject* flare = world().resolve(RS_Manager::FlareLight_Heavy)) {
+    world().instantiate(*flare, nullptr, object().position(), object().euler());
+  }
+  _blinksWhenDamaged();
+  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
+    player->start_routine(player->PlayerHitIEnumerator(static_cast<float>(_incomingDamage)));
+  }
+  UI_Manager::PopUpHealthMinusOnUI(_incomingDamage, object().id());
+}
+
+void Player01Behaviour::_blinksWhenDamaged() {
+  _setsEmission(BlinkColor);
+  invoke("SetBackBlinkingColor", kBlinkSeconds);
+}
+
+void Player01Behaviour::SetBackBlinkingColor() { _setsEmission({0.0f, 0.0f, 0.0f, 1.0f}); }
+
+void Player01Behaviour::_setsEmission(const engine::Color& color) {
+  if (const engine::SceneObject* mesh = world().resolve(_Player01_Renderer)) set_emission_under(*mesh, color);
+}
+
+void Player01Behaviour::LaunchesGrenade() {
+  const engine::SceneObject* grenade = world().resolve(RS_Manager::Grenade);
+  if (!grenade) return;
+  world().instantiate(*grenade, world().resolve(ST_Manager::ShotsHolder), object().position(), object().euler());
+}
+
+void Player01Behaviour::_setsZ(float z) {
+  glm::vec3 position = object().position();
+  position.z = z;
+  object().set_position(position);
+}
 
 void Player01Behaviour::register_statics() {
   engine::StaticState::add(
       "Player01Behaviour",
-      [](engine::FieldVisitor& f) { f.field("_firstHorizMovIsHappening", _firstHorizMovIsHappening); },
-      [] { _firstHorizMovIsHappening = false; });
+      [](engine::FieldVisitor& f) {
+        f.field("_firstHorizMovIsHappening", _firstHorizMovIsHappening);
+        f.field("PlayerIsMovingToCenter", PlayerIsMovingToCenter);
+      },
+      [] {
+        _firstHorizMovIsHappening = false;
+        PlayerIsMovingToCenter = false;
+      });
 }
 
 }  // namespace game

@@ -8,6 +8,10 @@ namespace game {
 engine::ObjectId AUD_Manager::PlayerDamageSpeaker;
 engine::ObjectId AUD_Manager::EventsVoicesSpeaker;
 engine::ObjectId AUD_Manager::AudioBackGroundSpeaker;
+engine::ObjectId AUD_Manager::PlayerShotsSpeaker;
+engine::ObjectId AUD_Manager::WeaponEffectsSpeaker;
+engine::ObjectId AUD_Manager::HitConfirmSpeaker;
+engine::ObjectId AUD_Manager::GrenadeExplosionsSpeaker;
 
 void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin,
                                  float PitchMax, float PanMin, float PanMax) {
@@ -25,11 +29,19 @@ void AUD_Manager::register_statics() {
         object_field(f, "PlayerDamageSpeaker", PlayerDamageSpeaker);
         object_field(f, "EventsVoicesSpeaker", EventsVoicesSpeaker);
         object_field(f, "AudioBackGroundSpeaker", AudioBackGroundSpeaker);
+        object_field(f, "PlayerShotsSpeaker", PlayerShotsSpeaker);
+        object_field(f, "WeaponEffectsSpeaker", WeaponEffectsSpeaker);
+        object_field(f, "HitConfirmSpeaker", HitConfirmSpeaker);
+        object_field(f, "GrenadeExplosionsSpeaker", GrenadeExplosionsSpeaker);
       },
       [] {
         PlayerDamageSpeaker = {};
         EventsVoicesSpeaker = {};
         AudioBackGroundSpeaker = {};
+        PlayerShotsSpeaker = {};
+        WeaponEffectsSpeaker = {};
+        HitConfirmSpeaker = {};
+        GrenadeExplosionsSpeaker = {};
       });
 }
 

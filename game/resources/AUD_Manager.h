@@ -13,6 +13,10 @@ class AUD_Manager : public engine::ComponentOf<AUD_Manager, engine::Behaviour> {
   static engine::ObjectId PlayerDamageSpeaker;
   static engine::ObjectId EventsVoicesSpeaker;
   static engine::ObjectId AudioBackGroundSpeaker;
+  static engine::ObjectId PlayerShotsSpeaker;
+  static engine::ObjectId WeaponEffectsSpeaker;
+  static engine::ObjectId HitConfirmSpeaker;
+  static engine::ObjectId GrenadeExplosionsSpeaker;
 
   // One sound of RS_Manager::FXSoundsDictionary on a speaker, with a random pitch and pan.
   static void PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin, float PitchMax,

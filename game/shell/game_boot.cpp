@@ -1,17 +1,46 @@
 #include "game/shell/game_boot.h"
 
+#include <memory>
+#include <vector>
+
+#include "engine/resources/resource_check.h"
+#include "engine/resources/resource_store.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/shell/Tarvo_GameManager.h"
+#include "game/shell/game_components.h"
 #include "game/shell/game_statics.h"
 #include "game/shell/scene_list.h"
 
 namespace game {
 
+std::string default_resource_root() { return std::string(HEDGEROW_ASSET_DIR) + "/resources"; }
+
 bool boot_game(engine::World& world, const BootOptions& options, std::string& error) {
-  (void)error;
+  if (options.start_scene < 0 || options.start_scene >= kSceneCount) {
+    error = "there is no scene " + std::to_string(options.start_scene) + " (0 to " + std::to_string(kSceneCount - 1) + ")";
+    return false;
+  }
   register_game_statics();
   engine::StaticState::reset_all();
-  world.set_scene_catalog(scene_list());
+
+  engine::ResourceStore* store = world.system<engine::ResourceStore>();
+  if (!store) {
+    auto added = std::make_unique<engine::ResourceStore>(default_resource_root(), world, game_components());
+    store = added.get();
+    world.add_system(std::move(added));
+  }
+  const std::vector<std::string> problems = engine::check_resources(*store);
+  if (!problems.empty()) {
+    error = std::to_string(problems.size()) + " broken resource file" + (problems.size() == 1 ? "" : "s") +
+            " under " + store->root().string() + ":";
+    for (const std::string& problem : problems) error += "\n  " + problem;
+    return false;
+  }
+
+  world.set_scene_catalog(scene_list(*store));
+  // As if chosen on the main screen: an arcade stage begins a new arcade run.
+  if (options.start_scene >= 1 && options.start_scene <= 4) Tarvo_GameManager::PlaysArcadeFirstRun();
   world.load_scene_now(options.start_scene);
   return true;
 }

@@ -3,17 +3,46 @@
 #include "engine/static_state.h"
 #include "engine/world.h"
 #include "game/shell/static_fields.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
-engine::ObjectId UI_Manager::StageCanvas;
+namespace {
 
-void UI_Manager::on_create() { _loading_UI_Canvas(); }
+void show(engine::ObjectId id, bool shown) {
+  if (engine::SceneObject* object = engine::World::current()->resolve(id)) object->set_active(shown);
+}
+
+}  // namespace
+
+engine::ObjectId UI_Manager::StageCanvas;
+engine::ObjectId UI_Manager::StageCanvasEffectsHolder;
+engine::ObjectId UI_Manager::DoubleShoot_UI;
+engine::ObjectId UI_Manager::stage_GoldText;
+engine::ObjectId UI_Manager::GoldScrollBar;
+engine::ObjectId UI_Manager::GoldBarHandle;
+engine::ObjectId UI_Manager::PauseButton;
+
+void UI_Manager::on_create() {
+  _loading_UI_Canvas();
+  PauseButton = found_by_name("PauseButton");
+  _loading_GoldMachinegunUI();
+  _loading_DoubleShootUI();
+}
 
 void UI_Manager::_loading_UI_Canvas() {
   const engine::SceneObject* canvas = world().find_with_tag("StageCanvas");
   StageCanvas = canvas ? canvas->id() : engine::ObjectId{};
+  StageCanvasEffectsHolder = found_by_name("StageCanvasEffectsHolder");
 }
+
+void UI_Manager::_loading_GoldMachinegunUI() {
+  stage_GoldText = found_by_name("GoldText");
+  GoldScrollBar = found_by_name("GoldScrollbar");
+  GoldBarHandle = found_by_name("GoldHandle");
+}
+
+void UI_Manager::_loading_DoubleShootUI() { DoubleShoot_UI = found_by_name("DoubleShoot_UI"); }
 
 void UI_Manager::_loading_PowerUI() {}
 
@@ -25,7 +54,13 @@ void UI_Manager::PopUpMinusArcadeCoin() {}
 
 void UI_Manager::EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
                             engine::ObjectId Canvas, engine::ObjectId Parent) {
-  (void)Element0, (void)Element1, (void)Element2, (void)Canvas, (void)Parent;
+  // For now each element is only placed under the parent, without its effect.
+  (void)Canvas;
+  engine::World& world = *engine::World::current();
+  engine::SceneObject* parent = world.resolve(Parent);
+  for (engine::ObjectId element : {Element0, Element1, Element2}) {
+    if (const engine::SceneObject* effect = world.resolve(element)) world.instantiate(*effect, parent);
+  }
 }
 
 engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {
@@ -33,10 +68,50 @@ engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {
   co_return;
 }
 
+void UI_Manager::PowerUI_Value_Updates() {}
+
+engine::Routine UI_Manager::PowerUI_Display_BlinksIE() { co_return; }
+
+void UI_Manager::HitCounter_display_fadesIn() {}
+
+void UI_Manager::HitCounter_display_fadesOut() {}
+
+void UI_Manager::NewHit_UI_Display() {}
+
+void UI_Manager::DoubleShoot_Display_ON() { show(DoubleShoot_UI, true); }
+
+void UI_Manager::DoubleShoot_Display_OFF() { show(DoubleShoot_UI, false); }
+
+void UI_Manager::_Update_AdrenalineValue() {}
+
+engine::Routine UI_Manager::WeaponAnnouncement_showsIE() { co_return; }
+
+void UI_Manager::Resets_Gold_MachinegunUI() {}
+
+void UI_Manager::Goldbar_decrease_whileShootingUI() {}
+
+void UI_Manager::PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId PositionOnStage) {
+  (void)IncomingScore, (void)PositionOnStage;
+}
+
+void UI_Manager::_cameraShake(float multiplier) { (void)multiplier; }
+
 void UI_Manager::register_statics() {
   engine::StaticState::add(
-      "UI_Manager", [](engine::FieldVisitor& f) { object_field(f, "StageCanvas", StageCanvas); },
-      [] { StageCanvas = {}; });
+      "UI_Manager",
+      [](engine::FieldVisitor& f) {
+        object_field(f, "StageCanvas", StageCanvas);
+        object_field(f, "StageCanvasEffectsHolder", StageCanvasEffectsHolder);
+        object_field(f, "DoubleShoot_UI", DoubleShoot_UI);
+        object_field(f, "stage_GoldText", stage_GoldText);
+        object_field(f, "GoldScrollBar", GoldScrollBar);
+        object_field(f, "GoldBarHandle", GoldBarHandle);
+        object_field(f, "PauseButton", PauseButton);
+      },
+      [] {
+        StageCanvas = StageCanvasEffectsHolder = DoubleShoot_UI = {};
+        stage_GoldText = GoldScrollBar = GoldBarHandle = PauseButton = {};
+      });
 }
 
 }  // namespace game

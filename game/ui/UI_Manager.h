@@ -1,7 +1,9 @@
 #pragma once
-// The stage's user interface on "00_STAGE_MANAGERS". For now only what the stage flow calls:
-// the stage canvas (found by its tag "StageCanvas" at creation), under which tutorial panels
-// go, and the HUD, menu and effect operations, which have no effect yet.
+// The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
+// tag "StageCanvas" at creation), under which tutorial panels go; the HUD objects the player's
+// state writes to, found by name at creation; the double-shooting display, shown and hidden;
+// effects placed under their parent; and the other HUD, menu and effect operations, which
+// have no effect yet.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -13,9 +15,17 @@ namespace game {
 class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
  public:
   static engine::ObjectId StageCanvas;
+  static engine::ObjectId StageCanvasEffectsHolder;
+  static engine::ObjectId DoubleShoot_UI;  // shown only while double shooting is on
+  static engine::ObjectId stage_GoldText;  // "GoldText", a text label
+  static engine::ObjectId GoldScrollBar;   // "GoldScrollbar", a scrollbar
+  static engine::ObjectId GoldBarHandle;   // "GoldHandle", an image
+  static engine::ObjectId PauseButton;     // "PauseButton", a button
 
   void on_create() override;
   void _loading_UI_Canvas();
+  static void _loading_GoldMachinegunUI();
+  static void _loading_DoubleShootUI();
 
   static void _loading_PowerUI();
   void GoEffect(int times);
@@ -25,6 +35,21 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   static void EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
                          engine::ObjectId Canvas, engine::ObjectId Parent);
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
+
+  static void PowerUI_Value_Updates();
+  engine::Routine PowerUI_Display_BlinksIE();
+  void HitCounter_display_fadesIn();
+  void HitCounter_display_fadesOut();
+  void NewHit_UI_Display();
+  static void DoubleShoot_Display_ON();
+  static void DoubleShoot_Display_OFF();
+  void _Update_AdrenalineValue();
+  engine::Routine WeaponAnnouncement_showsIE();
+  static void Resets_Gold_MachinegunUI();
+  static void Goldbar_decrease_whileShootingUI();
+  // The signed adrenaline change pops up over the object at PositionOnStage.
+  static void PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId PositionOnStage);
+  void _cameraShake(float multiplier);
 
   static void register_statics();
 };

@@ -322,6 +322,10 @@ class SettingsFromFile : public engine::FieldVisitor {
   void field(std::string_view name, glm::vec3& value) override { take(name, "velocity", value, glm::vec3(0, 0, -9)); }
   void field(std::string_view name, engine::Color&) override { offered.emplace_back(name); }
   void field(std::string_view name, engine::TemplateRef&) override { offered.emplace_back(name); }
+  void reject(std::string_view name, const std::string& problem) override {
+    rejected.push_back(std::string(name) + ": " + problem);
+  }
+  std::vector<std::string> rejected;
 
  private:
   template <class T>
@@ -351,14 +355,11 @@ TEST(PhysicsComponentsTest, DataFilesCreateAndSetThemByName) {
   EXPECT_EQ(capsule.direction, 0);
   EXPECT_EQ(static_cast<const RigidBody&>(*body).velocity, glm::vec3(0, 0, -9));
 
-  std::vector<std::string> lines;
-  engine::Log::set_sink([&](double, std::string_view message) { lines.emplace_back(message); });
   file.shape = "Cube";
   volume->reflect(file);
-  engine::Log::set_sink({});
   EXPECT_EQ(capsule.shape, VolumeShape::Capsule);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("\"Cube\""), std::string::npos) << lines[0];
+  ASSERT_EQ(file.rejected.size(), 1u);
+  EXPECT_NE(file.rejected[0].find("shape: unknown shape \"Cube\""), std::string::npos) << file.rejected[0];
 }
 
 }  // namespace

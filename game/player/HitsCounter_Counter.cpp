@@ -1,0 +1,46 @@
+#include "game/player/HitsCounter_Counter.h"
+
+#include "engine/log.h"
+#include "engine/static_state.h"
+#include "engine/world.h"
+#include "game/player/Player_Manager.h"
+#include "game/stage/stage_managers.h"
+#include "game/ui/UI_Manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kComboWindowSeconds = 1.0f;
+
+}  // namespace
+
+float HitsCounter_Counter::HitsCounter_counter = 0.0f;
+
+void HitsCounter_Counter::on_start() {
+  HitsCounter_counter = 0.0f;
+  set_enabled(false);
+}
+
+void HitsCounter_Counter::on_update() { _counterRuns(); }
+
+void HitsCounter_Counter::_counterRuns() {
+  HitsCounter_counter += delta_time();
+  if (HitsCounter_counter >= kComboWindowSeconds) _counterStops();
+}
+
+void HitsCounter_Counter::_counterStops() {
+  engine::log("Counter STOPS");
+  Player_Manager::CurrentHits = 0;
+  Player_Manager::HitCounterIsCounting = false;
+  if (auto* ui = stage_manager<UI_Manager>()) ui->HitCounter_display_fadesOut();
+  set_enabled(false);
+}
+
+void HitsCounter_Counter::register_statics() {
+  engine::StaticState::add(
+      "HitsCounter_Counter", [](engine::FieldVisitor& f) { f.field("HitsCounter_counter", HitsCounter_counter); },
+      [] { HitsCounter_counter = 0.0f; });
+}
+
+}  // namespace game

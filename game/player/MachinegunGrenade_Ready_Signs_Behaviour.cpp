@@ -1,0 +1,34 @@
+#include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
+
+#include "engine/log.h"
+#include "engine/ui/image.h"
+#include "engine/world.h"
+
+namespace game {
+
+void MachinegunGrenade_Ready_Signs_Behaviour::on_start() {
+  _picture = object().id();
+  IsGettingGreen = true;
+  if (auto* image = object().get<engine::Image>()) {
+    image->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  } else {
+    engine::log("MachinegunGrenade_Ready_Signs_Behaviour: \"" + object().name() + "\" has no Image");
+  }
+}
+
+void MachinegunGrenade_Ready_Signs_Behaviour::on_update() {
+  const engine::SceneObject* picture = world().resolve(_picture);
+  auto* image = picture ? picture->get<engine::Image>() : nullptr;
+  if (!image) return;
+  const float t = delta_time();
+  engine::Color& color = image->color;
+  if (IsGettingGreen) {
+    color = {color.r - t, 1.0f, color.b - t, 1.0f};
+    if (color.r > 0.0f) return;
+    IsGettingGreen = false;
+  }
+  color = {color.r + t, 1.0f, color.b + t, 1.0f};
+  if (color.r >= 1.0f) IsGettingGreen = true;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/shell/Advertisements_Manager.h"
+
+#include "engine/scene_object.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/platform_services.h"
+#include "engine/static_state.h"
+#include "engine/world.h"
+#include "game/shell/static_fields.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kLongAdPlacement = "stageclearvideo";
+}
+
+engine::ObjectId Advertisements_Manager::_instance;
+std::string Advertisements_Manager::Placement = kLongAdPlacement;
+
+void Advertisements_Manager::reflect(engine::FieldVisitor& fields) { fields.field("placement", placement); }
+
+void Advertisements_Manager::on_create() {
+  const engine::SceneObject* kept = world().resolve(_instance);
+  if (kept && kept != &object() && kept->get<Advertisements_Manager>()) {
+    world().remove(object());
+    return;
+  }
+  _instance = object().id();
+  Placement = placement;
+  world().keep_across_loads(object());
+}
+
+void Advertisements_Manager::PlayLongAd() {
+  engine::AdService& ads = engine::PlatformServices::ads();
+  if (ads.is_ready(Placement)) ads.show(Placement);
+}
+
+void Advertisements_Manager::register_statics() {
+  engine::StaticState::add(
+      "Advertisements_Manager",
+      [](engine::FieldVisitor& f) {
+        object_field(f, "_instance", _instance);
+        f.field("Placement", Placement);
+      },
+      [] {
+        _instance = {};
+        Placement = kLongAdPlacement;
+      });
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Reaching the managers on "00_STAGE_MANAGERS" (ST_Manager, Player_Manager, UI_Manager,
+// AUD_Manager), through a held handle of that object or by finding it, and the mode test
+// that code all over the game branches on.
+#include "engine/object_id.h"
+#include "engine/world.h"
+#include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/ST_Manager.h"
+
+namespace game {
+
+inline constexpr const char* kStageManagersName = "00_STAGE_MANAGERS";
+
+// The Manager on the object held by managers, or nullptr when it is gone or has none.
+template <class Manager>
+Manager* manager_on(engine::ObjectId managers) {
+  const engine::SceneObject* object = engine::World::current()->resolve(managers);
+  return object ? object->get<Manager>() : nullptr;
+}
+
+// The Manager on the stage's "00_STAGE_MANAGERS", or nullptr.
+template <class Manager>
+Manager* stage_manager() {
+  const engine::SceneObject* object = engine::World::current()->find(kStageManagersName);
+  return object ? object->get<Manager>() : nullptr;
+}
+
+inline bool is_fortress_stage() { return ST_Manager::CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
+
+}  // namespace game

@@ -1,0 +1,827 @@
+// The game's content, read through the real resource store: every scene and template the code
+// names, each name, tag, child and key it looks up present and of the right kind, the content
+// rules that follow from the code (appendix C1 to C11 of issue 5), and no broken file at all.
+// A content mistake fails here, not in a player's game.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/trigger_volume.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/object_node.h"
+#include "engine/resources/resource_check.h"
+#include "engine/resources/resource_store.h"
+#include "engine/services/platform_services.h"
+#include "engine/settings/memory_settings.h"
+#include "engine/standard_systems.h"
+#include "engine/static_state.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world.h"
+#include "game/enemies/Atrezzo_Behaviour.h"
+#include "game/enemies/Enemy_Behaviour.h"
+#include "game/enemies/Obstacle_Behaviour.h"
+#include "game/player/Player01Behaviour.h"
+#include "game/player/Player_Manager.h"
+#include "game/resources/AUD_Manager.h"
+#include "game/resources/RS_Manager.h"
+#include "game/shell/Advertisements_Manager.h"
+#include "game/shell/Analytics_Manager.h"
+#include "game/shell/Tarvo_GameManager.h"
+#include "game/shell/game_boot.h"
+#include "game/shell/game_components.h"
+#include "game/shell/scene_list.h"
+#include "game/stage/ScreenController_Manager.h"
+#include "game/ui/UI_Manager.h"
+
+namespace {
+
+using engine::ObjectNode;
+
+// --- Kinds: what a looked-up object must carry ------------------------------------------------
+
+struct Kind {
+  const char* name;
+  bool (*matches)(const engine::Component&);
+};
+
+template <class T>
+bool is(const engine::Component& component) {
+  return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+#define KIND(T) Kind{#T, &is<T>}
+
+const Kind kCanvas = KIND(engine::Canvas);
+const Kind kRect = KIND(engine::UiRect);
+const Kind kImage = KIND(engine::Image);
+const Kind kText = KIND(engine::Text);
+const Kind kButton = KIND(engine::Button);
+const Kind kScrollbar = KIND(engine::Scrollbar);
+const Kind kGroup = KIND(engine::UiGroup);
+const Kind kVolume = KIND(engine::TriggerVolume);
+const Kind kCamera = KIND(engine::Camera);
+const Kind kLight = KIND(engine::DirectionalLight);
+const Kind kRenderer = KIND(engine::MeshRenderer);
+const Kind kAudio = KIND(engine::AudioSource);
+
+template <class T>
+const T* component_of(const ObjectNode& node) {
+  for (const auto& component : node.body().components) {
+    if (const auto* typed = dynamic_cast<const T*>(component.get())) return typed;
+  }
+  return nullptr;
+}
+
+bool has(const ObjectNode& node, const Kind& kind) {
+  for (const auto& component : node.body().components) {
+    if (kind.matches(*component)) return true;
+  }
+  return false;
+}
+
+int count_of(const ObjectNode& node, const Kind& kind) {
+  int count = 0;
+  for (const auto& component : node.body().components) count += kind.matches(*component) ? 1 : 0;
+  return count;
+}
+
+// --- Walking a scene or template as the engine builds it ---------------------------------------
+
+// An object of a description, where it sits and whether the world will see it at creation.
+struct Placed {
+  const ObjectNode* node;
+  std::string path;         // "StageCanvas/PadArea/PAD"
+  glm::vec3 position;       // the world position, from the parents' positions (no scene object turns them)
+  bool active_in_hierarchy;
+};
+
+void walk(const ObjectNode& node, const std::string& parent_path, glm::vec3 parent_position, bool parent_active,
+          std::vector<Placed>& out) {
+  Placed placed{&node, parent_path.empty() ? node.name : parent_path + "/" + node.name,
+                parent_position + node.position, parent_active && node.active};
+  out.push_back(placed);
+  for (const ObjectNode& child : node.body().children) {
+    walk(child, placed.path, placed.position, placed.active_in_hierarchy, out);
+  }
+}
+
+std::vector<Placed> walk_all(const std::vector<ObjectNode>& roots) {
+  std::vector<Placed> out;
+  for (const ObjectNode& root : roots) walk(root, "", glm::vec3(0.0f), true, out);
+  return out;
+}
+
+const ObjectNode* child_of(const ObjectNode& node, const std::string& path) {
+  const ObjectNode* at = &node;
+  std::size_t start = 0;
+  while (at && start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const ObjectNode* next = nullptr;
+    for (const ObjectNode& child : at->body().children) {
+      if (child.name == name) {
+        next = &child;
+        break;
+      }
+    }
+    at = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return at;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// --- The content store -------------------------------------------------------------------------
+
+class ContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::add_standard_systems(world);
+    engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
+    auto added = std::make_unique<engine::ResourceStore>(game::default_resource_root(), world, game::game_components());
+    store = added.get();
+    world.add_system(std::move(added));
+  }
+  void TearDown() override { engine::PlatformServices::reset(); }
+
+  std::shared_ptr<const engine::SceneDescription> scene(int index) {
+    std::shared_ptr<const engine::SceneDescription> description = store->scene(game::scene_path(index));
+    EXPECT_TRUE(description) << store->why_missing(game::scene_path(index), engine::ResourceKind::Scene);
+    return description;
+  }
+  // The checked tree of a template file.
+  const ObjectNode* template_node(const std::string& path) {
+    std::string problem;
+    const engine::ResourceStore::LoadedTemplate* loaded = store->template_for_data_file(path, problem);
+    EXPECT_TRUE(loaded && loaded->node) << path << ": " << problem;
+    return loaded && loaded->node ? loaded->node.get() : nullptr;
+  }
+
+  engine::World world;
+  engine::WorldScope scope{world};
+  engine::ResourceStore* store = nullptr;
+};
+
+TEST_F(ContentTest, EveryResourceFileLoadsWithoutAnError) {
+  const std::vector<std::string> errors = engine::check_resources(*store);
+  for (const std::string& error : errors) ADD_FAILURE() << error;
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ContentTest, EverySceneOfTheListHasItsFile) {
+  for (int index = 0; index < game::kSceneCount; ++index) {
+    SCOPED_TRACE(game::scene_path(index));
+    EXPECT_TRUE(scene(index));
+  }
+  EXPECT_TRUE(store->scene(game::kPersistentScenePath)) << "the persistent objects";
+}
+
+// --- Stage scenes: what the stage code finds by name and tag -----------------------------------
+
+enum class By { Name, Tag };
+
+struct Lookup {
+  By by;
+  std::string key;
+  std::vector<Kind> kinds;
+  std::vector<std::string> children;  // paths below the object that must exist
+  int at_least = 1;                   // objects with that name or tag
+};
+
+Lookup name(std::string key, std::vector<Kind> kinds = {}, std::vector<std::string> children = {}) {
+  return {By::Name, std::move(key), std::move(kinds), std::move(children)};
+}
+Lookup tag(std::string key, std::vector<Kind> kinds = {}, int at_least = 1) {
+  return {By::Tag, std::move(key), std::move(kinds), {}, at_least};
+}
+
+const Kind kPlayerManager = KIND(game::Player_Manager);
+const Kind kUIManager = KIND(game::UI_Manager);
+const Kind kAUDManager = KIND(game::AUD_Manager);
+const Kind kPad = KIND(game::ScreenController_Manager);
+
+// Every stage scene (1 to 5): Parts 1.1, 1.3, 2.3, 2.5, 3.2, 5.2, 6.1, 6.2.
+std::vector<Lookup> stage_lookups() {
+  std::vector<Lookup> all = {
+      name("00_STAGE_MANAGERS", {kPlayerManager, kUIManager, kAUDManager}),
+      tag("StageTriggerFront", {kVolume}),
+      tag("StageTriggerBack", {kVolume}),
+      name("PlayerEndBarrier", {kVolume}),
+      tag("EnemiesAndObstaclesHolder"),
+      tag("ShotsHolder"),
+      tag("RewardsHolder"),
+      tag("Player01Holder"),
+      name("MAIN_CAMERA", {kCamera}),
+      name("GrenadePointer"),
+      tag("StageLimits", {kVolume}, 2),
+      // HUD (Part 6.1 and the appendix table).
+      tag("StageCanvas", {kCanvas}),
+      name("StageCanvasEffectsHolder", {kRect}),
+      name("StageCanvasHealthBarsHolder", {kRect}),
+      name("Achivements_Announcer", {kRect, kGroup}, {"Text"}),
+      name("AdrenalineText", {kRect, kText}),
+      name("AdrenalineBar", {kRect, kScrollbar}),
+      name("AdrenalineBarHandle", {kRect, kImage}),
+      name("HitsCounterCanvas", {kRect, kGroup}),
+      name("HitsCounter_Text", {kRect, kText}),
+      name("HitsCounter_Background", {kRect, kImage}),
+      name("PowerText", {kRect, kText}),
+      name("PowerCanvas", {kRect, kImage}),
+      name("PowerImage", {kRect, kImage}),
+      name("PowerReciever", {kRect}),
+      name("GoldPopUpReciever", {kRect}),
+      name("DoubleShoot_UI", {kRect}),
+      name("GoldText", {kRect, kText}),
+      name("GoldScrollbar", {kRect, kScrollbar}),
+      name("GoldHandle", {kRect, kImage}),
+      name("WeaponAnnouncement", {kRect, kGroup}),
+      name("PauseButton", {kRect, kImage, kButton}),
+      name("GrenadeScrollbar", {kRect, kScrollbar}),
+      name("GrenadeHandle", {kRect, kImage}),
+      name("GrenadeButton", {kRect, kImage, kButton}),
+      name("PlayerEndBarrierUI", {kRect, kImage}),
+      name("PAD", {kRect, kImage, kPad}),
+  };
+  for (const char* speaker :
+       {"PowerUps_Rewards_Speaker", "Explosions_Speaker", "GrenadeExplosions_Speaker", "BulletHit_Speaker",
+        "EnemyShot_Low_Speaker", "EnemyShot_Middle_Speaker", "EnemyShot_Heavy_Speaker", "PlayerDamage_Speaker",
+        "PlayerShots_Speaker", "EventsVoices_Speaker", "AudioBackGround_Speaker", "UISounds_Speaker",
+        "WeaponEffects_Speaker", "EnemySoldier_Speaker", "HitConfirm_Speaker"}) {
+    all.push_back(name(speaker, {kAudio}));
+  }
+  return all;
+}
+
+// The fortress (scene 5) besides: Parts 4.1, 4.3.
+std::vector<Lookup> fortress_lookups() {
+  return {
+      name("00_FORTRESS_STAGE_MANAGER"),
+      name("EN_Spawner"),
+      name("REW_Spawner"),
+      name("WaveText", {kRect, kText}),
+      name("WaveTopText", {kRect, kText}),
+      name("WaveProgression_Scrollbar", {kRect, kScrollbar}, {"SlidingArea/Handle"}),
+      name("WaveProgression_Reciever", {kRect}),
+      tag("Barrier", {kVolume}),
+  };
+}
+
+class StageSceneTest : public ContentTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    ContentTest::SetUp();
+    description = scene(GetParam());
+    ASSERT_TRUE(description);
+    placed = walk_all(description->objects);
+  }
+
+  std::vector<const Placed*> matching(const Lookup& lookup) const {
+    std::vector<const Placed*> found;
+    for (const Placed& p : placed) {
+      const std::string& value = lookup.by == By::Name ? p.node->name : p.node->tag;
+      if (value == lookup.key) found.push_back(&p);
+    }
+    return found;
+  }
+  const Placed& the(By by, const std::string& key) const {
+    const std::vector<const Placed*> found = matching({by, key, {}, {}});
+    EXPECT_FALSE(found.empty()) << key;
+    static const ObjectNode none;
+    static const Placed nothing{&none, "", glm::vec3(0.0f), false};
+    return found.empty() ? nothing : *found.front();
+  }
+  bool fortress() const { return GetParam() == 5; }
+
+  std::shared_ptr<const engine::SceneDescription> description;
+  std::vector<Placed> placed;
+};
+
+// The finds of the stage code skip inactive objects, so every looked-up object must be active
+// at creation along its whole branch, carry its kinds and have its children.
+void check_lookups(const std::vector<Lookup>& lookups,
+                   const std::function<std::vector<const Placed*>(const Lookup&)>& matching) {
+  for (const Lookup& lookup : lookups) {
+    SCOPED_TRACE((lookup.by == By::Name ? "name \"" : "tag \"") + lookup.key + "\"");
+    const std::vector<const Placed*> found = matching(lookup);
+    ASSERT_GE(static_cast<int>(found.size()), lookup.at_least);
+    if (lookup.by == By::Name) {
+      EXPECT_EQ(found.size(), 1u) << "found by name, so one object only";
+    }
+    for (const Placed* p : found) {
+      SCOPED_TRACE(p->path);
+      EXPECT_TRUE(p->active_in_hierarchy) << "inactive at creation: the finds skip it";
+      for (const Kind& kind : lookup.kinds) EXPECT_TRUE(has(*p->node, kind)) << "no " << kind.name;
+      for (const std::string& child : lookup.children) EXPECT_TRUE(child_of(*p->node, child)) << "no child " << child;
+    }
+  }
+}
+
+TEST_P(StageSceneTest, HoldsEveryObjectTheStageCodeFinds) {
+  check_lookups(stage_lookups(), [this](const Lookup& l) { return matching(l); });
+  if (fortress()) check_lookups(fortress_lookups(), [this](const Lookup& l) { return matching(l); });
+}
+
+TEST_P(StageSceneTest, TheManagersRunPlayerBeforeUI) {
+  const ObjectNode& managers = *the(By::Name, "00_STAGE_MANAGERS").node;
+  int player = -1, ui = -1, index = 0;
+  for (const auto& component : managers.body().components) {
+    if (kPlayerManager.matches(*component)) player = index;
+    if (kUIManager.matches(*component)) ui = index;
+    ++index;
+  }
+  EXPECT_GE(player, 0);
+  EXPECT_LT(player, ui) << "S2: Player_Manager is created and started before UI_Manager";
+}
+
+TEST_P(StageSceneTest, TriggersStandWhereTheFirstFrameExpectsThem) {
+  // C2: front at xPos_PlayerRespawn - 120, back at + 80 (the scenes keep the respawn at 0).
+  const float respawn = 0.0f;
+  EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerFront").position.x, respawn - 120.0f);
+  EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerBack").position.x, respawn + 80.0f);
+  // Both reach across the whole lane, -23.35 to 9.84 in z.
+  for (const char* trigger : {"StageTriggerFront", "StageTriggerBack"}) {
+    const Placed& p = the(By::Tag, trigger);
+    const auto* volume = component_of<engine::TriggerVolume>(*p.node);
+    ASSERT_TRUE(volume) << trigger;
+    EXPECT_LE(p.position.z + volume->center.z - volume->size.z / 2, -23.35f) << trigger;
+    EXPECT_GE(p.position.z + volume->center.z + volume->size.z / 2, 9.84f) << trigger;
+  }
+}
+
+// The x extent of an object's volume (no object on the way to it is turned or scaled).
+std::pair<float, float> x_extent(const Placed& p) {
+  const auto* volume = component_of<engine::TriggerVolume>(*p.node);
+  if (!volume) return {p.position.x, p.position.x};
+  const float centre = p.position.x + volume->center.x * p.node->scale.x;
+  float half = volume->radius;
+  if (volume->shape == engine::VolumeShape::Box) half = volume->size.x / 2;
+  if (volume->shape == engine::VolumeShape::Capsule && volume->direction == 0) half = volume->height / 2;
+  half *= std::abs(p.node->scale.x);
+  return {centre - half, centre + half};
+}
+
+TEST_P(StageSceneTest, TheSoldierIsNotPlacedInsideTheEndBarrier) {
+  // C3: arcade soldier at -8.7, fortress at 0; the barrier stands at -5.6 until tracking moves it.
+  const Placed& barrier = the(By::Name, "PlayerEndBarrier");
+  Placed at_creation = barrier;
+  at_creation.position.x = -5.6f;
+  const auto [barrier_min, barrier_max] = x_extent(at_creation);
+
+  const ObjectNode* soldier = template_node("scenario_gameprefabs/Player");
+  ASSERT_TRUE(soldier);
+  Placed placed_soldier{soldier, "Player", soldier->position, true};
+  placed_soldier.position.x = fortress() ? 0.0f : -8.7f;
+  const auto [soldier_min, soldier_max] = x_extent(placed_soldier);
+  EXPECT_TRUE(soldier_max < barrier_min || soldier_min > barrier_max)
+      << "soldier " << soldier_min << ".." << soldier_max << ", barrier " << barrier_min << ".." << barrier_max;
+}
+
+TEST_P(StageSceneTest, TheCameraStartsWhereTheRifleAndMachineGunViewsExpectIt) {
+  const Placed& camera_object = the(By::Name, "MAIN_CAMERA");
+  const auto* camera = component_of<engine::Camera>(*camera_object.node);
+  ASSERT_TRUE(camera);
+  EXPECT_TRUE(camera->orthographic);
+  EXPECT_TRUE(camera->is_main);
+  const float rotation_x = camera_object.node->rotation.x;
+  // C8: the rifle view must change nothing in arcade stages.
+  EXPECT_TRUE(rotation_x >= 29.0f || camera->orthographic_size >= 46.0f);
+  // Part 1.1: the views work between 26 and 29 degrees and sizes 34 to 46.
+  EXPECT_GE(rotation_x, 26.0f);
+  EXPECT_LE(rotation_x, 29.0f);
+  EXPECT_GE(camera->orthographic_size, 34.0f);
+  EXPECT_LE(camera->orthographic_size, 46.0f);
+  if (fortress()) {
+    EXPECT_FLOAT_EQ(rotation_x, 29.0f);
+    EXPECT_FLOAT_EQ(camera->orthographic_size, 46.0f);
+  }
+}
+
+TEST_P(StageSceneTest, TheGrenadePointerShowsItsTwoPartsInColour) {
+  const ObjectNode& pointer = *the(By::Name, "GrenadePointer").node;
+  ASSERT_EQ(pointer.body().children.size(), 2u) << "a circle and a line";
+  for (const ObjectNode& part : pointer.body().children) EXPECT_TRUE(has(part, kRenderer)) << part.name;
+}
+
+TEST_P(StageSceneTest, TheLaneEdgesLieBesideTheLaneForItsWholeLength) {
+  const std::vector<const Placed*> edges = matching(tag("StageLimits"));
+  ASSERT_EQ(edges.size(), 2u);
+  bool left = false, right = false;
+  for (const Placed* edge : edges) {
+    const auto* volume = component_of<engine::TriggerVolume>(*edge->node);
+    ASSERT_TRUE(volume);
+    const float near_edge_min = edge->position.z + volume->center.z - volume->size.z / 2;
+    const float near_edge_max = edge->position.z + volume->center.z + volume->size.z / 2;
+    left = left || near_edge_max <= -23.35f;
+    right = right || near_edge_min >= 9.84f;
+    EXPECT_GE(volume->size.x, fortress() ? 200.0f : 1000.0f) << edge->path;
+  }
+  EXPECT_TRUE(left && right) << "one edge beyond each side of the lane";
+}
+
+TEST_P(StageSceneTest, TheBackgroundSpeakerPlaysTheStageMusicInALoop) {
+  const auto* music = component_of<engine::AudioSource>(*the(By::Name, "AudioBackGround_Speaker").node);
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->loop);
+  EXPECT_TRUE(music->play_on_start);
+  EXPECT_TRUE(music->clip) << music->clip_path;
+}
+
+TEST_P(StageSceneTest, ThePadRestsAtTheBottomCentreOverAFullScreenParent) {
+  const Placed& pad = the(By::Name, "PAD");
+  const auto* rect = component_of<engine::UiRect>(*pad.node);
+  ASSERT_TRUE(rect);
+  EXPECT_NEAR(rect->anchor_min.x, 0.5f, 1e-6f);
+  EXPECT_NEAR(rect->anchor_min.y, 0.15f, 1e-6f);
+  EXPECT_EQ(rect->anchor_min, rect->anchor_max);
+  const auto* picture = component_of<engine::Image>(*pad.node);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->accepts_pointer) << "a press on the pad must reach it";
+  // Its parent covers the whole screen, so the anchors it is given are screen fractions.
+  const std::string parent_path = pad.path.substr(0, pad.path.rfind('/'));
+  const auto parent = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.path == parent_path; });
+  ASSERT_NE(parent, placed.end());
+  const auto* area = component_of<engine::UiRect>(*parent->node);
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->anchor_min, glm::vec2(0.0f));
+  EXPECT_EQ(area->anchor_max, glm::vec2(1.0f));
+  EXPECT_EQ(area->size, glm::vec2(0.0f));
+  EXPECT_TRUE(component_of<engine::Canvas>(*the(By::Tag, "StageCanvas").node)) << "under the stage canvas";
+  EXPECT_EQ(pad.path.rfind("StageCanvas/", 0), 0u);
+}
+
+TEST_P(StageSceneTest, OnlyTheButtonsAndThePadTakePressesOnTheHud) {
+  // Pictures that took presses would swallow those meant for the pad or the buttons under them.
+  for (const Placed& p : placed) {
+    if (p.path.rfind("StageCanvas", 0) != 0) continue;
+    const auto* picture = component_of<engine::Image>(*p.node);
+    if (!picture || !picture->accepts_pointer) continue;
+    EXPECT_TRUE(has(*p.node, kButton) || has(*p.node, kPad)) << p.path << " takes presses but is no button";
+  }
+  EXPECT_FLOAT_EQ(component_of<engine::Image>(*the(By::Name, "PlayerEndBarrierUI").node)->color.a, 0.7f);
+}
+
+TEST_P(StageSceneTest, ScrollbarsFindTheirHandles) {
+  for (const char* bar : {"AdrenalineBar", "GoldScrollbar", "GrenadeScrollbar"}) {
+    const ObjectNode& node = *the(By::Name, bar).node;
+    const auto* scrollbar = component_of<engine::Scrollbar>(node);
+    ASSERT_TRUE(scrollbar) << bar;
+    const ObjectNode* handle = child_of(node, scrollbar->handle_path);
+    ASSERT_TRUE(handle) << bar << ": no " << scrollbar->handle_path;
+    EXPECT_TRUE(has(*handle, kImage)) << bar;
+  }
+  const char* handles[][2] = {{"AdrenalineBar", "AdrenalineBarHandle"}, {"GoldScrollbar", "GoldHandle"},
+                              {"GrenadeScrollbar", "GrenadeHandle"}};
+  for (const auto& [bar, handle] : handles) {
+    const auto* scrollbar = component_of<engine::Scrollbar>(*the(By::Name, bar).node);
+    ASSERT_TRUE(scrollbar);
+    EXPECT_EQ(child_of(*the(By::Name, bar).node, scrollbar->handle_path), the(By::Name, handle).node) << bar;
+  }
+  if (fortress()) {
+    const ObjectNode& wave = *the(By::Name, "WaveProgression_Scrollbar").node;
+    EXPECT_EQ(component_of<engine::Scrollbar>(wave)->handle_path, "SlidingArea/Handle");
+    EXPECT_TRUE(has(*child_of(wave, "SlidingArea/Handle"), kImage));
+  }
+}
+
+TEST_P(StageSceneTest, TheGroundWearsTheStagesOwnTexture) {
+  const std::string texture = "01_MODEL/SCENERY_TEXTs/Ground_0" + std::to_string(GetParam()) + "_D";
+  int tiles = 0;
+  for (const Placed& p : placed) {
+    const auto* renderer = component_of<engine::MeshRenderer>(*p.node);
+    if (renderer && renderer->main_texture_path == texture) {
+      ++tiles;
+      EXPECT_TRUE(renderer->material.main_texture) << p.path;
+    }
+  }
+  EXPECT_GT(tiles, 0) << texture;
+  bool lit = false;
+  for (const Placed& p : placed) lit = lit || has(*p.node, kLight);
+  EXPECT_TRUE(lit) << "a light";
+}
+
+TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
+  const float respawn = 0.0f;
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(p.path);
+    const std::string& tag_of = p.node->tag;
+    // C1: no soldiers or obstacle dressing in the first 120 units ahead of the respawn point.
+    if (tag_of == "EnemySoldier" || tag_of == "Obstacle") {
+      EXPECT_FALSE(p.position.x < respawn && p.position.x > respawn - 120.0f) << "C1";
+    }
+    // C5: every tagged object carries the behaviour the wake passes and clean-ups call.
+    if (tag_of == "Enemy") {
+      EXPECT_TRUE(has(*p.node, KIND(game::Enemy_Behaviour))) << "C5";
+    }
+    if (tag_of == "Obstacle") {
+      EXPECT_TRUE(has(*p.node, KIND(game::Obstacle_Behaviour))) << "C5";
+    }
+    if (tag_of == "Atrezzo") {
+      EXPECT_TRUE(has(*p.node, KIND(game::Atrezzo_Behaviour))) << "C5";
+    }
+    // C6: helpers' names hold no "Enemy" or "Camera_Blocker" unless they are one.
+    if (tag_of == "StageTriggerFront" || tag_of == "StageTriggerBack" || tag_of == "StageLimits" ||
+        p.node->name == "PlayerEndBarrier") {
+      EXPECT_FALSE(contains(p.node->name, "Enemy") || contains(p.node->name, "Camera_Blocker")) << "C6";
+    }
+    // C7: one contact volume per object.
+    EXPECT_LE(count_of(*p.node, kVolume), 1) << "C7";
+  }
+}
+
+class FortressSceneTest : public StageSceneTest {};
+
+TEST_P(FortressSceneTest, SpawnersAndBarriersStandWhereTheWavesNeedThem) {
+  const std::vector<const Placed*> barriers = matching(tag("Barrier"));
+  ASSERT_GE(barriers.size(), 1u);
+  float front_barrier = 1e9f;
+  for (const Placed* barrier : barriers) {
+    front_barrier = std::min(front_barrier, x_extent(*barrier).first);
+    int shown = 0;
+    for (const ObjectNode& child : barrier->node->body().children) shown += has(child, kRenderer) ? 1 : 0;
+    EXPECT_GT(shown, 0) << barrier->path << ": direct children with renderers show its colour";
+  }
+  EXPECT_LT(the(By::Name, "EN_Spawner").position.x, front_barrier) << "the enemies spawn ahead of the barriers";
+  EXPECT_FLOAT_EQ(the(By::Name, "REW_Spawner").position.x, 0.0f) << "rewards on the soldier's line";
+  EXPECT_GT(the(By::Tag, "StageTriggerBack").position.x, 40.0f) << "no enemy or reward ever reaches the back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fortress, FortressSceneTest, ::testing::Values(5));
+INSTANTIATE_TEST_SUITE_P(Stages, StageSceneTest, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 5 ? std::string("Fortress") : "Stage" + std::to_string(info.param);
+                         });
+
+// --- The persistent objects -------------------------------------------------------------------
+
+TEST_F(ContentTest, ThePersistentObjectsCarryTheGameWideManagers) {
+  std::shared_ptr<const engine::SceneDescription> persistent = store->scene(game::kPersistentScenePath);
+  ASSERT_TRUE(persistent);
+  const std::vector<Placed> placed = walk_all(persistent->objects);
+  auto root_with = [&](const Kind& kind) -> const ObjectNode* {
+    for (const ObjectNode& root : persistent->objects) {
+      if (has(root, kind)) return &root;
+    }
+    return nullptr;
+  };
+  EXPECT_TRUE(root_with(KIND(game::RS_Manager)));
+  EXPECT_TRUE(root_with(KIND(game::Analytics_Manager)));
+  const ObjectNode* adverts = root_with(KIND(game::Advertisements_Manager));
+  ASSERT_TRUE(adverts);
+  EXPECT_EQ(component_of<game::Advertisements_Manager>(*adverts)->placement, "stageclearvideo");
+  const ObjectNode* game_state = root_with(KIND(game::Tarvo_GameManager));
+  ASSERT_TRUE(game_state);
+  const ObjectNode* canvas = child_of(*game_state, "GameCanvas");
+  ASSERT_TRUE(canvas) << "the game canvas lives under the game-state object, so it survives loads";
+  const auto* overlay = component_of<engine::Canvas>(*canvas);
+  ASSERT_TRUE(overlay);
+  EXPECT_GT(overlay->sort_order, 0) << "drawn above the stage canvases";
+  for (int index = 0; index < game::kSceneCount; ++index) {
+    std::shared_ptr<const engine::SceneDescription> description = scene(index);
+    ASSERT_TRUE(description);
+    for (const Placed& p : walk_all(description->objects)) {
+      EXPECT_FALSE(has(*p.node, KIND(game::RS_Manager)) || has(*p.node, KIND(game::Tarvo_GameManager)))
+          << game::scene_path(index) << ": " << p.path << ": the persistent objects are made once, by the boot";
+    }
+  }
+}
+
+// --- Templates --------------------------------------------------------------------------------
+
+TEST_F(ContentTest, TheSoldierCarriesItsTagBodyAndRifle) {
+  const ObjectNode* soldier = template_node("scenario_gameprefabs/Player");
+  ASSERT_TRUE(soldier);
+  EXPECT_EQ(soldier->name, "Player");
+  EXPECT_EQ(soldier->tag, "Player01");
+  EXPECT_TRUE(has(*soldier, KIND(game::Player01Behaviour)));
+  EXPECT_EQ(count_of(*soldier, kVolume), 1) << "one volume: every contact counts once";
+  EXPECT_FLOAT_EQ(soldier->position.z, -6.755f) << "placed in the middle of the lane";
+  const ObjectNode* body = child_of(*soldier, "Mesh");
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(has(*body, kRenderer)) << "the renderer that flashes when hit";
+  const ObjectNode* holder = child_of(*soldier, "GunHolder");
+  ASSERT_TRUE(holder);
+  ASSERT_EQ(holder->body().children.size(), 1u) << "the soldier starts with one gun";
+  const ObjectNode& rifle = holder->body().children.front();
+  EXPECT_TRUE(contains(rifle.name, "GunPlayer_Light"));
+  EXPECT_EQ(rifle.tag, "PlayerGun");
+  EXPECT_TRUE(child_of(rifle, "ShotSpawn"));
+  int parts = 0;
+  std::vector<Placed> all;
+  walk(*soldier, "", glm::vec3(0.0f), true, all);
+  for (const Placed& p : all) parts += has(*p.node, kRenderer) ? 1 : 0;
+  EXPECT_GE(parts, 10) << "a soldier made of primitives: helmet, head, body, arms, legs, rifle";
+}
+
+TEST_F(ContentTest, PlayerGunsCarryTheirTagNameAndShotSpawn) {
+  for (const char* gun : {"GunPlayer_Light", "GunPlayer_Middle"}) {
+    const ObjectNode* node = template_node(std::string("02_PLAYER_AND_ENEMIES/GUNS_Prefabs/") + gun);
+    ASSERT_TRUE(node) << gun;
+    EXPECT_EQ(node->tag, "PlayerGun") << gun;
+    EXPECT_TRUE(contains(node->name, gun));
+    EXPECT_TRUE(child_of(*node, "ShotSpawn")) << gun;
+  }
+}
+
+TEST_F(ContentTest, EveryTutorialPanelHasItsGroupPictureTextAndOkButton) {
+  for (const std::string& key : game::RS_Manager::TutorialKeys()) {
+    SCOPED_TRACE(key);
+    const ObjectNode* panel = template_node("04_UI_AND_DISPLAY/Tutorial_Displays/Tutorial_" + key);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(has(*panel, kGroup)) << "a UI group on the root";
+    EXPECT_TRUE(has(*panel, kRect));
+    const auto* group = component_of<engine::UiGroup>(*panel);
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->blocks_input) << "C11: the panel blocks input over the HUD";
+    const auto* cover = component_of<engine::Image>(*panel);
+    ASSERT_TRUE(cover) << "C11: a full-screen picture that catches presses";
+    EXPECT_TRUE(cover->accepts_pointer);
+    const ObjectNode* ok = child_of(*panel, "Ok_Button");
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(has(*ok, kButton));
+    EXPECT_TRUE(has(*ok, kImage));
+    const ObjectNode* picture = child_of(*panel, "Picture");
+    ASSERT_TRUE(picture);
+    const auto* image = component_of<engine::Image>(*picture);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->sprite) << image->sprite_path;
+    const ObjectNode* words = child_of(*panel, "Text");
+    ASSERT_TRUE(words);
+    const auto* label = component_of<engine::Text>(*words);
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->text.empty());
+  }
+}
+
+TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
+  for (const char* path : {"04_UI_AND_DISPLAY/UI_Prefabs/StageTextEnding",
+                           "04_UI_AND_DISPLAY/UI_Prefabs/StageTextInitialitation"}) {
+    const ObjectNode* node = template_node(path);
+    ASSERT_TRUE(node) << path;
+    const ObjectNode* words = child_of(*node, "Text");
+    ASSERT_TRUE(words) << path;
+    EXPECT_TRUE(has(*words, kText)) << path;
+  }
+  for (const char* path : {"04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackEnding", "04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackIntro"}) {
+    const ObjectNode* node = template_node(path);
+    ASSERT_TRUE(node) << path;
+    EXPECT_TRUE(has(*node, kImage)) << path;
+  }
+  const ObjectNode* go = template_node("04_UI_AND_DISPLAY/UI_Prefabs/Go_UI");
+  ASSERT_TRUE(go);
+  EXPECT_EQ(go->tag, "Go_UI") << "the flash finds its instance by the tag of its own name";
+  const ObjectNode* managers = template_node("08_MANAGERS/00_STAGE_MANAGERS");
+  ASSERT_TRUE(managers);
+  EXPECT_TRUE(has(*managers, kPlayerManager) && has(*managers, kUIManager) && has(*managers, kAUDManager));
+  const ObjectNode* blocker = template_node("02_PLAYER_AND_ENEMIES/MISC/Camera_Blocker");
+  ASSERT_TRUE(blocker);
+  EXPECT_TRUE(contains(blocker->name, "Camera_Blocker"));
+  EXPECT_EQ(count_of(*blocker, kVolume), 1);
+}
+
+// --- The registry, filled from the real resource tree -----------------------------------------
+
+class BootedContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::add_standard_systems(world);
+    engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
+  }
+  void TearDown() override {
+    engine::StaticState::reset_all();
+    engine::PlatformServices::reset();
+  }
+  void boot(int scene) {
+    std::string error;
+    ASSERT_TRUE(game::boot_game(world, {scene, ""}, error)) << error;
+  }
+
+  engine::World world;
+  engine::WorldScope scope{world};
+};
+
+TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
+  boot(0);
+  using game::RS_Manager;
+  const auto player = RS_Manager::scenario_prefabs_dict.find("Player");
+  ASSERT_NE(player, RS_Manager::scenario_prefabs_dict.end());
+  EXPECT_EQ(player->second.kind, engine::ResourceKind::Template);
+  ASSERT_TRUE(player->second.object_template);
+  EXPECT_EQ(player->second.object_template->tag(), "Player01");
+  EXPECT_TRUE(player->second.object_template->child("Mesh"));
+  EXPECT_TRUE(player->second.object_template->child("GunHolder"));
+
+  ASSERT_EQ(RS_Manager::Tutorial_Dictionary.size(), 8u);
+  for (const auto& [key, panel] : RS_Manager::Tutorial_Dictionary) {
+    const engine::SceneObject* made = world.resolve(panel);
+    ASSERT_TRUE(made) << key;
+    EXPECT_TRUE(made->get<engine::UiGroup>()) << key;
+    ASSERT_TRUE(made->child("Ok_Button")) << key;
+    EXPECT_TRUE(made->child("Ok_Button")->get<engine::Button>()) << key;
+  }
+  EXPECT_EQ(RS_Manager::Textures_Dictionary.size(), 53u);
+  for (const auto& [key, texture] : RS_Manager::Textures_Dictionary) EXPECT_TRUE(texture) << key;
+  EXPECT_EQ(RS_Manager::FXSoundsDictionary.size(), 33u);
+  for (const auto& [key, clip] : RS_Manager::FXSoundsDictionary) EXPECT_TRUE(clip) << key;
+  EXPECT_EQ(RS_Manager::ArcadeBackgrounds_Dictionary.size(), 5u);
+  for (const auto& [key, sprite] : RS_Manager::ArcadeBackgrounds_Dictionary) EXPECT_TRUE(sprite) << key;
+  EXPECT_EQ(RS_Manager::HitsCounterBackground_Dictionary.size(), 4u);
+  for (const auto& [key, sprite] : RS_Manager::HitsCounterBackground_Dictionary) EXPECT_TRUE(sprite) << key;
+
+  const std::pair<const char*, engine::ObjectId> templates[] = {
+      {"GunPlayer_Light", RS_Manager::GunPlayer_Light},
+      {"GunPlayer_Middle", RS_Manager::GunPlayer_Middle},
+      {"CameraBlocker", RS_Manager::CameraBlocker},
+      {"ST_Managers", RS_Manager::ST_Managers},
+      {"MinusOneArcadeCoin", RS_Manager::MinusOneArcadeCoin},
+      {"Go_UI", RS_Manager::Go_UI},
+      {"StageTextEnding", RS_Manager::StageTextEnding},
+      {"StageTextInitialitation", RS_Manager::StageTextInitialitation},
+      {"StageBlackIntro", RS_Manager::StageBlackIntro},
+      {"StageBlackEnding", RS_Manager::StageBlackEnding},
+  };
+  for (const auto& [slot, id] : templates) {
+    const engine::SceneObject* made = world.resolve(id);
+    ASSERT_TRUE(made) << slot;
+    EXPECT_TRUE(made->is_template()) << slot;
+  }
+  const std::pair<const char*, const RS_Manager::Sprite*> sprites[] = {
+      {"Rifle_sprite", &RS_Manager::Rifle_sprite},       {"Machinegun_sprite", &RS_Manager::Machinegun_sprite},
+      {"Grenade_0", &RS_Manager::Grenade_0},             {"Grenade_1", &RS_Manager::Grenade_1},
+      {"Star_0", &RS_Manager::Star_0},                   {"Star_1", &RS_Manager::Star_1},
+      {"Health_sprite", &RS_Manager::Health_sprite},     {"Gold_sprite", &RS_Manager::Gold_sprite},
+      {"DoubleShoot_sprite", &RS_Manager::DoubleShoot_sprite}, {"Power_sprite", &RS_Manager::Power_sprite},
+  };
+  for (const auto& [slot, sprite] : sprites) EXPECT_TRUE(*sprite) << slot;
+  EXPECT_TRUE(RS_Manager::ScalingObject) << "ScalingObject";
+}
+
+TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirst) {
+  for (int first : {0, 1, 5}) {
+    SCOPED_TRACE("first scene " + std::to_string(first));
+    engine::World fresh;
+    engine::WorldScope fresh_scope(fresh);
+    engine::add_standard_systems(fresh);
+    std::string error;
+    ASSERT_TRUE(game::boot_game(fresh, {first, ""}, error)) << error;
+    auto count_with = [&fresh](auto probe) {
+      int count = 0;
+      for (engine::SceneObject* object : fresh.all_objects()) count += probe(*object) ? 1 : 0;
+      return count;
+    };
+    auto registries = [&] { return count_with([](engine::SceneObject& o) { return o.get<game::RS_Manager>() != nullptr; }); };
+    auto game_states = [&] {
+      return count_with([](engine::SceneObject& o) { return o.get<game::Tarvo_GameManager>() != nullptr; });
+    };
+    EXPECT_EQ(registries(), 1);
+    EXPECT_EQ(game_states(), 1);
+    ASSERT_TRUE(fresh.resolve(game::Tarvo_GameManager::GameCanvas)) << "the game canvas is found";
+    for (int next : {0, 2, 5, 0}) {
+      fresh.load_scene(next);
+      fresh.step(1.0f / 60.0f);
+      EXPECT_EQ(fresh.active_scene_index(), next);
+      EXPECT_EQ(registries(), 1) << "after loading " << next;
+      EXPECT_EQ(game_states(), 1) << "after loading " << next;
+      EXPECT_TRUE(fresh.resolve(game::Tarvo_GameManager::GameCanvas)) << "after loading " << next;
+      EXPECT_TRUE(fresh.resolve(game::Advertisements_Manager::_instance)) << "after loading " << next;
+    }
+    engine::StaticState::reset_all();
+  }
+}
+
+TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
+  for (int index = 1; index <= 5; ++index) {
+    SCOPED_TRACE("scene " + std::to_string(index));
+    engine::World fresh;
+    engine::WorldScope fresh_scope(fresh);
+    engine::add_standard_systems(fresh);
+    std::string error;
+    ASSERT_TRUE(game::boot_game(fresh, {index, ""}, error)) << error;
+    EXPECT_EQ(fresh.active_scene_index(), index);
+    EXPECT_EQ(fresh.active_scene_name(), game::scene_title(index));
+    EXPECT_TRUE(fresh.resolve(game::UI_Manager::StageCanvas));
+    EXPECT_TRUE(fresh.resolve(game::ScreenController_Manager::PAD));
+    EXPECT_EQ(game::ScreenController_Manager::_anchorMinOrig, glm::vec2(0.5f, 0.15f));
+    EXPECT_EQ(game::Tarvo_GameManager::IsArcadeFirstRun, index <= 4) << "an arcade stage starts a new run";
+    fresh.step(1.0f / 60.0f);
+    engine::StaticState::reset_all();
+  }
+}
+
+}  // namespace

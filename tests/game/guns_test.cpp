@@ -1,0 +1,152 @@
+// The soldier's guns: the rifle's rate, clip and reload, the bullets and what they carry, double
+// shooting, and the machine gun burning the gold until the rifle comes back.
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigid_body.h"
+#include "game/player/Guns_Behaviour.h"
+#include "game/player/Shot.h"
+#include "game/player/WP_Manager.h"
+#include "player_test_world.h"
+
+namespace {
+
+using game::Guns_Behaviour;
+using game::Player_Manager;
+
+class GunsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stage.place_soldier();
+    stage.frames(1);  // the soldier's and its rifle's start steps
+  }
+
+  int bullets() const { return stage.count_named("PlayerShot(Clone)"); }
+  engine::SceneObject* gun() const { return stage.world.find_with_tag("PlayerGun"); }
+  std::vector<engine::SceneObject*> live_bullets() const {
+    std::vector<engine::SceneObject*> found;
+    for (engine::SceneObject* object : stage.world.find_all_with_tag("ShotsPlayer01")) found.push_back(object);
+    return found;
+  }
+
+  game::testing::PlayerTestWorld stage;
+};
+
+TEST_F(GunsTest, TheSoldierStartsWithTheRifleUnderItsGunHolder) {
+  ASSERT_NE(gun(), nullptr);
+  EXPECT_EQ(gun()->name(), "GunPlayer_Light");
+  EXPECT_EQ(gun()->parent()->name(), "GunHolder");
+  EXPECT_EQ(stage.world.resolve(game::WP_Manager::_GunHolder), gun()->parent());
+}
+
+TEST_F(GunsTest, TheRifleFiresEveryElevenFramesEmptiesItsClipThenReloadsForPointEightFiveSeconds) {
+  stage.hold_pad(0.5f);
+  stage.frames(10);
+  EXPECT_EQ(bullets(), 0);
+  stage.frames(1);
+  EXPECT_EQ(bullets(), 1);
+  EXPECT_EQ(stage.count_named("FlareLight_Blue(Clone)"), 1);
+  stage.frames(15 * 11);
+  EXPECT_EQ(bullets(), 16);
+  EXPECT_EQ(Guns_Behaviour::GunAmmo, 0.0f);
+  EXPECT_FALSE(gun()->get<Guns_Behaviour>()->_FiringEnabled);
+
+  // Lifting the finger does not pause the reload, which counts from the frame of the sixteenth
+  // shot: still empty at 0.8 s, full again by 0.9 s.
+  stage.release_pad();
+  stage.frames(47);
+  EXPECT_EQ(Guns_Behaviour::GunAmmo, 0.0f);
+  stage.frames(6);
+  EXPECT_EQ(Guns_Behaviour::GunAmmo, 16.0f);
+  EXPECT_TRUE(gun()->get<Guns_Behaviour>()->_FiringEnabled);
+  stage.hold_pad(0.5f);
+  stage.frames(11);
+  EXPECT_EQ(bullets(), 17);
+}
+
+// The bullet's width grows with power above the starting 20, up to 150.
+struct PowerCase {
+  int power;
+  float width;
+};
+
+void PrintTo(const PowerCase& c, std::ostream* out) { *out << "power " << c.power; }
+
+class GunsPowerTest : public GunsTest, public ::testing::WithParamInterface<PowerCase> {};
+
+TEST_P(GunsPowerTest, EveryBulletCarriesThePowerAndFliesAheadFasterWithIt) {
+  Player_Manager::Power = GetParam().power;
+  stage.hold_pad(0.5f);
+  stage.frames(11);
+  const std::vector<engine::SceneObject*> shots = live_bullets();
+  ASSERT_EQ(shots.size(), 1u);
+  const game::Shot& shot = *shots[0]->get<game::Shot>();
+  EXPECT_EQ(shot.Power, GetParam().power);
+  EXPECT_FLOAT_EQ(shot.speed, static_cast<float>(GetParam().power) + 85.0f);
+  EXPECT_NEAR(shots[0]->local_scale().x, GetParam().width, 1e-3f);
+  EXPECT_FLOAT_EQ(shots[0]->local_scale().y, 100.0f);
+  EXPECT_NEAR(shots[0]->local_scale().z, GetParam().width, 1e-3f);
+  stage.frames(1);  // the bullet's start step gives it its velocity, ahead along -x
+  const glm::vec3 velocity = shots[0]->get<engine::RigidBody>()->velocity;
+  EXPECT_NEAR(velocity.x, -shot.speed, 1e-3f);
+  EXPECT_NEAR(velocity.z, 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Powers, GunsPowerTest,
+                         ::testing::Values(PowerCase{20, 60.0f}, PowerCase{25, 66.5f}, PowerCase{90, 150.0f},
+                                           PowerCase{200, 150.0f}));
+
+TEST_F(GunsTest, DoubleShootingAddsASecondBulletTurnedTwoDegrees) {
+  Player_Manager::DoubleShootingIsActive = true;
+  stage.hold_pad(0.5f);
+  stage.frames(11);
+  const std::vector<engine::SceneObject*> shots = live_bullets();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(Guns_Behaviour::GunAmmo, 15.0f);  // one round for both
+  EXPECT_NEAR(shots[1]->euler().y - shots[0]->euler().y, 2.0f, 1e-3f);
+}
+
+TEST_F(GunsTest, TheMachineGunBurnsGoldEvenWhenNotFiringAndGivesBackTheRifleWithAFullClip) {
+  Guns_Behaviour::GunAmmo = 5.0f;
+  Player_Manager::GoldInt_Current = 1000.0f;
+  Player_Manager::MachineGunIsRunning = true;
+  game::WP_Manager::Set_Machinegun_AsCurrentGun();
+  stage.frames(1);
+  ASSERT_NE(gun(), nullptr);
+  EXPECT_EQ(gun()->name(), "GunPlayer_Middle(Clone)");
+  EXPECT_EQ(stage.world.find_all_with_tag("PlayerGun").size(), 1u);
+
+  stage.seconds(5.0f);
+  EXPECT_NEAR(Player_Manager::GoldInt_Current, 1000.0f - 100.0f * 5.0f - 100.0f / 60.0f, 0.5f);
+  EXPECT_EQ(bullets(), 0);
+  stage.seconds(5.1f);
+  ASSERT_NE(gun(), nullptr);
+  EXPECT_EQ(gun()->name(), "GunPlayer_Light(Clone)");
+  EXPECT_FLOAT_EQ(Player_Manager::GoldInt_Current, 0.0f);
+  EXPECT_FALSE(Player_Manager::MachineGunIsRunning);
+  EXPECT_EQ(Guns_Behaviour::GunAmmo, 16.0f);
+}
+
+TEST_F(GunsTest, TheMachineGunFiresEverySevenFramesWithoutAClip) {
+  Player_Manager::GoldInt_Current = 1000.0f;
+  game::WP_Manager::Set_Machinegun_AsCurrentGun();
+  stage.frames(1);
+  stage.hold_pad(0.5f);
+  stage.frames(7 * 20);
+  EXPECT_EQ(bullets(), 20);
+  EXPECT_EQ(Guns_Behaviour::GunAmmo, 16.0f);
+}
+
+TEST_F(GunsTest, WithoutASoldierTheGunsStayAsTheyAre) {
+  stage.world.remove(*stage.world.resolve(game::ST_Manager::Player01));
+  stage.frames(1);
+  Player_Manager::GoldInt_Current = 400.0f;
+  game::WP_Manager::Set_Machinegun_AsCurrentGun();
+  game::WP_Manager::Set_Rifle_AsCurrentGun();
+  stage.frames(1);
+  EXPECT_EQ(gun(), nullptr);
+  EXPECT_FLOAT_EQ(Player_Manager::GoldInt_Current, 400.0f);
+}
+
+}  // namespace
