@@ -6,6 +6,9 @@
 //                          game step, the scene walk, draw submission and the UI, the main
 //                          thread, the whole process and the rest (the rasteriser threads);
 //                          peak memory
+//   BM_StageFrame          the game's first arcade stage with its content, booted as the
+//                          program boots it, drawn as a window draws it (scene, then UI): the
+//                          same figures
 //   BM_LoadEveryAsset      every asset of assets/resources read through the resource store, with
 //                          each texture uploaded to GL: what a stage with all its assets adds to
 //                          the launch
@@ -40,13 +43,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
+#include "engine/services/platform_services.h"
+#include "engine/standard_systems.h"
 #include "engine/world.h"
+#include "game/shell/game_boot.h"
 #include "platform/desktop/cpu_time.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/desktop/ui_renderer.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/recording_audio_backend.h"
 
 namespace {
 
@@ -272,13 +282,84 @@ void BM_BusyStageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyStageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// assets/resources of the source tree (the benchmark sits in build/<preset>/bench/), or
-// $HEDGEROW_RESOURCES.
-std::filesystem::path resource_root() {
-  if (const char* root = std::getenv("HEDGEROW_RESOURCES")) return root;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
-  return exe.parent_path().parent_path().parent_path().parent_path() / "assets" / "resources";
+void BM_StageFrame(benchmark::State& state) {
+  std::unique_ptr<platform::GlWindow> window = open_window(state);
+  if (!window) return;
+  std::string error;
+  std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::create(error);
+  std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
+  std::unique_ptr<platform::UiRenderer> ui = renderer ? platform::UiRenderer::create(font.get(), error) : nullptr;
+  if (!ui) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "hedgerow_render_bench";
+  std::filesystem::create_directories(data);
+  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0, ui_seconds = 0.0;
+  double main_ms = 0.0, process_ms = 0.0;
+  platform::SceneDrawStats stats;
+  platform::UiDrawStats ui_stats;
+  std::size_t objects = 0;
+  {
+    engine::World world;
+    engine::WorldScope scope(world);
+    engine::Input& input = engine::add_standard_systems(world);
+    input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
+    world.add_system(
+        std::make_unique<engine::AudioSystem>(std::make_unique<platform::RecordingAudioBackend>(world)));
+    if (!game::boot_game(world, {1, data.string()}, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    platform::HeadlessRunner steps(world, input, 60.0);
+    steps.run_frames(120);  // past the stage's opening
+    renderer->draw(world, window->width(), window->height());
+    ui->draw(world, window->width(), window->height());
+    glFinish();
+
+    const double main_start = platform::thread_cpu_seconds();
+    const double process_start = platform::process_cpu_seconds();
+    for (auto _ : state) {
+      const double before_step = platform::thread_cpu_seconds();
+      steps.run_frames(1);
+      const double before_walk = platform::thread_cpu_seconds();
+      renderer->prepare(world, window->width(), window->height());
+      const double before_submit = platform::thread_cpu_seconds();
+      stats = renderer->submit();
+      const double after_submit = platform::thread_cpu_seconds();
+      ui_stats = ui->draw(world, window->width(), window->height());
+      const double after_ui = platform::thread_cpu_seconds();
+      step_seconds += before_walk - before_step;
+      walk_seconds += before_submit - before_walk;
+      submit_seconds += after_submit - before_submit;
+      ui_seconds += after_ui - after_submit;
+      glFinish();
+      window->present();
+    }
+    main_ms = (platform::thread_cpu_seconds() - main_start) * 1000.0;
+    process_ms = (platform::process_cpu_seconds() - process_start) * 1000.0;
+    objects = world.live_object_count();
+  }
+  engine::PlatformServices::reset();
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["step_ms"] = step_seconds * 1000.0 / frames;
+  state.counters["walk_ms"] = walk_seconds * 1000.0 / frames;
+  state.counters["submit_ms"] = submit_seconds * 1000.0 / frames;
+  state.counters["ui_ms"] = ui_seconds * 1000.0 / frames;
+  state.counters["main_ms"] = main_ms / frames;
+  state.counters["process_ms"] = process_ms / frames;
+  state.counters["raster_ms"] = (process_ms - main_ms) / frames;
+  state.counters["meshes"] = stats.meshes;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.counters["draw_calls"] = stats.draw_calls + ui_stats.draw_calls;
+  state.counters["ui_items"] = ui_stats.items;
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
 }
+BENCHMARK(BM_StageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+std::filesystem::path resource_root() { return game::default_resource_root(); }
 
 // Every folder under the resource root, as resource folder paths.
 std::vector<std::string> resource_folders(const std::filesystem::path& root) {
