@@ -16,7 +16,9 @@
 //                          first frame and exited (--seconds 0); its peak memory
 //   BM_EmptyWindowLaunch   the same for this benchmark program started again to open an empty
 //                          SDL2 + GL window, clear it, present it and exit: the baseline (/0);
-//                          /1 loads every asset and uploads its textures before that frame
+//                          /1 also draws one triangle with a trivial shader (llvmpipe compiles
+//                          it: the least any drawing program pays); /2 loads every asset and
+//                          uploads its textures before the empty frame
 // Run offscreen (SDL_VIDEODRIVER=offscreen, the default without a display) or under Xvfb.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,7 +39,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/resources/engine_components.h"
 #include "engine/resources/resource_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -49,8 +50,10 @@
 #include "engine/standard_systems.h"
 #include "engine/world.h"
 #include "game/shell/game_boot.h"
+#include "game/shell/game_components.h"
 #include "platform/desktop/cpu_time.h"
 #include "platform/desktop/font.h"
+#include "platform/desktop/gl_shader.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/texture_cache.h"
@@ -373,9 +376,7 @@ std::vector<std::string> resource_folders(const std::filesystem::path& root) {
 // Loads every asset into a store of world and uploads every texture; returns the count.
 std::size_t load_every_asset(engine::World& world, const std::filesystem::path& root,
                              const std::vector<std::string>& folders, platform::TextureCache& textures) {
-  engine::ComponentRegistry components;
-  engine::register_engine_components(components);
-  engine::ResourceStore store(root, world, components);
+  engine::ResourceStore store(root, world, game::game_components());
   std::size_t loaded = 0;
   for (const std::string& folder : folders) {
     for (const engine::Asset& asset : store.load_folder(folder)) {
@@ -440,7 +441,7 @@ BENCHMARK(BM_LaunchToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->
 constexpr const char* kEmptyWindowVariable = "HEDGEROW_BENCH_EMPTY_WINDOW";
 
 // Started with kEmptyWindowVariable set, the program only shows one empty frame, before the
-// benchmark library starts; set to "assets", it loads every asset first.
+// benchmark library starts; "triangle" draws one triangle, "assets" loads every asset first.
 const bool empty_window_run = [] {
   const char* mode = std::getenv(kEmptyWindowVariable);
   if (!mode) return false;
@@ -450,6 +451,28 @@ const bool empty_window_run = [] {
   platform::WindowError error;
   std::unique_ptr<platform::GlWindow> window = platform::GlWindow::open(options, error);
   if (!window) _exit(1);
+  if (std::string(mode) == "triangle") {
+    // One triangle through a trivial shader: what any drawing program pays llvmpipe to compile.
+    std::string problem;
+    platform::GlShader shader("#version 300 es\nlayout(location = 0) in vec2 a;\n"
+                              "void main() { gl_Position = vec4(a, 0.0, 1.0); }\n",
+                              "#version 300 es\nprecision mediump float;\nout vec4 o;\n"
+                              "void main() { o = vec4(1.0, 0.5, 0.2, 1.0); }\n",
+                              problem);
+    if (!shader.valid()) _exit(1);
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
+    GLuint array = 0, buffer = 0;
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(shader.program());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
   if (std::string(mode) == "assets") {
     engine::World world;
     engine::WorldScope scope(world);
@@ -467,15 +490,18 @@ const bool empty_window_run = [] {
   return true;
 }();
 
+// By the benchmark's argument: the empty window, the window drawing one triangle, the empty
+// window with every asset loaded before its frame.
+constexpr const char* kEmptyWindowModes[] = {"empty", "triangle", "assets"};
+
 void BM_EmptyWindowLaunch(benchmark::State& state) {
-  const bool assets = state.range(0) != 0;
   setenv("LP_NUM_THREADS", "2", 0);
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   double peak_mb = 0.0;
   for (auto _ : state) {
     const pid_t child = fork();
     if (child == 0) {
-      setenv(kEmptyWindowVariable, assets ? "assets" : "empty", 1);
+      setenv(kEmptyWindowVariable, kEmptyWindowModes[state.range(0)], 1);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -490,7 +516,6 @@ void BM_EmptyWindowLaunch(benchmark::State& state) {
   }
   state.counters["peak_MB"] = peak_mb;
 }
-// 0: the empty window; 1: with every asset loaded before its frame.
-BENCHMARK(BM_EmptyWindowLaunch)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EmptyWindowLaunch)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
