@@ -36,11 +36,13 @@ void main() {
 )";
 
 // Images sample their texture (rows from the top, as uploaded) tinted by the fill colour;
-// text reads the distance field: fill inside the edge, outline colour out to the outline edge.
+// text reads the distance field (its coordinates in atlas texels): fill inside the edge,
+// outline colour out to the outline edge.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_image;
 uniform sampler2D u_atlas;
+uniform vec2 u_atlas_size;
 in vec2 v_uv;
 in vec4 v_fill;
 in vec4 v_outline;
@@ -52,7 +54,7 @@ void main() {
     o_color = texture(u_image, v_uv) * v_fill;
     return;
   }
-  float distance = texture(u_atlas, v_uv).r;
+  float distance = texture(u_atlas, v_uv / u_atlas_size).r;
   float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
   float shape = smoothstep(v_edges.y - smoothing, v_edges.y + smoothing, distance);
   vec4 color = mix(v_outline, v_fill, fill);
@@ -252,13 +254,15 @@ int UiRenderer::flush(GLuint image) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, atlas_texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, font_->atlas_height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  font_->atlas().data());
     uploaded_revision_ = font_->atlas_revision();
   }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, atlas_texture_);
   glActiveTexture(GL_TEXTURE0);
+  glUniform2f(shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
+              static_cast<float>(font_ ? font_->atlas_height() : 1));
   glBindTexture(GL_TEXTURE_2D, image ? image : textures_.get(nullptr));
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),

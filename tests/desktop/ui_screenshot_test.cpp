@@ -248,6 +248,37 @@ TEST_F(UiScreenshotTest, TextIsDrawnInItsRectangleWhereItsAlignmentPutsIt) {
   }
 }
 
+// A label queued before the font atlas grows (many new glyphs later in the same frame) still
+// draws the same pixels.
+TEST_F(UiScreenshotTest, TextStaysRightWhenTheAtlasGrowsWithinAFrame) {
+  engine::SceneObject& root = canvas("Canvas");
+  engine::Text& first = label("First", root, {10, 180}, {300, 50}, "Hedge");
+  first.alignment = engine::TextAlignment::UpperLeft;
+  const std::vector<std::uint8_t> alone = draw();
+  const InkBox ink_alone = ink(alone, is_white);
+
+  std::string many;  // Latin and Greek letters, most of them new to the atlas, in UTF-8
+  for (char32_t code = 0x21; code < 0x3CA; ++code) {
+    if (code >= 0x7F && code < 0xA1) continue;
+    if (code < 0x80) {
+      many += static_cast<char>(code);
+    } else {
+      many += static_cast<char>(0xC0 | (code >> 6));
+      many += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  const int height_before = font_->atlas_height();
+  engine::Text& second = label("Second", root, {10, 0}, {300, 20}, many);
+  second.font_size = 4;
+  second.color = {0, 0, 0, 1};
+  const std::vector<std::uint8_t> both = draw();
+  EXPECT_GT(font_->atlas_height(), height_before);
+  const InkBox ink_both = ink(both, is_white);
+  EXPECT_EQ(ink_both.count, ink_alone.count);
+  EXPECT_EQ(ink_both.min, ink_alone.min);
+  EXPECT_EQ(ink_both.max, ink_alone.max);
+}
+
 // Best fit takes the largest size at which the text fits its rectangle; an outline draws the
 // outline colour around the letters.
 TEST_F(UiScreenshotTest, BestFitTextFillsItsBoxAndOutlineSurroundsIt) {
