@@ -9,6 +9,7 @@
 #include <limits>
 
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "engine/log.h"
 
@@ -19,10 +20,13 @@ namespace {
 // OpenAL Soft names the device of its null backend so; it plays nothing.
 constexpr const char* kNoOutputDevice = "No Output";
 
-// Context attributes: no HRTF (plain stereo panning) and the output limiter on.
+// Context attributes: no HRTF (plain stereo panning), the output limiter on, and no effect
+// sends (the game uses no effects; each send costs memory in every one of OpenAL Soft's
+// preallocated voices).
 std::vector<ALCint> context_attributes(const std::vector<ALCint>& extra) {
   std::vector<ALCint> attributes = extra;
-  attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+  attributes.insert(attributes.end(),
+                    {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
   return attributes;
 }
 
