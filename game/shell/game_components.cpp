@@ -22,6 +22,7 @@
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/UI_Manager.h"
 
@@ -52,6 +53,7 @@ engine::ComponentRegistry game_components() {
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
   registry.add<ST_Manager>("ST_Manager");
   registry.add<ScreenController_Manager>("ScreenController_Manager");
+  registry.add<TutorialStep_Behaviour>("TutorialStep_Behaviour");
   registry.add<RTScaleUpAndDown_Behaviour>("RTScaleUpAndDown_Behaviour");
   registry.add<UI_Manager>("UI_Manager");
   return registry;

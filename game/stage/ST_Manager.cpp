@@ -1,57 +1,590 @@
 #include "game/stage/ST_Manager.h"
 
+#include <glm/vec3.hpp>
+
+#include "engine/audio/audio_source.h"
 #include "engine/fields.h"
+#include "engine/log.h"
+#include "engine/operations.h"
+#include "engine/render/camera.h"
 #include "engine/static_state.h"
+#include "engine/world.h"
+#include "game/enemies/Atrezzo_Behaviour.h"
+#include "game/enemies/BossGoldRewarding_Behaviour.h"
+#include "game/enemies/Enemy_Behaviour.h"
+#include "game/enemies/Obstacle_Behaviour.h"
+#include "game/player/Player_Manager.h"
+#include "game/resources/AUD_Manager.h"
+#include "game/resources/RS_Manager.h"
+#include "game/shell/Analytics_Manager.h"
+#include "game/shell/Tarvo_GameManager.h"
 #include "game/shell/static_fields.h"
+#include "game/ui/UI_Manager.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kArcadeEntryX = -8.7f;
+constexpr float kEndBarrierStartX = -5.6f;
+constexpr float kFrontTriggerAhead = 120.0f;
+constexpr float kBackTriggerBehind = 80.0f;
+constexpr float kEndBarrierBehind = 21.0f;
+constexpr float kWakeAhead = 120.0f;
+constexpr float kScenerySpared = 60.0f;
+constexpr float kCameraStartSpeed = 9.0f;
+constexpr float kCameraSpeedStep = 1.5f;
+constexpr float kSwaySeconds = 2.5f;
+constexpr float kViewRate = 4.5f;  // degrees and size units per second
+constexpr float kMachinegunViewAngle = 26.0f;
+constexpr float kMachinegunViewSize = 34.0f;
+constexpr float kRifleViewAngle = 29.0f;
+constexpr float kRifleViewSize = 46.0f;
+constexpr float kPointerHeight = -0.6f;
+constexpr int kMainScreenScene = 0;
+
+engine::SceneObject* resolve(engine::ObjectId id) {
+  engine::World* world = engine::World::current();
+  return world ? world->resolve(id) : nullptr;
+}
+
+// Sets only the world x of an object, keeping its y and z.
+void set_x(engine::SceneObject* object, float x) {
+  if (!object) return;
+  glm::vec3 position = object->position();
+  position.x = x;
+  object->set_position(position);
+}
+
+engine::SceneObject* find_by_tag(engine::World& world, const char* tag) { return world.find_with_tag(tag); }
+
+engine::ObjectId id_of(const engine::SceneObject* object) { return object ? object->id() : engine::ObjectId{}; }
+
+engine::Camera* camera_of(engine::SceneObject* object) {
+  return object ? object->get_in_children<engine::Camera>() : nullptr;
+}
+
+void play_fanfare() {
+  AUD_Manager::PlayStageSound("Fanfare_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.08f, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+int ST_Manager::CurrentStage = 0;
+std::string ST_Manager::CurrentStageName;
 int ST_Manager::CurrentStageBuildIndex = 0;
-bool ST_Manager::StageIsRunning = true;
-bool ST_Manager::CameraIsMoving = false;
-float ST_Manager::CameraNormalSpeed = 9.0f;
+float ST_Manager::DifficultyLevel = 1.0f;
+bool ST_Manager::GateIsOnStage = false;
+bool ST_Manager::CamBlockIsBeenHit = false;
+engine::ObjectId ST_Manager::StageTriggerFront;
+engine::ObjectId ST_Manager::StageTriggerBack;
+engine::ObjectId ST_Manager::PlayerEndBarrier;
+float ST_Manager::PlayerFrontPosition = 0.0f;
+engine::ObjectId ST_Manager::EnemiesAndObstaclesHolder;
 engine::ObjectId ST_Manager::ShotsHolder;
+engine::ObjectId ST_Manager::RewardsHolder;
+engine::ObjectId ST_Manager::Player01Holder;
+engine::ObjectId ST_Manager::GrenadePointer;
+bool ST_Manager::GrenadePointer_isTracking = false;
 engine::ObjectId ST_Manager::Player01;
+engine::ObjectId ST_Manager::MainCamera;
+engine::ObjectId ST_Manager::MainCameraRT;
 bool ST_Manager::Player01IsOnStage = false;
 bool ST_Manager::PlayerIsLowOnHealth = false;
-bool ST_Manager::GrenadePointer_isTracking = false;
-
-void ST_Manager::Camera_MachinegunGetsActive_Position() {}
-
-void ST_Manager::Camera_RifleGetsActive_Position() {}
-
-void ST_Manager::GrenadePointer_ON() {}
-
-void ST_Manager::Tutorial_Starts(const std::string& _tutorialKey) { (void)_tutorialKey; }
-
-engine::Routine ST_Manager::PlayerDownIE() { co_return; }
+float ST_Manager::CameraNormalSpeed = kCameraStartSpeed;
+bool ST_Manager::CameraIsMoving = false;
+int ST_Manager::CamChangePosition_switcher = 1;
+bool ST_Manager::StageIsRunning = false;
+bool ST_Manager::BossIsOnStage = false;
 
 void ST_Manager::reflect(engine::FieldVisitor& fields) { fields.field("xPos_PlayerRespawn", xPos_PlayerRespawn); }
+
+const engine::Operations& ST_Manager::operations() const {
+  static const auto table = engine::Operations::of<ST_Manager>({
+      {"CameraSpeedIncreases", &ST_Manager::CameraSpeedIncreases},
+      {"CameraChangePosition", &ST_Manager::CameraChangePosition},
+      {"Camera_MachinegunGetsActive_Position", &ST_Manager::Camera_MachinegunGetsActive_Position},
+      {"Camera_RifleGetsActive_Position", &ST_Manager::Camera_RifleGetsActive_Position},
+      {"PlayerGetsToFrontPosition", &ST_Manager::PlayerGetsToFrontPosition},
+      {"Starts_GoldRewarding_while_boss_fight", &ST_Manager::Starts_GoldRewarding_while_boss_fight},
+      {"BossDies", &ST_Manager::BossDies},
+      {"Arcade_PlayerDown", &ST_Manager::Arcade_PlayerDown},
+      {"ArcadeContinues", &ST_Manager::ArcadeContinues},
+      {"StageClearCoroutine", &ST_Manager::StageClearCoroutine},
+  });
+  return table;
+}
+
+bool ST_Manager::IsFortress() { return CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
+
+int ST_Manager::NextSceneAfterClear(int StageIndex) {
+  const int next = StageIndex + 1;
+  return next >= Tarvo_GameManager::FortressStageIndex ? kMainScreenScene : next;
+}
+
+// --- Creation, start and frame steps (Part 1.1) ------------------------------------------
+
+void ST_Manager::on_create() {
+  if (Tarvo_GameManager::IsArcadeFirstRun) {
+    engine::log("ArcadeFirst run set to FALSE and Power setting");
+    UI_Manager::_loading_PowerUI();
+    Player_Manager::_starts_PowerParameters();
+    Tarvo_GameManager::IsArcadeFirstRun = false;
+  }
+  _loading_StageManagersInstance();
+  _loading_PlayerIsNotOnStage();
+  _loading_StageParameters();
+  _loading_StageTriggersAndLimits();
+  _loading_StageHolders();
+  _loading_CameraParameters();
+  _loading_GrenadePointer();
+  _loading_Tutorial_Parameters();
+}
+
+void ST_Manager::on_start() {
+  if (!IsFortress()) {
+    start_routine(ARCADE_Stages_InitializationIE());
+  } else {
+    start_routine(FORTRESS_Stage_InitializationIE());
+  }
+  _start_BossIsNotOnStage();
+  _start_GateIsNotOnStage();
+}
+
+void ST_Manager::on_update() {
+  if (!StageIsRunning) return;
+  if (Player01IsOnStage) {
+    _stg_triggersTracking();
+    _grenadePointer_Tracking();
+  }
+  if (CameraIsMoving && Player01IsOnStage && !IsFortress()) {
+    _cameraTracking();
+    _playerFrontPosition_Tracking();
+  }
+}
+
+void ST_Manager::_loading_StageManagersInstance() { _ST_ManagersInstance = id_of(world().find("00_STAGE_MANAGERS")); }
+
+void ST_Manager::_loading_PlayerIsNotOnStage() { Player01IsOnStage = false; }
+
+void ST_Manager::_loading_StageParameters() {
+  CurrentStage = world().active_scene_index();
+  CurrentStageName = world().active_scene_name();
+  CurrentStageBuildIndex = world().active_scene_index();
+  GateIsOnStage = false;
+  // Fault 16: a camera blocker hit, or a run going on, in the stage left behind does not carry over.
+  CamBlockIsBeenHit = false;
+  CameraIsMoving = false;
+  engine::log(CurrentStageName + "is been loaded");
+  engine::log("Index Build is" + std::to_string(CurrentStageBuildIndex));
+  switch (CurrentStageBuildIndex) {
+    case 1:
+      DifficultyLevel = 0.8f;
+      break;
+    case 2:
+      DifficultyLevel = 1.1f;
+      break;
+    case 3:
+      DifficultyLevel = 1.25f;
+      break;
+    case 4:
+      DifficultyLevel = 1.5f;
+      break;
+    default:
+      if (IsFortress()) DifficultyLevel = 1.0f;
+      break;
+  }
+  // The three arcade achievements can be earned from the start of each arcade stage.
+  const bool arcade = CurrentStageBuildIndex >= 1 && CurrentStageBuildIndex < Tarvo_GameManager::FortressStageIndex;
+  Tarvo_GameManager::_sets_Arcade_Achivements_Availability(arcade);
+}
+
+void ST_Manager::_loading_StageTriggersAndLimits() {
+  StageTriggerFront = id_of(find_by_tag(world(), "StageTriggerFront"));
+  StageTriggerBack = id_of(find_by_tag(world(), "StageTriggerBack"));
+  engine::SceneObject* barrier = world().find("PlayerEndBarrier");
+  PlayerEndBarrier = id_of(barrier);
+  set_x(barrier, kEndBarrierStartX);
+}
+
+void ST_Manager::_loading_StageHolders() {
+  EnemiesAndObstaclesHolder = id_of(find_by_tag(world(), "EnemiesAndObstaclesHolder"));
+  ShotsHolder = id_of(find_by_tag(world(), "ShotsHolder"));
+  RewardsHolder = id_of(find_by_tag(world(), "RewardsHolder"));
+  Player01Holder = id_of(find_by_tag(world(), "Player01Holder"));
+}
+
+void ST_Manager::_loading_CameraParameters() {
+  MainCamera = id_of(world().find("MAIN_CAMERA"));
+  MainCameraRT = MainCamera;
+  CameraNormalSpeed = kCameraStartSpeed;
+  CamChangePosition_switcher = 1;
+}
+
+void ST_Manager::_loading_GrenadePointer() {
+  engine::SceneObject* pointer = world().find("GrenadePointer");
+  GrenadePointer = id_of(pointer);
+  GrenadePointer_offset = 68.0f;
+  if (pointer) pointer->set_active(false);
+}
+
+void ST_Manager::_loading_Tutorial_Parameters() { StageIsRunning = true; }
+
+void ST_Manager::_start_BossIsNotOnStage() { BossIsOnStage = false; }
+
+void ST_Manager::_start_GateIsNotOnStage() { GateIsOnStage = false; }
+
+void ST_Manager::_stg_triggersTracking() {
+  if (IsFortress()) return;
+  set_x(resolve(StageTriggerFront), PlayerFrontPosition - kFrontTriggerAhead);
+  if (const engine::SceneObject* soldier = resolve(Player01)) {
+    set_x(resolve(StageTriggerBack), soldier->position().x + kBackTriggerBehind);
+  }
+  set_x(resolve(PlayerEndBarrier), PlayerFrontPosition + kEndBarrierBehind);
+}
+
+void ST_Manager::_grenadePointer_Tracking() {
+  if (!GrenadePointer_isTracking) return;
+  engine::SceneObject* pointer = resolve(GrenadePointer);
+  const engine::SceneObject* soldier = resolve(Player01);
+  if (!pointer || !soldier) return;
+  const glm::vec3 at = soldier->position();
+  pointer->set_position({at.x - GrenadePointer_offset, kPointerHeight, at.z});
+}
+
+void ST_Manager::_cameraTracking() {
+  if (engine::SceneObject* camera = resolve(MainCamera)) {
+    set_x(camera, camera->position().x - CameraNormalSpeed * delta_time());
+  }
+}
+
+void ST_Manager::_playerFrontPosition_Tracking() { PlayerFrontPosition -= CameraNormalSpeed * delta_time(); }
+
+void ST_Manager::Player01Initialization(float x) {
+  const auto found = RS_Manager::scenario_prefabs_dict.find("Player");
+  const engine::SceneObject* prefab =
+      found != RS_Manager::scenario_prefabs_dict.end() && found->second.kind == engine::ResourceKind::Template
+          ? found->second.object_template
+          : nullptr;
+  if (!prefab) {
+    engine::log("ST_Manager: the registry holds no \"Player\" template; no soldier placed");
+    return;
+  }
+  engine::SceneObject& soldier = world().instantiate(*prefab, resolve(Player01Holder));
+  Player01 = soldier.id();
+  set_x(&soldier, x);
+  PlayerFrontPosition = soldier.position().x;
+  Player01IsOnStage = true;
+  if (!GateIsOnStage) CameraIsMoving = true;
+}
+
+void ST_Manager::_Activates_Arcade_Scenario_Elements() {
+  const float r = xPos_PlayerRespawn;
+  for (engine::SceneObject* enemy : world().find_all_with_tag("Enemy")) {
+    const float x = enemy->position().x;
+    if (x >= r) {
+      world().remove(*enemy);
+    } else if (x > r - kWakeAhead) {
+      if (auto* behaviour = enemy->get<Enemy_Behaviour>()) behaviour->EnemyGetsActive();
+    }
+  }
+  for (engine::SceneObject* obstacle : world().find_all_with_tag("Obstacle")) {
+    const float x = obstacle->position().x;
+    if (x >= r) {
+      world().remove(*obstacle);
+    } else if (x > r - kWakeAhead) {
+      if (auto* behaviour = obstacle->get<Obstacle_Behaviour>()) behaviour->ObstacleGetsActive();
+    }
+  }
+  for (engine::SceneObject* scenery : world().find_all_with_tag("Atrezzo")) {
+    const float x = scenery->position().x;
+    if (x >= r + kScenerySpared) {
+      world().remove(*scenery);
+    } else if (x > r - kWakeAhead) {
+      if (auto* behaviour = scenery->get<Atrezzo_Behaviour>()) behaviour->AtrezzoGetsActive();
+    }
+  }
+  for (engine::SceneObject* reward : world().find_all_with_tag("Reward")) {
+    if (reward->position().x >= r) world().remove(*reward);
+  }
+}
+
+void ST_Manager::_Activates_Fortress_Scenario_Elements() {
+  for (engine::SceneObject* obstacle : world().find_all_with_tag("Obstacle")) {
+    if (auto* behaviour = obstacle->get<Obstacle_Behaviour>()) behaviour->ObstacleGetsActive();
+  }
+  for (engine::SceneObject* scenery : world().find_all_with_tag("Atrezzo")) {
+    if (auto* behaviour = scenery->get<Atrezzo_Behaviour>()) behaviour->AtrezzoGetsActive();
+  }
+}
+
+void ST_Manager::CameraSpeedIncreases() { CameraNormalSpeed += kCameraSpeedStep; }
+
+void ST_Manager::CameraChangePosition() {
+  CamChangePosition_switcher = -CamChangePosition_switcher;
+  start_routine(CameraChangePositionIE());
+}
+
+engine::Routine ST_Manager::CameraChangePositionIE() {
+  float counter = 0.0f;
+  do {
+    engine::log("Camera changing Position");
+    const float dt = delta_time();
+    counter += dt;
+    const float s = static_cast<float>(CamChangePosition_switcher);
+    if (engine::SceneObject* camera = resolve(MainCameraRT)) {
+      const glm::vec3 euler = camera->local_euler();
+      camera->set_local_euler({euler.x - dt * s, euler.y - dt * s, euler.z});
+      glm::vec3 position = camera->position();
+      position.z += dt * s;
+      camera->set_position(position);
+    }
+    co_await engine::next_frame();
+  } while (counter <= kSwaySeconds);
+}
+
+void ST_Manager::Camera_MachinegunGetsActive_Position() { start_routine(Camera_MachinegunActive_PositionIE()); }
+
+engine::Routine ST_Manager::Camera_MachinegunActive_PositionIE() {
+  for (;;) {
+    engine::SceneObject* placement = resolve(MainCameraRT);
+    engine::Camera* camera = camera_of(resolve(MainCamera));
+    if (!placement || !camera) co_return;
+    const glm::vec3 euler = placement->local_euler();
+    if (!(euler.x > kMachinegunViewAngle && camera->orthographic_size > kMachinegunViewSize)) co_return;
+    const float dt = delta_time();
+    placement->set_local_euler({euler.x - kViewRate * dt, euler.y, 0.0f});
+    camera->orthographic_size -= kViewRate * dt;
+    co_await engine::next_frame();
+  }
+}
+
+void ST_Manager::Camera_RifleGetsActive_Position() {
+  start_routine(Camera_RifleGetsActive_PositionIE());
+  engine::log("Camera rifle starts Coroutine");
+}
+
+engine::Routine ST_Manager::Camera_RifleGetsActive_PositionIE() {
+  for (;;) {
+    engine::SceneObject* placement = resolve(MainCameraRT);
+    engine::Camera* camera = camera_of(resolve(MainCamera));
+    if (!placement || !camera) co_return;
+    const glm::vec3 euler = placement->local_euler();
+    if (!(euler.x < kRifleViewAngle && camera->orthographic_size < kRifleViewSize)) co_return;
+    const float dt = delta_time();
+    placement->set_local_euler({euler.x + kViewRate * dt, euler.y, 0.0f});
+    camera->orthographic_size += kViewRate * dt;
+    co_await engine::next_frame();
+  }
+}
+
+void ST_Manager::GrenadePointer_ON() {
+  if (engine::SceneObject* pointer = resolve(GrenadePointer)) pointer->set_active(true);
+}
+
+void ST_Manager::GrenadePointer_OFF() {
+  if (engine::SceneObject* pointer = resolve(GrenadePointer)) pointer->set_active(false);
+}
+
+// --- Stage flow (Part 1.2) ---------------------------------------------------------------
+
+engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
+  co_await engine::wait_seconds(4.0f);
+  _Activates_Arcade_Scenario_Elements();
+  co_await engine::wait_seconds(1.0f);
+  Player01Initialization(kArcadeEntryX);
+  if (!Tarvo_GameManager::Tutorial_movement_isBeenPlayed) Tutorial_Starts("Movement");
+  if (auto* ui = resolve(_ST_ManagersInstance) ? resolve(_ST_ManagersInstance)->get<UI_Manager>() : nullptr) {
+    ui->GoEffect(3);
+  }
+}
+
+engine::Routine ST_Manager::FORTRESS_Stage_InitializationIE() {
+  co_await engine::wait_seconds(1.0f);
+  Player_Manager::_starts_PowerParameters();
+  co_await engine::wait_seconds(3.0f);
+  _Activates_Fortress_Scenario_Elements();
+  co_await engine::wait_seconds(1.0f);
+  // Shown at every fortress start, just before the soldier arrives.
+  _showTutorial("Fortress");
+  Player01Initialization(0.0f);
+}
+
+void ST_Manager::Tutorial_Starts(const std::string& TutorialStepString) {
+  if (!Player01IsOnStage) {
+    // Fault 14: a panel closed under a down menu would resume the stage beneath it.
+    engine::log("Tutorial " + TutorialStepString + " not shown: the soldier is off the stage");
+    return;
+  }
+  _showTutorial(TutorialStepString);
+}
+
+void ST_Manager::_showTutorial(const std::string& TutorialStepString) {
+  engine::World* world = engine::World::current();
+  const auto found = RS_Manager::Tutorial_Dictionary.find(TutorialStepString);
+  const engine::SceneObject* panel =
+      world && found != RS_Manager::Tutorial_Dictionary.end() ? world->resolve(found->second) : nullptr;
+  if (!panel) {
+    // Without a panel there would be no OK button to resume the stage.
+    engine::log("Tutorial_Starts: the registry holds no tutorial panel \"" + TutorialStepString + "\"");
+    return;
+  }
+  StageIsRunning = false;
+  world->instantiate(*panel, world->resolve(UI_Manager::StageCanvas));
+  play_fanfare();
+  engine::log("Stage Stops for tutorial");
+  if (TutorialStepString == "Movement") {
+    Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;
+  } else if (TutorialStepString == "HitsCounter") {
+    Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
+  } else if (TutorialStepString == "Grenade") {
+    Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = true;
+  } else if (TutorialStepString == "Gold") {
+    Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = true;
+  } else if (TutorialStepString == "Power") {
+    Tarvo_GameManager::Tutorial_power_isBeenPlayed = true;
+  } else if (TutorialStepString == "EndBarrierEnemies") {
+    Tarvo_GameManager::Tutorial_EndBarrierEnemies_isBeenPlayed = true;
+  }
+}
+
+void ST_Manager::Tutorial_Stops() {
+  StageIsRunning = true;
+  engine::log("Stage resumes after tutorial");
+}
+
+void ST_Manager::PlayerGetsToFrontPosition() { set_x(resolve(Player01), PlayerFrontPosition); }
+
+void ST_Manager::Starts_GoldRewarding_while_boss_fight() {
+  engine::log("Gold Rewarding while boss fight STARTED");
+  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) managers->add<BossGoldRewarding_Behaviour>();
+}
+
+void ST_Manager::BossDies() { BossIsOnStage = false; }
+
+void ST_Manager::Arcade_PlayerDown() { start_routine(PlayerDownIE()); }
+
+engine::Routine ST_Manager::PlayerDownIE() {
+  // The soldier has fallen in this stage: "don't get killed" can no longer be earned here.
+  Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available = false;
+  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
+    if (auto* audio = managers->get<AUD_Manager>()) audio->BackgroundMusic_DownsToHalf();
+  }
+  co_await engine::wait_seconds(1.0f);
+  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
+    if (auto* ui = managers->get<UI_Manager>()) ui->PlayerDown_Arcade_MenuOpens();
+  }
+  StageIsRunning = false;
+}
+
+void ST_Manager::ArcadeContinues() { start_routine(ArcadeContinuesIE()); }
+
+engine::Routine ST_Manager::ArcadeContinuesIE() {
+  UI_Manager::PopUpMinusArcadeCoin();
+  play_fanfare();
+  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
+    if (auto* audio = managers->get<AUD_Manager>()) audio->BackgroundMusic_UpsToFull();
+  }
+  co_await engine::wait_seconds(1.0f);
+  Tarvo_GameManager::ArcadeCoins_new_value(-1);
+  _cleansUp_Active_Enemies();
+  Player01Initialization(xPos_PlayerRespawn);
+  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
+    if (auto* player = managers->get<Player_Manager>()) {
+      player->start_routine(player->ArenalineBoxCollectedIEnumerator(100.0f));
+    }
+  }
+  StageIsRunning = true;
+}
+
+void ST_Manager::_cleansUp_Active_Enemies() {
+  const float limit = xPos_PlayerRespawn - cleanUp_dist;
+  for (const char* tag : {"Enemy", "EnemySoldier"}) {
+    for (engine::SceneObject* enemy : world().find_all_with_tag(tag)) {
+      auto* behaviour = enemy->get<Enemy_Behaviour>();
+      if (behaviour && behaviour->isShooting && enemy->position().x > limit) behaviour->EnemyDies();
+    }
+  }
+}
+
+void ST_Manager::StageClearCoroutine() { start_routine(StageClearIE()); }
+
+engine::Routine ST_Manager::StageClearIE() {
+  Analytics_Manager::StageCleared(CurrentStageBuildIndex);
+  Tarvo_GameManager::Saves_Arcade_Stage_status(CurrentStageBuildIndex);
+  if (Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available) {
+    if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
+      if (auto* ui = managers->get<UI_Manager>())
+        ui->start_routine(ui->Achivement_AnnouncerIE("DON'T GET KILLED, ACHIEVED!"));
+    }
+    Tarvo_GameManager::Saves_Arcade_Achivements(CurrentStageBuildIndex, 0);
+  }
+  Player01IsOnStage = false;
+  CameraIsMoving = false;
+  if (engine::SceneObject* soldier = resolve(Player01)) soldier->set_active(false);
+  UI_Manager::EffectToUI(RS_Manager::StageBlackEnding, RS_Manager::StageTextEnding, engine::ObjectId{},
+                         Tarvo_GameManager::GameCanvas, Tarvo_GameManager::GameCanvas);
+  AUD_Manager::PlayStageSound("Victory_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
+  if (engine::SceneObject* speaker = resolve(AUD_Manager::AudioBackGroundSpeaker)) {
+    if (auto* source = speaker->get<engine::AudioSource>()) source->volume = 0.0f;
+  }
+  co_await engine::wait_seconds(1.5f);
+  if (engine::SceneObject* holder = resolve(EnemiesAndObstaclesHolder)) holder->set_active(false);
+  co_await engine::wait_seconds(5.5f);
+  world().load_scene(NextSceneAfterClear(CurrentStageBuildIndex));
+}
 
 void ST_Manager::register_statics() {
   engine::StaticState::add(
       "ST_Manager",
       [](engine::FieldVisitor& f) {
+        f.field("CurrentStage", CurrentStage);
+        f.field("CurrentStageName", CurrentStageName);
         f.field("CurrentStageBuildIndex", CurrentStageBuildIndex);
-        f.field("StageIsRunning", StageIsRunning);
-        f.field("CameraIsMoving", CameraIsMoving);
-        f.field("CameraNormalSpeed", CameraNormalSpeed);
+        f.field("DifficultyLevel", DifficultyLevel);
+        f.field("GateIsOnStage", GateIsOnStage);
+        f.field("CamBlockIsBeenHit", CamBlockIsBeenHit);
+        object_field(f, "StageTriggerFront", StageTriggerFront);
+        object_field(f, "StageTriggerBack", StageTriggerBack);
+        object_field(f, "PlayerEndBarrier", PlayerEndBarrier);
+        f.field("PlayerFrontPosition", PlayerFrontPosition);
+        object_field(f, "EnemiesAndObstaclesHolder", EnemiesAndObstaclesHolder);
         object_field(f, "ShotsHolder", ShotsHolder);
+        object_field(f, "RewardsHolder", RewardsHolder);
+        object_field(f, "Player01Holder", Player01Holder);
+        object_field(f, "GrenadePointer", GrenadePointer);
+        f.field("GrenadePointer_isTracking", GrenadePointer_isTracking);
         object_field(f, "Player01", Player01);
+        object_field(f, "MainCamera", MainCamera);
+        object_field(f, "MainCameraRT", MainCameraRT);
         f.field("Player01IsOnStage", Player01IsOnStage);
         f.field("PlayerIsLowOnHealth", PlayerIsLowOnHealth);
-        f.field("GrenadePointer_isTracking", GrenadePointer_isTracking);
+        f.field("CameraNormalSpeed", CameraNormalSpeed);
+        f.field("CameraIsMoving", CameraIsMoving);
+        f.field("CamChangePosition_switcher", CamChangePosition_switcher);
+        f.field("StageIsRunning", StageIsRunning);
+        f.field("BossIsOnStage", BossIsOnStage);
       },
       [] {
+        CurrentStage = 0;
+        CurrentStageName.clear();
         CurrentStageBuildIndex = 0;
-        StageIsRunning = true;
-        CameraIsMoving = false;
-        CameraNormalSpeed = 9.0f;
-        ShotsHolder = {};
-        Player01 = {};
+        DifficultyLevel = 1.0f;
+        GateIsOnStage = false;
+        CamBlockIsBeenHit = false;
+        StageTriggerFront = StageTriggerBack = PlayerEndBarrier = {};
+        PlayerFrontPosition = 0.0f;
+        EnemiesAndObstaclesHolder = ShotsHolder = RewardsHolder = Player01Holder = {};
+        GrenadePointer = {};
+        GrenadePointer_isTracking = false;
+        Player01 = MainCamera = MainCameraRT = {};
         Player01IsOnStage = false;
         PlayerIsLowOnHealth = false;
-        GrenadePointer_isTracking = false;
+        CameraNormalSpeed = kCameraStartSpeed;
+        CameraIsMoving = false;
+        CamChangePosition_switcher = 1;
+        StageIsRunning = false;
+        BossIsOnStage = false;
       });
 }
 

@@ -1,7 +1,25 @@
 #pragma once
-// The stage manager on "00_STAGE_MANAGERS". For now only the stage state the soldier, the
-// guns and the player's state read and write, and the stage operations they call, which do
-// nothing yet.
+// The stage manager (Parts 1.1 and 1.2), on "00_STAGE_MANAGERS" in every stage scene.
+//
+// Set-up and frame step (1.1): at creation it reads the loaded stage and its difficulty, finds
+// the triggers, the end barrier, the four holders, the camera and the grenade pointer; each
+// frame, while the stage runs and the soldier is on it, the triggers and the grenade pointer
+// follow the soldier and (arcade only) the camera and the front position run ahead at
+// CameraNormalSpeed. It places the soldier, wakes what lies near the entry point, and runs the
+// camera moves other Parts ask for (speed-up, sway, machine-gun and rifle views).
+//
+// Stage flow (1.2): the arcade and fortress start-up routines (the soldier is placed 5 s after
+// the start step), tutorial steps that stop the stage until their panel fades out, the boss
+// phase, the player-down and continue routines, and the stage clear, which records the stage
+// and loads the next scene (stage 4 returns to the main screen, scene 0).
+//
+// Mended faults of the Parts (noted on the issue):
+//  - CamBlockIsBeenHit and CameraIsMoving are reset by the creation step (fault 16), so a
+//    blocker hit in an earlier stage cannot stop the next one's camera.
+//  - Tutorial_Starts shows nothing while the soldier is off the stage (down, cleared, or not
+//    yet placed), so closing a panel can never resume a stage held by a down menu (fault 14).
+//    The fortress start-up shows its panel just before placing the soldier, as the Part says.
+//  - The stage clear of a scene index 5 or above loads the main screen, not a missing scene.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -12,27 +30,106 @@ namespace game {
 
 class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
  public:
+  // --- Instance fields -----------------------------------------------------------------
+  engine::ObjectId _ST_ManagersInstance;  // "00_STAGE_MANAGERS"
+  float GrenadePointer_offset = 68.0f;
+  float xPos_PlayerRespawn = 0.0f;  // scene setting; Part 2.3 stores the soldier's x at death
+  float cleanUp_dist = 60.0f;
+
+  // --- Stage state (statics; the creation step resets the ones it names) -------------------
+  static int CurrentStage;  // the active scene (by index)
+  static std::string CurrentStageName;
   static int CurrentStageBuildIndex;
-  static bool StageIsRunning;
-  static bool CameraIsMoving;
-  static float CameraNormalSpeed;  // world units per second
+  static float DifficultyLevel;
+  static bool GateIsOnStage;
+  static bool CamBlockIsBeenHit;
+  static engine::ObjectId StageTriggerFront;
+  static engine::ObjectId StageTriggerBack;
+  static engine::ObjectId PlayerEndBarrier;
+  static float PlayerFrontPosition;
+  static engine::ObjectId EnemiesAndObstaclesHolder;
   static engine::ObjectId ShotsHolder;
+  static engine::ObjectId RewardsHolder;
+  static engine::ObjectId Player01Holder;
+  static engine::ObjectId GrenadePointer;
+  static bool GrenadePointer_isTracking;
   static engine::ObjectId Player01;
+  static engine::ObjectId MainCamera;
+  static engine::ObjectId MainCameraRT;  // the camera object's placement (the same object)
   static bool Player01IsOnStage;
   static bool PlayerIsLowOnHealth;
-  static bool GrenadePointer_isTracking;
-
-  float xPos_PlayerRespawn = 0.0f;
-
-  void Camera_MachinegunGetsActive_Position();
-  void Camera_RifleGetsActive_Position();
-  static void GrenadePointer_ON();
-  static void Tutorial_Starts(const std::string& _tutorialKey);
-  engine::Routine PlayerDownIE();
+  static float CameraNormalSpeed;
+  static bool CameraIsMoving;
+  static int CamChangePosition_switcher;
+  static bool StageIsRunning;
+  static bool BossIsOnStage;
 
   void reflect(engine::FieldVisitor& fields) override;
+  const engine::Operations& operations() const override;
+
+  void on_create() override;
+  void on_start() override;
+  void on_update() override;
+
+  // --- Part 1.1 ------------------------------------------------------------------------
+  void _loading_StageManagersInstance();
+  void _loading_PlayerIsNotOnStage();
+  void _loading_StageParameters();
+  void _loading_StageTriggersAndLimits();
+  void _loading_StageHolders();
+  void _loading_CameraParameters();
+  void _loading_GrenadePointer();
+  void _loading_Tutorial_Parameters();
+  void _start_BossIsNotOnStage();
+  void _start_GateIsNotOnStage();
+
+  void _stg_triggersTracking();
+  void _grenadePointer_Tracking();
+  void _cameraTracking();
+  void _playerFrontPosition_Tracking();
+
+  // A new soldier from RS_Manager::scenario_prefabs_dict["Player"] under Player01Holder at x.
+  void Player01Initialization(float x);
+  void _Activates_Arcade_Scenario_Elements();
+  void _Activates_Fortress_Scenario_Elements();
+
+  void CameraSpeedIncreases();
+  void CameraChangePosition();
+  engine::Routine CameraChangePositionIE();
+  void Camera_MachinegunGetsActive_Position();
+  engine::Routine Camera_MachinegunActive_PositionIE();
+  void Camera_RifleGetsActive_Position();
+  engine::Routine Camera_RifleGetsActive_PositionIE();
+  static void GrenadePointer_ON();
+  static void GrenadePointer_OFF();
+
+  // --- Part 1.2 ------------------------------------------------------------------------
+  engine::Routine ARCADE_Stages_InitializationIE();
+  engine::Routine FORTRESS_Stage_InitializationIE();
+  // Stops the stage and shows the panel RS_Manager::Tutorial_Dictionary[key] on the stage canvas.
+  static void Tutorial_Starts(const std::string& TutorialStepString);
+  // Resumes the stage (logs "Stage resumes after tutorial", a line of ours the Part does not quote).
+  static void Tutorial_Stops();
+  void PlayerGetsToFrontPosition();
+  void Starts_GoldRewarding_while_boss_fight();
+  void BossDies();
+  void Arcade_PlayerDown();
+  engine::Routine PlayerDownIE();
+  void ArcadeContinues();
+  engine::Routine ArcadeContinuesIE();
+  void _cleansUp_Active_Enemies();
+  void StageClearCoroutine();
+  engine::Routine StageClearIE();
+
+  static bool IsFortress();
+  // The scene a cleared stage hands over to: the next one, or the main screen after stage 4.
+  static int NextSceneAfterClear(int StageIndex);
 
   static void register_statics();
+
+ private:
+  // Tutorial_Starts without the soldier-on-stage rule (the fortress start-up's panel).
+  static void _showTutorial(const std::string& TutorialStepString);
 };
 
 }  // namespace game

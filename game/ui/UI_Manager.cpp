@@ -30,6 +30,8 @@ void UI_Manager::on_create() {
   _loading_DoubleShootUI();
 }
 
+void UI_Manager::on_start() { _starts_DoubleShootUI_Parameters(); }
+
 void UI_Manager::_loading_UI_Canvas() {
   const engine::SceneObject* canvas = world().find_with_tag("StageCanvas");
   StageCanvas = canvas ? canvas->id() : engine::ObjectId{};
@@ -42,7 +44,10 @@ void UI_Manager::_loading_GoldMachinegunUI() {
   GoldBarHandle = found_by_name("GoldHandle");
 }
 
+// Found while shown, then hidden until double shooting begins.
 void UI_Manager::_loading_DoubleShootUI() { DoubleShoot_UI = found_by_name("DoubleShoot_UI"); }
+
+void UI_Manager::_starts_DoubleShootUI_Parameters() { show(DoubleShoot_UI, false); }
 
 void UI_Manager::_loading_PowerUI() {}
 

@@ -1,9 +1,9 @@
 #pragma once
 // The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
 // tag "StageCanvas" at creation), under which tutorial panels go; the HUD objects the player's
-// state writes to, found by name at creation; the double-shooting display, shown and hidden;
-// effects placed under their parent; and the other HUD, menu and effect operations, which
-// have no effect yet.
+// state writes to, found by name at creation; the double-shooting display, hidden at start and
+// shown and hidden on request; effects placed under their parent; and the other HUD, menu and
+// effect operations, which have no effect yet.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -23,9 +23,11 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   static engine::ObjectId PauseButton;     // "PauseButton", a button
 
   void on_create() override;
+  void on_start() override;
   void _loading_UI_Canvas();
   static void _loading_GoldMachinegunUI();
   static void _loading_DoubleShootUI();
+  static void _starts_DoubleShootUI_Parameters();
 
   static void _loading_PowerUI();
   void GoEffect(int times);

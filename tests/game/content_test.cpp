@@ -14,6 +14,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/trigger_volume.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -35,6 +37,12 @@
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Obstacle_Behaviour.h"
+#include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/fortress/FR_Barrier_Behaviour.h"
+#include "game/fortress/FortressStage_Manager.h"
+#include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/HitsCounter_Counter.h"
+#include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
@@ -45,6 +53,7 @@
 #include "game/shell/game_boot.h"
 #include "game/shell/game_components.h"
 #include "game/shell/scene_list.h"
+#include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/ui/UI_Manager.h"
 
@@ -216,11 +225,12 @@ const Kind kPlayerManager = KIND(game::Player_Manager);
 const Kind kUIManager = KIND(game::UI_Manager);
 const Kind kAUDManager = KIND(game::AUD_Manager);
 const Kind kPad = KIND(game::ScreenController_Manager);
+const Kind kStageManager = KIND(game::ST_Manager);
 
 // Every stage scene (1 to 5): Parts 1.1, 1.3, 2.3, 2.5, 3.2, 5.2, 6.1, 6.2.
 std::vector<Lookup> stage_lookups() {
   std::vector<Lookup> all = {
-      name("00_STAGE_MANAGERS", {kPlayerManager, kUIManager, kAUDManager}),
+      name("00_STAGE_MANAGERS", {kStageManager, kPlayerManager, kUIManager, kAUDManager}),
       tag("StageTriggerFront", {kVolume}),
       tag("StageTriggerBack", {kVolume}),
       name("PlayerEndBarrier", {kVolume}),
@@ -239,7 +249,7 @@ std::vector<Lookup> stage_lookups() {
       name("AdrenalineText", {kRect, kText}),
       name("AdrenalineBar", {kRect, kScrollbar}),
       name("AdrenalineBarHandle", {kRect, kImage}),
-      name("HitsCounterCanvas", {kRect, kGroup}),
+      name("HitsCounterCanvas", {kRect, kGroup, KIND(game::HitsCounter_Counter)}),
       name("HitsCounter_Text", {kRect, kText}),
       name("HitsCounter_Background", {kRect, kImage}),
       name("PowerText", {kRect, kText}),
@@ -247,7 +257,7 @@ std::vector<Lookup> stage_lookups() {
       name("PowerImage", {kRect, kImage}),
       name("PowerReciever", {kRect}),
       name("GoldPopUpReciever", {kRect}),
-      name("DoubleShoot_UI", {kRect}),
+      name("DoubleShoot_UI", {kRect, KIND(game::DoubleShootUI_Counter)}),
       name("GoldText", {kRect, kText}),
       name("GoldScrollbar", {kRect, kScrollbar}),
       name("GoldHandle", {kRect, kImage}),
@@ -272,14 +282,14 @@ std::vector<Lookup> stage_lookups() {
 // The fortress (scene 5) besides: Parts 4.1, 4.3.
 std::vector<Lookup> fortress_lookups() {
   return {
-      name("00_FORTRESS_STAGE_MANAGER"),
+      name("00_FORTRESS_STAGE_MANAGER", {KIND(game::FortressStage_Manager)}),
       name("EN_Spawner"),
       name("REW_Spawner"),
       name("WaveText", {kRect, kText}),
       name("WaveTopText", {kRect, kText}),
       name("WaveProgression_Scrollbar", {kRect, kScrollbar}, {"SlidingArea/Handle"}),
       name("WaveProgression_Reciever", {kRect}),
-      tag("Barrier", {kVolume}),
+      tag("Barrier", {kVolume, KIND(game::FR_Barrier_Behaviour)}),
   };
 }
 
@@ -308,6 +318,12 @@ class StageSceneTest : public ContentTest, public ::testing::WithParamInterface<
     return found.empty() ? nothing : *found.front();
   }
   bool fortress() const { return GetParam() == 5; }
+  // The stage manager's setting xPos_PlayerRespawn, as the scene stores it.
+  float respawn_x() const {
+    const auto* stage = component_of<game::ST_Manager>(*the(By::Name, "00_STAGE_MANAGERS").node);
+    EXPECT_TRUE(stage);
+    return stage ? stage->xPos_PlayerRespawn : 0.0f;
+  }
 
   std::shared_ptr<const engine::SceneDescription> description;
   std::vector<Placed> placed;
@@ -351,8 +367,8 @@ TEST_P(StageSceneTest, TheManagersRunPlayerBeforeUI) {
 }
 
 TEST_P(StageSceneTest, TriggersStandWhereTheFirstFrameExpectsThem) {
-  // C2: front at xPos_PlayerRespawn - 120, back at + 80 (the scenes keep the respawn at 0).
-  const float respawn = 0.0f;
+  // C2: front at xPos_PlayerRespawn - 120, back at + 80.
+  const float respawn = respawn_x();
   EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerFront").position.x, respawn - 120.0f);
   EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerBack").position.x, respawn + 80.0f);
   // Both reach across the whole lane, -23.35 to 9.84 in z.
@@ -477,6 +493,16 @@ TEST_P(StageSceneTest, OnlyTheButtonsAndThePadTakePressesOnTheHud) {
   EXPECT_FLOAT_EQ(component_of<engine::Image>(*the(By::Name, "PlayerEndBarrierUI").node)->color.a, 0.7f);
 }
 
+TEST_P(StageSceneTest, ReadySignsArePicturesThatPulse) {
+  int signs = 0;
+  for (const Placed& p : placed) {
+    if (!has(*p.node, KIND(game::MachinegunGrenade_Ready_Signs_Behaviour))) continue;
+    ++signs;
+    EXPECT_TRUE(has(*p.node, kImage)) << p.path;
+  }
+  EXPECT_GE(signs, 2) << "one by the gold bar, one by the grenade button";
+}
+
 TEST_P(StageSceneTest, ScrollbarsFindTheirHandles) {
   for (const char* bar : {"AdrenalineBar", "GoldScrollbar", "GrenadeScrollbar"}) {
     const ObjectNode& node = *the(By::Name, bar).node;
@@ -517,7 +543,7 @@ TEST_P(StageSceneTest, TheGroundWearsTheStagesOwnTexture) {
 }
 
 TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
-  const float respawn = 0.0f;
+  const float respawn = respawn_x();
   for (const Placed& p : placed) {
     SCOPED_TRACE(p.path);
     const std::string& tag_of = p.node->tag;
@@ -688,11 +714,133 @@ TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
   EXPECT_EQ(go->tag, "Go_UI") << "the flash finds its instance by the tag of its own name";
   const ObjectNode* managers = template_node("08_MANAGERS/00_STAGE_MANAGERS");
   ASSERT_TRUE(managers);
-  EXPECT_TRUE(has(*managers, kPlayerManager) && has(*managers, kUIManager) && has(*managers, kAUDManager));
+  EXPECT_TRUE(has(*managers, kStageManager) && has(*managers, kPlayerManager) && has(*managers, kUIManager) &&
+              has(*managers, kAUDManager));
   const ObjectNode* blocker = template_node("02_PLAYER_AND_ENEMIES/MISC/Camera_Blocker");
   ASSERT_TRUE(blocker);
   EXPECT_TRUE(contains(blocker->name, "Camera_Blocker"));
   EXPECT_EQ(count_of(*blocker, kVolume), 1);
+}
+
+// Every other template the registry loads, with what its readers find in it (Parts 2.4 to 6.3).
+struct TemplateLookup {
+  std::string path;
+  std::string tag;                     // "" for any
+  std::vector<Kind> kinds;             // on the root
+  std::vector<std::string> children;   // paths below the root
+  std::vector<Kind> child_kinds = {};  // on the first child path
+};
+
+std::vector<TemplateLookup> template_lookups() {
+  const std::string s = "scenario_gameprefabs/", fx = "05_EFFECTS/Prefabs/", ui = "04_UI_AND_DISPLAY/UI_Prefabs/",
+                    menus = "04_UI_AND_DISPLAY/Menu_Prefabs/";
+  const Kind enemy = KIND(game::Enemy_Behaviour);
+  const Kind animator = KIND(engine::Animator);
+  const Kind body = KIND(engine::RigidBody);
+  std::vector<TemplateLookup> all = {
+      {s + "Enemy_Soldier", "EnemySoldier", {kRenderer, kVolume, enemy, animator},
+       {"Weapon/ShotSpawn", "Mesh_Body", "Mesh_Equip", "Mesh_Head"}},
+      {s + "Enemy_PSWagen", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
+      {s + "Enemy_PanzerS", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
+      {s + "Rewards_AdrenalineBox", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_Gold", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_Power", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_MachineGun", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_DoubleShoot", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_Empty", "Reward", {}, {}},
+      {fx + "PlayerShot", "ShotsPlayer01", {kVolume, body}, {}},
+      {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
+      {fx + "ShotEnemy_01", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
+      {fx + "ShotEnemy_02", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
+      {fx + "Grenade", "Grenade", {kVolume}, {}},
+      {fx + "GrenadeExplosion", "GrenadeExplosion", {kVolume}, {}},
+      {fx + "ShotEnemyExplosion", "", {kVolume}, {}},
+      {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
+      {fx + "BombCrater", "", {kRenderer}, {}},
+      {ui + "NumbersPopUpMotion", "", {kRect}, {"Text", "Image"}, {kText}},
+      {ui + "EN_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+       {kImage}},
+      {ui + "BARR_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+       {kImage}},
+      {ui + "AdrenalinePlusUI", "", {kRect, kText}, {}},
+      {ui + "AdrenalineMinusUI", "", {kRect, kText}, {}},
+      {ui + "TextFadeInOut_Effect", "", {kRect, kText}, {}},
+      {ui + "WaveWarning", "", {kRect, kGroup}, {"Text"}, {kText}},
+      {ui + "NewRecord", "", {kRect}, {"Text", "RetryButton", "QuitButton"}, {kText}},
+      {ui + "BossIncoming_UI", "BossIncoming_UI", {kRect, kImage}, {}},
+      {ui + "Attack_UI", "Attack_UI", {kRect}, {}},
+      {ui + "DontFallBack_UI", "DontFallBack_UI", {kRect}, {}},
+      {ui + "DontLetThemThrough_UI", "DontLetThemThrough_UI", {kRect}, {}},
+      {ui + "Boom_Animation", "", {kRect, kImage}, {}},
+      {ui + "HitStainUI", "", {kRect, kImage}, {}},
+      {ui + "LowHealthUI", "", {kRect, kImage}, {}},
+      {ui + "EnemyDestroyedUI", "", {kRect, kImage}, {}},
+      {ui + "BlackFadeOutUI", "", {kRect, kImage}, {}},
+      {ui + "BlackFadeInUI", "", {kRect, kImage}, {}},
+      {menus + "PauseMenu", "PauseMenu", {kRect}, {"ResumeButton", "RetryStageButton", "QuitButton"}, {kButton}},
+      {menus + "PlayerDown_Arcade_Menu", "PlayerDownMenu", {kRect, kGroup},
+       {"ClaimButton", "ContinueButton", "QuitButton", "ArcadeCoins_UI", "ContinueScrollbar"}, {kButton}},
+      {menus + "PlayerDown_Fortress_Menu", "PlayerDownMenu", {kRect}, {"ContinueButton", "QuitButton"}, {kButton}},
+  };
+  for (int i = 0; i < 3; ++i) all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect}, {}});
+  for (const char* plain : {"RewardCollectedUI", "HealthCollectedUI", "GameOverTextAnimation", "WeaponReloadsUI",
+                            "Gun_RifleOnUI", "Gun_MachinegunOnUI"}) {
+    all.push_back({ui + plain, "", {kRect}, {}});
+  }
+  return all;
+}
+
+TEST_F(ContentTest, EveryOtherRegistryTemplateCarriesWhatItsReadersFind) {
+  for (const TemplateLookup& lookup : template_lookups()) {
+    SCOPED_TRACE(lookup.path);
+    const ObjectNode* node = template_node(lookup.path);
+    ASSERT_TRUE(node);
+    if (!lookup.tag.empty()) {
+      EXPECT_EQ(node->tag, lookup.tag);
+    }
+    for (const Kind& kind : lookup.kinds) EXPECT_TRUE(has(*node, kind)) << "no " << kind.name;
+    EXPECT_LE(count_of(*node, kVolume), 1) << "C7: one contact volume";
+    for (const std::string& child : lookup.children) EXPECT_TRUE(child_of(*node, child)) << "no child " << child;
+    if (!lookup.children.empty()) {
+      const ObjectNode* first = child_of(*node, lookup.children.front());
+      for (const Kind& kind : lookup.child_kinds) {
+        EXPECT_TRUE(first && has(*first, kind)) << lookup.children.front() << ": no " << kind.name;
+      }
+    }
+  }
+  // The menus' buttons are found by name among all objects: every one of them a button.
+  for (const char* menu : {"PauseMenu", "PlayerDown_Arcade_Menu", "PlayerDown_Fortress_Menu"}) {
+    const ObjectNode* node = template_node(std::string("04_UI_AND_DISPLAY/Menu_Prefabs/") + menu);
+    ASSERT_TRUE(node);
+    for (const ObjectNode& child : node->body().children) {
+      if (contains(child.name, "Button")) {
+        EXPECT_TRUE(has(child, kButton)) << menu << "/" << child.name;
+      }
+    }
+    EXPECT_TRUE(component_of<engine::UiGroup>(*node)->blocks_input) << menu << ": C11";
+  }
+  const ObjectNode* arcade_menu = template_node("04_UI_AND_DISPLAY/Menu_Prefabs/PlayerDown_Arcade_Menu");
+  ASSERT_TRUE(arcade_menu);
+  EXPECT_TRUE(has(*child_of(*arcade_menu, "ArcadeCoins_UI"), kText));
+  EXPECT_TRUE(has(*child_of(*arcade_menu, "ContinueScrollbar"), kScrollbar));
+  // Enemy shots leave from outside their owner's volume (C6).
+  for (const char* enemy : {"Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS"}) {
+    SCOPED_TRACE(enemy);
+    const ObjectNode* node = template_node(std::string("scenario_gameprefabs/") + enemy);
+    ASSERT_TRUE(node);
+    const engine::SceneObject* built = store->object_template(std::string("scenario_gameprefabs/") + enemy);
+    ASSERT_TRUE(built);
+    const engine::SceneObject* spawn = built->child("Weapon/ShotSpawn");
+    ASSERT_TRUE(spawn);
+    const auto* volume = built->get<engine::TriggerVolume>();
+    ASSERT_TRUE(volume);
+    const glm::vec3 local = glm::vec3(glm::inverse(built->world_matrix()) * glm::vec4(spawn->position(), 1.0f));
+    const glm::vec3 offset = local - volume->center;
+    const bool outside = std::abs(offset.x) > volume->size.x / 2 || std::abs(offset.y) > volume->size.y / 2 ||
+                         std::abs(offset.z) > volume->size.z / 2;
+    EXPECT_TRUE(outside) << "ShotSpawn inside the owner's volume";
+    EXPECT_TRUE(contains(built->name(), enemy));
+  }
 }
 
 // --- The registry, filled from the real resource tree -----------------------------------------
@@ -744,17 +892,59 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
   EXPECT_EQ(RS_Manager::HitsCounterBackground_Dictionary.size(), 4u);
   for (const auto& [key, sprite] : RS_Manager::HitsCounterBackground_Dictionary) EXPECT_TRUE(sprite) << key;
 
+  // Every template slot of Part 5.1 holds a template.
   const std::pair<const char*, engine::ObjectId> templates[] = {
       {"GunPlayer_Light", RS_Manager::GunPlayer_Light},
       {"GunPlayer_Middle", RS_Manager::GunPlayer_Middle},
       {"CameraBlocker", RS_Manager::CameraBlocker},
       {"ST_Managers", RS_Manager::ST_Managers},
+      {"HitStainUI", RS_Manager::HitStainUI},
+      {"RewardCollectedUI", RS_Manager::RewardCollectedUI},
+      {"HealthCollectedUI", RS_Manager::HealthCollectedUI},
+      {"EnemyDestroyedUI", RS_Manager::EnemyDestroyedUI},
+      {"LowHealthUI", RS_Manager::LowHealthUI},
+      {"GameOverUI", RS_Manager::GameOverUI},
+      {"BlackFadeOutUI", RS_Manager::BlackFadeOutUI},
+      {"BlackFadeInUI", RS_Manager::BlackFadeInUI},
+      {"AdrenalinePlusUI", RS_Manager::AdrenalinePlusUI},
+      {"AdrenalineMinusUI", RS_Manager::AdrenalineMinusUI},
       {"MinusOneArcadeCoin", RS_Manager::MinusOneArcadeCoin},
+      {"NumbersPopUpMotion", RS_Manager::NumbersPopUpMotion},
+      {"Boom_Animation", RS_Manager::Boom_Animation},
+      {"EN_H_DisplayerUI", RS_Manager::EN_H_DisplayerUI},
+      {"BARR_H_DisplayerUI", RS_Manager::BARR_H_DisplayerUI},
+      {"WeaponReloadsUI", RS_Manager::WeaponReloadsUI},
       {"Go_UI", RS_Manager::Go_UI},
+      {"BossIncoming_UI", RS_Manager::BossIncoming_UI},
+      {"Attack_UI", RS_Manager::Attack_UI},
+      {"DontFallBack_UI", RS_Manager::DontFallBack_UI},
+      {"DontLetThemThrough_UI", RS_Manager::DontLetThemThrough_UI},
+      {"Gun_RifleOnUI", RS_Manager::Gun_RifleOnUI},
+      {"Gun_MachinegunOnUI", RS_Manager::Gun_MachinegunOnUI},
+      {"PauseMenu", RS_Manager::PauseMenu},
+      {"PlayerDown_Arcade_Menu", RS_Manager::PlayerDown_Arcade_Menu},
+      {"PlayerDown_Fortress_Menu", RS_Manager::PlayerDown_Fortress_Menu},
       {"StageTextEnding", RS_Manager::StageTextEnding},
       {"StageTextInitialitation", RS_Manager::StageTextInitialitation},
+      {"TextFadeInOut_Effect", RS_Manager::TextFadeInOut_Effect},
+      {"WaveWarning", RS_Manager::WaveWarning},
+      {"NewRecord", RS_Manager::NewRecord},
       {"StageBlackIntro", RS_Manager::StageBlackIntro},
       {"StageBlackEnding", RS_Manager::StageBlackEnding},
+      {"FlareLight_Blue", RS_Manager::FlareLight_Blue},
+      {"FlareLight_Low", RS_Manager::FlareLight_Low},
+      {"FlareLight_Middle", RS_Manager::FlareLight_Middle},
+      {"FlareLight_Heavy", RS_Manager::FlareLight_Heavy},
+      {"FlareLight_BulletHit", RS_Manager::FlareLight_BulletHit},
+      {"PlayerShot", RS_Manager::PlayerShot},
+      {"Grenade", RS_Manager::Grenade},
+      {"GrenadeExplosion", RS_Manager::GrenadeExplosion},
+      {"BombCrater", RS_Manager::BombCrater},
+      {"ShotEnemy_00", RS_Manager::ShotEnemy_00},
+      {"ShotEnemy_01", RS_Manager::ShotEnemy_01},
+      {"ShotEnemy_02", RS_Manager::ShotEnemy_02},
+      {"ShotEnemyExplosion", RS_Manager::ShotEnemyExplosion},
+      {"StationaryEnemyExplosion", RS_Manager::StationaryEnemyExplosion},
   };
   for (const auto& [slot, id] : templates) {
     const engine::SceneObject* made = world.resolve(id);
@@ -770,6 +960,14 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
   };
   for (const auto& [slot, sprite] : sprites) EXPECT_TRUE(*sprite) << slot;
   EXPECT_TRUE(RS_Manager::ScalingObject) << "ScalingObject";
+  ASSERT_EQ(RS_Manager::Arghs_Animations_List.size(), 3u);
+  for (const engine::ObjectId id : RS_Manager::Arghs_Animations_List) EXPECT_TRUE(world.resolve(id));
+  for (const char* key : {"Player", "Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS", "Rewards_AdrenalineBox",
+                          "Rewards_Gold", "Rewards_Power", "Rewards_Empty", "Rewards_MachineGun", "Rewards_DoubleShoot"}) {
+    const auto entry = RS_Manager::scenario_prefabs_dict.find(key);
+    ASSERT_NE(entry, RS_Manager::scenario_prefabs_dict.end()) << key;
+    EXPECT_EQ(entry->second.kind, engine::ResourceKind::Template) << key;
+  }
 }
 
 TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirst) {
@@ -818,7 +1016,9 @@ TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
     EXPECT_TRUE(fresh.resolve(game::UI_Manager::StageCanvas));
     EXPECT_TRUE(fresh.resolve(game::ScreenController_Manager::PAD));
     EXPECT_EQ(game::ScreenController_Manager::_anchorMinOrig, glm::vec2(0.5f, 0.15f));
-    EXPECT_EQ(game::Tarvo_GameManager::IsArcadeFirstRun, index <= 4) << "an arcade stage starts a new run";
+    // An arcade stage starts a new run (three coins); the stage manager's creation spends its first-run flag.
+    EXPECT_EQ(game::Tarvo_GameManager::ArcadeCoins, index <= 4 ? 3 : 0) << "an arcade stage starts a new run";
+    EXPECT_FALSE(game::Tarvo_GameManager::IsArcadeFirstRun);
     fresh.step(1.0f / 60.0f);
     engine::StaticState::reset_all();
   }

@@ -49,7 +49,9 @@ class PlayerTestWorld {
     engine::SceneObject& shots = world.create_object("ShotsHolder");
     shots.set_tag("ShotsHolder");
     engine::SceneObject& managers = world.create_object("00_STAGE_MANAGERS");
-    managers.add<ST_Manager>();
+    // The stage manager is there for what the player's state asks of it (the respawn place, the
+    // player-down routine); disabled, it never starts its own stage story.
+    managers.add<ST_Manager>().set_enabled(false);
     player = &managers.add<Player_Manager>();
     managers.add<UI_Manager>();
     engine::SceneObject& pad = world.create_object("PadStandIn");
@@ -130,9 +132,7 @@ class PlayerTestWorld {
     hud("PauseButton", canvas).add<engine::Button>();
     hud("GoldText", canvas).add<engine::Text>();
     hud("HitsCounterCanvas", canvas).add<HitsCounter_Counter>();
-    engine::SceneObject& double_shoot = hud("DoubleShoot_UI", canvas);
-    double_shoot.add<DoubleShootUI_Counter>();
-    double_shoot.set_active(false);
+    hud("DoubleShoot_UI", canvas).add<DoubleShootUI_Counter>();
   }
 };
 
