@@ -35,12 +35,21 @@ void main() {
 }
 )";
 
-// Images sample their texture (rows from the top, as uploaded) tinted by the fill colour;
-// text reads the distance field (its coordinates in atlas texels): fill inside the edge,
-// outline colour out to the outline edge.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// Images sample their texture (rows from the top, as uploaded) tinted by the fill colour.
+constexpr const char* kImageFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_image;
+in vec2 v_uv;
+in vec4 v_fill;
+out vec4 o_color;
+void main() { o_color = texture(u_image, v_uv) * v_fill; }
+)";
+
+// Text reads the distance field (its coordinates in atlas texels): fill inside the edge,
+// outline colour out to the outline edge. A program of its own: under the software
+// rasteriser one program doing both kinds pays for both on every pixel.
+constexpr const char* kTextFragmentShader = R"(#version 300 es
+precision mediump float;
 uniform sampler2D u_atlas;
 uniform vec2 u_atlas_size;
 in vec2 v_uv;
@@ -50,10 +59,6 @@ in vec2 v_edges;
 out vec4 o_color;
 void main() {
   float smoothing = v_edges.x;
-  if (smoothing < 0.0) {
-    o_color = texture(u_image, v_uv) * v_fill;
-    return;
-  }
   float distance = texture(u_atlas, v_uv / u_atlas_size).r;
   float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
   float shape = smoothstep(v_edges.y - smoothing, v_edges.y + smoothing, distance);
@@ -82,13 +87,18 @@ float FontMetricsOf::advance(char32_t character, float size) const {
 float FontMetricsOf::line_height(float size) const { return font_.line_height() * size / Font::kReferenceSize; }
 
 std::unique_ptr<UiRenderer> UiRenderer::create(Font* font, std::string& error) {
-  auto shader = std::make_unique<GlShader>(kVertexShader, kFragmentShader, error);
-  if (!shader->valid()) return nullptr;
-  return std::unique_ptr<UiRenderer>(new UiRenderer(font, std::move(shader)));
+  auto image = std::make_unique<GlShader>(kVertexShader, kImageFragmentShader, error);
+  if (!image->valid()) return nullptr;
+  auto text = std::make_unique<GlShader>(kVertexShader, kTextFragmentShader, error);
+  if (!text->valid()) return nullptr;
+  return std::unique_ptr<UiRenderer>(new UiRenderer(font, std::move(image), std::move(text)));
 }
 
-UiRenderer::UiRenderer(Font* font, std::unique_ptr<GlShader> shader)
-    : font_(font), shader_(std::move(shader)), textures_(TextureCache::Wrap::Clamp) {
+UiRenderer::UiRenderer(Font* font, std::unique_ptr<GlShader> image_shader, std::unique_ptr<GlShader> text_shader)
+    : font_(font),
+      image_shader_(std::move(image_shader)),
+      text_shader_(std::move(text_shader)),
+      textures_(TextureCache::Wrap::Clamp) {
   if (font_) font_metrics_ = std::make_unique<FontMetricsOf>(*font_);
   glGenTextures(1, &atlas_texture_);
   glBindTexture(GL_TEXTURE_2D, atlas_texture_);
@@ -170,18 +180,23 @@ void UiRenderer::begin(int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(shader_->program());
-  glUniform2f(shader_->uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(shader_->uniform("u_image"), 0);
-  glUniform1i(shader_->uniform("u_atlas"), 1);
+  for (const GlShader* shader : {image_shader_.get(), text_shader_.get()}) {
+    glUseProgram(shader->program());
+    glUniform2f(shader->uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
+  }
+  glUniform1i(text_shader_->uniform("u_atlas"), 0);
+  glUseProgram(image_shader_->program());
+  glUniform1i(image_shader_->uniform("u_image"), 0);
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertex_array_);
   vertices_.clear();
+  queued_ = Queued::Images;
   bound_image_ = 0;
   draw_calls_ = 0;
 }
 
 int UiRenderer::end() {
-  draw_calls_ += flush(bound_image_);
+  draw_calls_ += flush();
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   return draw_calls_;
@@ -190,8 +205,9 @@ int UiRenderer::end() {
 void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& color,
                           const std::shared_ptr<const engine::Sprite>& sprite) {
   const GLuint texture = textures_.get(sprite ? sprite->texture : nullptr);
-  if (texture != bound_image_) {
-    draw_calls_ += flush(bound_image_);
+  if (queued_ != Queued::Images || texture != bound_image_) {
+    draw_calls_ += flush();
+    queued_ = Queued::Images;
     bound_image_ = texture;
   }
   glm::vec2 uv_min{0.0f, 1.0f};  // bottom-left; v counts rows from the top
@@ -204,7 +220,6 @@ void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& col
   }
   Vertex style{};
   set_color(style.fill, color);
-  style.smoothing = -1.0f;
   add_quad(min, max, uv_min, uv_max, style);
 }
 
@@ -216,6 +231,10 @@ void UiRenderer::add_text(std::string_view text, glm::vec2 min, glm::vec2 max, f
     if (!no_font_logged_) engine::log("UI: no DejaVu Sans font installed (fonts-dejavu-core); text is not drawn");
     no_font_logged_ = true;
     return;
+  }
+  if (queued_ != Queued::Text) {
+    draw_calls_ += flush();
+    queued_ = Queued::Text;
   }
   const float scale = pixel_size / Font::kReferenceSize;
   Vertex style{};
@@ -248,22 +267,23 @@ void UiRenderer::add_text(std::string_view text, glm::vec2 min, glm::vec2 max, f
   }
 }
 
-int UiRenderer::flush(GLuint image) {
+int UiRenderer::flush() {
   if (vertices_.empty()) return 0;
-  if (font_ && uploaded_revision_ != font_->atlas_revision()) {
-    glActiveTexture(GL_TEXTURE1);
+  if (queued_ == Queued::Text) {
+    glUseProgram(text_shader_->program());
     glBindTexture(GL_TEXTURE_2D, atlas_texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, font_->atlas_height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 font_->atlas().data());
-    uploaded_revision_ = font_->atlas_revision();
+    if (uploaded_revision_ != font_->atlas_revision()) {
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, font_->atlas_height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                   font_->atlas().data());
+      uploaded_revision_ = font_->atlas_revision();
+    }
+    glUniform2f(text_shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
+                static_cast<float>(font_->atlas_height()));
+  } else {
+    glUseProgram(image_shader_->program());
+    glBindTexture(GL_TEXTURE_2D, bound_image_ ? bound_image_ : textures_.get(nullptr));
   }
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, atlas_texture_);
-  glActiveTexture(GL_TEXTURE0);
-  glUniform2f(shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
-              static_cast<float>(font_ ? font_->atlas_height() : 1));
-  glBindTexture(GL_TEXTURE_2D, image ? image : textures_.get(nullptr));
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the world's UI over the frame, in the order of engine::ui_draw_list: images (a sprite
 // tinted by its colour, or a plain colour fill) and text labels (best-fit size, alignment,
-// outline) from one distance-field font. Everything goes through one shader, so consecutive
-// items share a draw call until an image needs another texture.
+// outline) from one distance-field font. Consecutive images with one texture share a draw
+// call, and so do consecutive text labels.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,24 +72,28 @@ class UiRenderer {
     float x, y, u, v;
     float fill[4];
     float outline[4];
-    float smoothing;     // text: half the anti-aliased edge in distance units; images: < 0
+    float smoothing;     // text: half the anti-aliased edge in distance units
     float outline_edge;  // text: distance where the outline ends (0.5 without one)
   };
 
-  UiRenderer(Font* font, std::unique_ptr<GlShader> shader);
+  enum class Queued { Images, Text };
+
+  UiRenderer(Font* font, std::unique_ptr<GlShader> image_shader, std::unique_ptr<GlShader> text_shader);
   void add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, const Vertex& style);
-  // Draws the queued vertices with image texture bound; returns the draw calls made (0 or 1).
-  int flush(GLuint image);
+  // Draws the queued vertices; returns the draw calls made (0 or 1).
+  int flush();
 
   Font* font_;
   std::unique_ptr<FontMetricsOf> font_metrics_;
-  std::unique_ptr<GlShader> shader_;
+  std::unique_ptr<GlShader> image_shader_;
+  std::unique_ptr<GlShader> text_shader_;
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
   GLuint atlas_texture_ = 0;
   int uploaded_revision_ = -1;
   bool no_font_logged_ = false;
-  GLuint bound_image_ = 0;  // the texture the queued image quads sample
+  Queued queued_ = Queued::Images;  // what the queued vertices are
+  GLuint bound_image_ = 0;          // the texture the queued image quads sample
   int draw_calls_ = 0;      // since begin
   TextureCache textures_;
   std::vector<Vertex> vertices_;
