@@ -7,8 +7,8 @@
 //                          thread, the whole process and the rest (the rasteriser threads);
 //                          peak memory
 //   BM_StageFrame          the game's first arcade stage with its content, booted as the
-//                          program boots it, drawn as a window draws it (scene, then UI): the
-//                          same figures
+//                          program boots it, drawn as a window draws it (scene, then UI):
+//                          running (/60), and with its first tutorial card up (/360)
 //   BM_LoadEveryAsset      every asset of assets/resources read through the resource store, with
 //                          each texture uploaded to GL: what a stage with all its assets adds to
 //                          the launch
@@ -315,7 +315,9 @@ void BM_StageFrame(benchmark::State& state) {
       return;
     }
     platform::HeadlessRunner steps(world, input, 60.0);
-    steps.run_frames(120);  // past the stage's opening
+    // The argument: frames to run first. 60 measures the running stage (200 frames, all before
+    // the first tutorial card comes up 5 s in); 360 measures with that card up over it.
+    steps.run_frames(static_cast<std::uint64_t>(state.range(0)));
     renderer->draw(world, window->width(), window->height());
     ui->draw(world, window->width(), window->height());
     glFinish();
@@ -360,7 +362,7 @@ void BM_StageFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
 }
-BENCHMARK(BM_StageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StageFrame)->Arg(60)->Arg(360)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 std::filesystem::path resource_root() { return game::default_resource_root(); }
 
