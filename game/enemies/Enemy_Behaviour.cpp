@@ -1,9 +1,459 @@
 #include "game/enemies/Enemy_Behaviour.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "engine/fields.h"
+#include "engine/log.h"
+#include "engine/physics/trigger_volume.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/ui_frame.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world.h"
+#include "game/enemies/Enemy_SoldierMov_Behaviour.h"
+#include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
+#include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
+#include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
+#include "game/enemies/stage_texture_key.h"
+#include "game/fortress/FortressStage_Manager.h"
+#include "game/player/Grenade_Behaviour.h"
+#include "game/player/Player_Manager.h"
+#include "game/player/Shot.h"
+#include "game/player/WP_Manager.h"
+#include "game/resources/AUD_Manager.h"
+#include "game/resources/RS_Manager.h"
+#include "game/shell/Analytics_Manager.h"
+#include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/ST_Manager.h"
+#include "game/ui/UI_Manager.h"
+
 namespace game {
 
-void Enemy_Behaviour::EnemyGetsActive() { isShooting = true; }
+namespace {
 
-void Enemy_Behaviour::EnemyDies() { isShooting = false; }
+// A timing of the kind table: fixed, or divided by the difficulty level with a lower bound.
+struct Interval {
+  float seconds = 0.0f;
+  bool per_difficulty = false;
+  float floor = 0.0f;
+
+  float at(float difficulty) const { return per_difficulty ? std::max(seconds / difficulty, floor) : seconds; }
+};
+
+struct EnemyKind {
+  const char* fragment;
+  bool human;
+  float health;  // at difficulty 1
+  int shots;
+  Interval shot_interval;
+  Interval burst_pause;
+  engine::ObjectId* shot;
+  engine::ObjectId* flare;
+  const char* sound;
+  engine::ObjectId* speaker;
+};
+
+// Tested in this order against the name; a later fragment overwrites an earlier one. The
+// soldier's shot interval is drawn per soldier (see _set_EnemyesParameters).
+const EnemyKind kKinds[] = {
+    {"Bunker", false, 70.0f, 4, {0.4f}, {1.8f, true, 1.2f}, &RS_Manager::ShotEnemy_00, &RS_Manager::FlareLight_Middle,
+     "EnemyShot_Middle_Sound", &AUD_Manager::EnemyShot_Middle_Speaker},
+    {"Flak88", false, 70.0f, 1, {4.2f, true, 1.2f}, {}, &RS_Manager::ShotEnemy_01, &RS_Manager::FlareLight_Heavy,
+     "EnemyShot_Heavy_Sound", &AUD_Manager::EnemyShot_Heavy_Speaker},
+    {"MachineGunNest", false, 70.0f, 6, {0.1f}, {3.4f, true, 1.2f}, &RS_Manager::ShotEnemy_00,
+     &RS_Manager::FlareLight_Low, "EnemyShot_Low_Sound", &AUD_Manager::EnemyShot_Low_Speaker},
+    {"Turret", false, 70.0f, 1, {2.4f, true, 0.8f}, {}, &RS_Manager::ShotEnemy_00, &RS_Manager::FlareLight_Low,
+     "EnemyShot_Low_Sound", &AUD_Manager::EnemyShot_Low_Speaker},
+    {"Tank", false, 70.0f, 1, {3.4f, true, 1.2f}, {}, &RS_Manager::ShotEnemy_01, &RS_Manager::FlareLight_Heavy,
+     "EnemyShot_Heavy_Sound", &AUD_Manager::EnemyShot_Heavy_Speaker},
+    {"PanzerS", false, 65.0f, 1, {3.7f, true, 2.0f}, {}, &RS_Manager::ShotEnemy_01, &RS_Manager::FlareLight_Heavy,
+     "EnemyShot_Heavy_Sound", &AUD_Manager::EnemyShot_Heavy_Speaker},
+    {"PSWagen", false, 65.0f, 3, {0.25f}, {4.0f, true, 2.0f}, &RS_Manager::ShotEnemy_00, &RS_Manager::FlareLight_Low,
+     "EnemyShot_Low_Sound", &AUD_Manager::EnemyShot_Low_Speaker},
+    {"Gate", false, 1500.0f, 3, {0.3f}, {1.5f, true, 0.0f}, &RS_Manager::ShotEnemy_01, &RS_Manager::FlareLight_Heavy,
+     "EnemyShot_Heavy_Sound", &AUD_Manager::EnemyShot_Heavy_Speaker},
+    {"Soldier", true, 40.0f, 1, {}, {}, &RS_Manager::ShotEnemy_00, &RS_Manager::FlareLight_Low, "EnemyShot_Low_Sound",
+     &AUD_Manager::EnemyShot_Low_Speaker},
+};
+
+constexpr const char* kSoldierMeshes[] = {"Mesh_Body", "Mesh_Equip", "Mesh_Head"};
+constexpr engine::Color kFlashColor{5.0f, 5.0f, 5.0f, 1.0f};
+constexpr engine::Color kRestColor{0.8f, 0.8f, 0.8f, 1.0f};
+constexpr float kFlashSeconds = 0.1f;
+constexpr glm::vec2 kBarSize{90.0f, 25.0f};
+constexpr glm::vec3 kGateBarScale{2.8f, 1.4f, 0.0f};
+constexpr glm::vec2 kBarAboveEnemy{0.0f, 80.0f};
+constexpr float kGateTurretReach = 5.0f;  // turrets less than this far ahead of a gate fall with it
+constexpr float kSoldierRewardDelay = 1.8f;
+constexpr float kSoldierBodySeconds = 2.0f;
+
+bool holds(const std::string& name, std::string_view fragment) { return name.find(fragment) != std::string::npos; }
+
+bool in_fortress() { return ST_Manager::CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
+
+// The stage camera, through which health bars follow their enemies.
+const engine::Camera* stage_camera(const engine::World& world) {
+  const engine::SceneObject* camera = world.resolve(ST_Manager::MainCamera);
+  return camera ? camera->get<engine::Camera>() : nullptr;
+}
+
+void set_color(engine::SceneObject* object, const engine::Color& color) {
+  if (!object) return;
+  if (auto* mesh = object->get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
+}
+
+// A copy of the template at the object's world placement, or nothing when the slot is empty.
+void instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
+                    engine::SceneObject* parent = nullptr) {
+  const engine::SceneObject* original = world.resolve(template_id);
+  if (original) world.instantiate(*original, parent, at.position(), at.euler());
+}
+
+// What the health bar shows; an enemy of no known kind has no full health to measure by.
+float health_fraction(float health, float health_orig) { return health_orig > 0.0f ? health / health_orig : 0.0f; }
+
+engine::ObjectId scenario_template(const char* key) {
+  const auto found = RS_Manager::scenario_prefabs_dict.find(key);
+  if (found == RS_Manager::scenario_prefabs_dict.end() || !found->second.object_template) return {};
+  return found->second.object_template->id();
+}
+
+}  // namespace
+
+void Enemy_Behaviour::reflect(engine::FieldVisitor& fields) {
+  fields.field("HealthbarColor_orig", HealthbarColor_orig);
+  fields.field("HealthbarColor_blink", HealthbarColor_blink);
+}
+
+void Enemy_Behaviour::on_create() {
+  _loading_STManagersInstance();
+  _loading_ShotSpawn();
+}
+
+void Enemy_Behaviour::on_start() {
+  _set_EnemyesParameters();
+  EnemyGetsUnactive();
+  if (in_fortress()) EnemyGetsActive();
+}
+
+void Enemy_Behaviour::on_update() {
+  if (!ST_Manager::StageIsRunning) return;
+  ManageShooting();
+  EnergyBarUI_pos_update();
+}
+
+void Enemy_Behaviour::on_remove() {
+  // The bar lives on the stage canvas, not under the enemy: it goes with the enemy however the
+  // enemy goes (death, the back trigger, a clean-up).
+  if (engine::SceneObject* bar = world().resolve(EN_H_UI)) world().remove(*bar);
+}
+
+void Enemy_Behaviour::_loading_STManagersInstance() {
+  const engine::SceneObject* managers = world().find("00_STAGE_MANAGERS");
+  _ST_ManagersInstance = managers ? managers->id() : engine::ObjectId{};
+}
+
+void Enemy_Behaviour::_loading_ShotSpawn() {
+  const engine::SceneObject* spawn = object().child("Weapon/ShotSpawn");
+  shotSpawn = spawn ? spawn->id() : engine::ObjectId{};
+}
+
+void Enemy_Behaviour::_set_EnemyesParameters() {
+  const std::string& name = object().name();
+  const float difficulty = ST_Manager::DifficultyLevel;
+  bool known = false;
+  for (const EnemyKind& kind : kKinds) {
+    if (!holds(name, kind.fragment)) continue;
+    known = true;
+    IsHuman = kind.human;
+    Health = kind.health * difficulty;
+    numberOfShots = kind.shots;
+    intervalBetweenShots = kind.human ? world().random().range(3.5f, 5.0f) : kind.shot_interval.at(difficulty);
+    intervalBetweenBurst = kind.burst_pause.at(difficulty);
+    Shot = *kind.shot;
+    ShotFlare = *kind.flare;
+    ShotSound = kind.sound;
+    ShotSpeaker = *kind.speaker;
+  }
+  Health_orig = Health;
+  if (!known) engine::log("Enemy_Behaviour: \"" + name + "\" names no enemy kind; it neither fires nor lasts a hit");
+
+  if (holds(name, "Turret") && ST_Manager::GateIsOnStage) {
+    if (engine::SceneObject* gate = world().find_with_tag("EnemyGates")) {
+      EnemyStationaryGateAsParent = gate->id();
+      object().set_parent(gate, true);
+    }
+  }
+}
+
+void Enemy_Behaviour::EnemyGetsUnactive() {
+  if (auto* mesh = object().get<engine::MeshRenderer>()) mesh->set_enabled(false);
+  isShooting = false;
+  isFiring = false;
+}
+
+void Enemy_Behaviour::EnemyGetsActive() {
+  // Woken once: the start-of-stage pass may reach an enemy the front trigger has just woken, and
+  // a second wake would leave a second bar and a second mover; a dead enemy stays dead.
+  if (isShooting || _hasDied) return;
+  isShooting = true;
+  isFiring = true;
+  if (auto* mesh = object().get<engine::MeshRenderer>()) mesh->set_enabled(true);
+  SetStageTexture();
+  EnergyBarUI_start();
+  _movementStarts();
+  const std::string& name = object().name();
+  if (holds(name, "Gate")) ST_Manager::GateIsOnStage = true;
+  if (holds(name, "Turret") && ST_Manager::GateIsOnStage) {
+    Health *= 2.0f;
+    Health_orig = Health;
+  }
+}
+
+void Enemy_Behaviour::_movementStarts() {
+  const std::string& name = object().name();
+  if (holds(name, "Tank")) object().add<Tank_Horiz_Mov_Behaviour>();
+  if (holds(name, "PSWagen") || holds(name, "PanzerS")) object().add<Enemy_Vert_Mov_Behaviour>();
+  if (IsHuman && in_fortress()) {
+    object().add<Enemy_SoldierMov_Behaviour>();
+    if (auto* animator = object().get<engine::Animator>()) animator->set_bool("IsRunning", true);
+  }
+}
+
+void Enemy_Behaviour::_soldierMovementStops() {
+  object().remove<Enemy_SoldierMov_Behaviour>();
+  if (auto* animator = object().get<engine::Animator>()) {
+    animator->set_bool("IsRunning", false);
+    animator->set_bool("IsIdleing", true);
+  }
+}
+
+void Enemy_Behaviour::ManageShooting() {
+  if (!isShooting) return;
+  const float dt = delta_time();
+  if (isFiring) {
+    repetitionTimer += dt;
+    if (repetitionTimer > intervalBetweenShots) {
+      repetitionTimer = 0.0f;
+      oneShotAction();
+      repetitionCounter += 1;
+      if (repetitionCounter == numberOfShots) {
+        repetitionCounter = 0;
+        isFiring = false;
+      }
+    }
+  } else {
+    intervalTimer += dt;
+    if (intervalTimer > intervalBetweenBurst) {
+      intervalTimer = 0.0f;
+      repetitionTimer = 0.0f;
+      repetitionCounter = 1;  // later bursts are one shot shorter than the first
+      isFiring = true;
+    }
+  }
+}
+
+void Enemy_Behaviour::oneShotAction() {
+  const engine::SceneObject* spawn = world().resolve(shotSpawn);
+  if (!spawn) spawn = &object();
+  engine::SceneObject* holder = world().resolve(ST_Manager::ShotsHolder);
+  instantiate_at(world(), Shot, *spawn, holder);
+  instantiate_at(world(), ShotFlare, *spawn, holder);
+  AUD_Manager::PlayStageSound(ShotSound, ShotSpeaker, 0.7f, 1.3f, -0.3f, 0.3f);
+}
+
+void Enemy_Behaviour::on_contact(engine::SceneObject& other) {
+  if (other.compare_tag("ShotsPlayer01") && isShooting) {
+    const auto* bullet = other.get<game::Shot>();
+    GetsHurt(bullet ? bullet->Power : 0);
+    EnergyBarUI_value_update();
+    if (!IsHuman) world().remove(other);
+  }
+  if (other.compare_tag("Grenade") && isShooting) {
+    if (auto* grenade = other.get<Grenade_Behaviour>()) grenade->GrenadeExplodes();
+  }
+  if (other.compare_tag("GrenadeExplosion") && isShooting) {
+    GetsHurt(Player_Manager::Power * 6);
+    EnergyBarUI_value_update();
+  }
+  if (other.compare_tag("ShotsEnemy")) world().remove(other);
+  if (other.compare_tag("StageTriggerBack")) world().remove(object());
+  if (other.compare_tag("StageTriggerFront") && !isShooting) EnemyGetsActive();
+}
+
+void Enemy_Behaviour::GetsHurt(int _incomingDamage) {
+  if (!Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed && !in_fortress()) {
+    ST_Manager::Tutorial_Starts("HitsCounter");
+  }
+  Health -= static_cast<float>(_incomingDamage);
+  const engine::SceneObject* managers = world().resolve(_ST_ManagersInstance);
+  if (auto* player = managers ? managers->get<Player_Manager>() : nullptr) player->NewHit();
+  start_routine(EnemyBlinks());
+  if (Health <= 0.0f) EnemyDies();
+}
+
+engine::Routine Enemy_Behaviour::EnemyBlinks() {
+  if (IsHuman) {
+    for (const char* mesh : kSoldierMeshes) set_color(object().child(mesh), kFlashColor);
+    co_await engine::wait_seconds(kFlashSeconds);
+    for (const char* mesh : kSoldierMeshes) set_color(object().child(mesh), kRestColor);
+  } else {
+    set_color(&object(), kFlashColor);
+    co_await engine::wait_seconds(kFlashSeconds);
+    if (isShooting) set_color(&object(), kRestColor);
+  }
+}
+
+void Enemy_Behaviour::EnemyDies() {
+  if (_hasDied) return;
+  _hasDied = true;
+  if (in_fortress()) {
+    const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
+    if (auto* waves = fortress ? fortress->get<FortressStage_Manager>() : nullptr) {
+      waves->start_routine(waves->CheckWaveEndsIE());
+    }
+  }
+  isShooting = false;
+  if (engine::SceneObject* bar = world().resolve(EN_H_UI)) world().remove(*bar);
+  if (!IsHuman) {
+    UI_Manager::EffectToUI(RS_Manager::EnemyDestroyedUI, {}, {}, UI_Manager::StageCanvas,
+                           UI_Manager::StageCanvasEffectsHolder);
+    UI_Manager::BoomPopUp(object().id());
+    instantiate_at(world(), RS_Manager::StationaryEnemyExplosion, object());
+    _shufflesRewardGameObject();
+    instantiate_at(world(), _RewardGameObject, object());
+    instantiate_at(world(), RS_Manager::BombCrater, object());
+    _gateDiesConditions();
+    world().remove(object());
+    return;
+  }
+  object().remove<ShotSpawn_Autoaim_Behaviour>();
+  UI_Manager::ArghPopUp(object().id());
+  if (in_fortress()) object().remove<Enemy_SoldierMov_Behaviour>();
+  const int voice = world().random().range(1, 4);
+  const int fall = world().random().range(1, 6);
+  AUD_Manager::PlayStageSound("EnemySoldierDies_0" + std::to_string(voice) + "_Sound", AUD_Manager::EnemySoldierSpeaker,
+                              0.75f, 1.25f, -0.2f, 0.2f);
+  if (auto* animator = object().get<engine::Animator>()) animator->set_bool("IsDying0" + std::to_string(fall), true);
+  _shufflesRewardGameObject();
+  start_routine(_soldier_instantiatesGoldIE());
+  object().remove<engine::TriggerVolume>();
+  world().remove(object(), kSoldierBodySeconds);
+}
+
+void Enemy_Behaviour::_shufflesRewardGameObject() {
+  const std::string& name = object().name();
+  if (object().compare_tag("Enemy") || object().compare_tag("EnemySoldier")) {
+    _RewardGameObject = scenario_template("Rewards_AdrenalineBox");
+    if (holds(name, "Gate")) _RewardGameObject = scenario_template("Rewards_Power");
+    if (holds(name, "Soldier")) _RewardGameObject = scenario_template("Rewards_Gold");
+  }
+  if (in_fortress()) _RewardGameObject = scenario_template("Rewards_Empty");
+}
+
+void Enemy_Behaviour::_gateDiesConditions() {
+  if (!holds(object().name(), "Gate")) return;
+  const engine::SceneObject* managers = world().resolve(_ST_ManagersInstance);
+  ST_Manager* stage = managers ? managers->get<ST_Manager>() : nullptr;
+  UI_Manager* ui = managers ? managers->get<UI_Manager>() : nullptr;
+  // A gate may fall with no soldier on the stage (a grenade still in flight after the soldier's
+  // death): the report then gives where the next soldier will enter, and the gun is left
+  // alone, since the next soldier brings a rifle.
+  const engine::SceneObject* soldier = ST_Manager::Player01IsOnStage ? world().resolve(ST_Manager::Player01) : nullptr;
+  const float report_x = soldier ? soldier->position().x : stage ? stage->xPos_PlayerRespawn : 0.0f;
+  Analytics_Manager::CheckpointClear(ST_Manager::CurrentStageBuildIndex, report_x);
+  if (stage) stage->CameraSpeedIncreases();
+  ST_Manager::CameraIsMoving = true;
+  ST_Manager::GateIsOnStage = false;
+  ST_Manager::CamBlockIsBeenHit = false;
+  if (soldier) WP_Manager::Set_Rifle_AsCurrentGun();
+  UI_Manager::GoldUI_Value_Updates();
+  if (stage) stage->CameraChangePosition();
+  if (ui) ui->GoEffect(4);
+  const float reach = object().position().x - kGateTurretReach;
+  for (engine::SceneObject* enemy : world().find_all_with_tag("Enemy")) {
+    if (!holds(enemy->name(), "Enemy_Turret") || enemy->position().x <= reach) continue;
+    if (auto* turret = enemy->get<Enemy_Behaviour>()) turret->EnemyDies();
+  }
+}
+
+engine::Routine Enemy_Behaviour::_soldier_instantiatesGoldIE() {
+  co_await engine::wait_seconds(kSoldierRewardDelay);
+  instantiate_at(world(), _RewardGameObject, object());
+}
+
+void Enemy_Behaviour::EnergyBarUI_start() {
+  const engine::SceneObject* bar_template = world().resolve(RS_Manager::EN_H_DisplayerUI);
+  const engine::Camera* camera = stage_camera(world());
+  if (!bar_template || !camera) return;
+  const glm::vec2 screen = engine::screen_size(world());
+  HealthbarPositionOnScreen = glm::vec2(engine::world_to_screen(*camera, object().position(), screen.x, screen.y));
+  engine::SceneObject& instance = world().instantiate(*bar_template, world().resolve(UI_Manager::StageCanvasHealthBarsHolder));
+  EN_H_UI = instance.id();
+  engine::SceneObject* bar = instance.child("Canvas/EN_H_Scrollbar");
+  engine::SceneObject* handle = bar ? bar->child("SlidingArea/Handle") : nullptr;
+  EN_H_UI_Scrollbar_go = bar ? bar->id() : engine::ObjectId{};
+  EN_H_UI_BarHandle_go = handle ? handle->id() : engine::ObjectId{};
+  auto* rect = bar ? bar->get<engine::UiRect>() : nullptr;
+  if (!rect) return;
+  rect->set_screen_position(HealthbarPositionOnScreen);
+  rect->size = kBarSize;
+  if (holds(object().name(), "Gate")) rect->scale = kGateBarScale;
+  if (auto* scrollbar = bar->get<engine::Scrollbar>()) scrollbar->set_size(health_fraction(Health, Health_orig));
+}
+
+void Enemy_Behaviour::EnergyBarUI_value_update() {
+  const engine::SceneObject* bar = world().resolve(EN_H_UI_Scrollbar_go);
+  if (auto* scrollbar = bar ? bar->get<engine::Scrollbar>() : nullptr) scrollbar->set_size(health_fraction(Health, Health_orig));
+  start_routine(EnergyBarUI_blinksIE());
+}
+
+void Enemy_Behaviour::EnergyBarUI_pos_update() {
+  if (!isShooting) return;
+  const engine::SceneObject* bar = world().resolve(EN_H_UI_Scrollbar_go);
+  auto* rect = bar ? bar->get<engine::UiRect>() : nullptr;
+  const engine::Camera* camera = stage_camera(world());
+  if (!rect || !camera) return;
+  const glm::vec2 screen = engine::screen_size(world());
+  HealthbarPositionOnScreen =
+      glm::vec2(engine::world_to_screen(*camera, object().position(), screen.x, screen.y)) + kBarAboveEnemy;
+  rect->set_screen_position(HealthbarPositionOnScreen);
+}
+
+engine::Routine Enemy_Behaviour::EnergyBarUI_blinksIE() {
+  const engine::SceneObject* handle = world().resolve(EN_H_UI_BarHandle_go);
+  auto* image = handle ? handle->get<engine::Image>() : nullptr;
+  if (!image) co_return;
+  image->color = HealthbarColor_blink;
+  co_await engine::wait_seconds(kFlashSeconds);
+  // The bar may have gone with a dead enemy meanwhile.
+  handle = world().resolve(EN_H_UI_BarHandle_go);
+  image = handle ? handle->get<engine::Image>() : nullptr;
+  if (image && isShooting) image->color = HealthbarColor_orig;
+}
+
+void Enemy_Behaviour::SetStageTexture() {
+  _StringToSetTexture = stage_texture_key(object().name(), ST_Manager::CurrentStageBuildIndex);
+  const auto found = RS_Manager::Textures_Dictionary.find(_StringToSetTexture);
+  if (found == RS_Manager::Textures_Dictionary.end() || !found->second) {
+    engine::log("Enemy_Behaviour: no texture \"" + _StringToSetTexture + "\" for \"" + object().name() +
+                "\"; it keeps its own");
+    return;
+  }
+  auto apply = [&](engine::SceneObject* part) {
+    auto* mesh = part ? part->get<engine::MeshRenderer>() : nullptr;
+    if (mesh) mesh->material.set_texture("_MainTex", found->second);
+  };
+  if (IsHuman) {
+    for (const char* mesh : kSoldierMeshes) apply(object().child(mesh));
+  } else {
+    apply(&object());
+    apply(object().child("Weapon"));
+  }
+}
 
 }  // namespace game

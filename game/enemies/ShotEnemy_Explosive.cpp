@@ -1,9 +1,78 @@
 #include "game/enemies/ShotEnemy_Explosive.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_volume.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/world.h"
+#include "game/resources/RS_Manager.h"
+#include "game/stage/ST_Manager.h"
 
 namespace game {
 
-void ShotEnemy_Explosive::_dies() { world().remove(object()); }
+namespace {
+
+constexpr float kLifeSeconds = 8.0f;
+constexpr int kPlayerShotDamage = 20;
+constexpr float kCraterHeight = -0.6f;
+
+void set_color(engine::SceneObject& object, const engine::Color& color) {
+  if (auto* mesh = object.get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
+}
+
+}  // namespace
+
+void ShotEnemy_Explosive::on_start() {
+  const std::string& name = object().name();
+  const float difficulty = ST_Manager::DifficultyLevel;
+  if (name.find("01") != std::string::npos) _speed = std::min(difficulty * 44.0f, 60.0f);
+  if (name.find("02") != std::string::npos) _speed = std::min(difficulty * 49.0f, 62.0f);
+  _health = 40;
+  if (auto* body = object().get<engine::RigidBody>()) body->velocity = object().forward() * _speed;
+  world().remove(object(), kLifeSeconds);
+}
+
+void ShotEnemy_Explosive::on_update() { _checking_dist_to_player(); }
+
+void ShotEnemy_Explosive::_checking_dist_to_player() {
+  if (!ST_Manager::Player01IsOnStage) return;
+  const engine::SceneObject* soldier = world().resolve(ST_Manager::Player01);
+  if (soldier && object().position().x >= soldier->position().x) _dies();
+}
+
+void ShotEnemy_Explosive::_dies() {
+  // One blast per shell, however many causes reach it in a frame.
+  if (object().pending_removal()) return;
+  if (const engine::SceneObject* blast = world().resolve(RS_Manager::ShotEnemyExplosion)) {
+    world().instantiate(*blast, nullptr, object().position(), object().euler());
+  }
+  world().remove(object());
+}
+
+void ShotEnemy_Explosive::on_contact(engine::SceneObject& other) {
+  if (other.compare_tag("Obstacle")) {
+    other.set_active(false);
+    if (const engine::SceneObject* crater = world().resolve(RS_Manager::BombCrater)) {
+      const glm::vec3 at = other.position();
+      world().instantiate(*crater, nullptr, glm::vec3(at.x, kCraterHeight, at.z));
+    }
+    _dies();
+  }
+  if (other.name().find("PlayerShot") != std::string::npos) {
+    other.remove<engine::TriggerVolume>();
+    start_routine(GetsHurtIE(kPlayerShotDamage));
+  }
+  if (other.compare_tag("GrenadeExplosion")) _dies();
+}
+
+engine::Routine ShotEnemy_Explosive::GetsHurtIE(int _incomingDamage) {
+  _health -= _incomingDamage;
+  set_color(object(), {5.0f, 5.0f, 5.0f, 1.0f});
+  co_await engine::wait_seconds(0.1f);
+  set_color(object(), {0.8f, 0.8f, 0.8f, 1.0f});
+  if (_health <= 0) _dies();
+}
 
 }  // namespace game

@@ -4,4 +4,6 @@ namespace game {
 
 void FortressStage_Manager::Fortress_PlayerDown() {}
 
+engine::Routine FortressStage_Manager::CheckWaveEndsIE() { co_return; }
+
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 // The fortress's wave manager on "00_FORTRESS_STAGE_MANAGER". For now only the soldier's
-// death in the fortress, which does nothing yet.
+// death in the fortress and the end-of-wave check that every enemy death starts, which do
+// nothing yet.
 #include "engine/behaviour.h"
+#include "engine/routine.h"
 
 namespace game {
 
 class FortressStage_Manager : public engine::ComponentOf<FortressStage_Manager, engine::Behaviour> {
  public:
   void Fortress_PlayerDown();
+  engine::Routine CheckWaveEndsIE();
 };
 
 }  // namespace game

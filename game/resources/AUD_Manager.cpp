@@ -8,6 +8,11 @@ namespace game {
 engine::ObjectId AUD_Manager::PlayerDamageSpeaker;
 engine::ObjectId AUD_Manager::EventsVoicesSpeaker;
 engine::ObjectId AUD_Manager::AudioBackGroundSpeaker;
+engine::ObjectId AUD_Manager::EnemyShot_Low_Speaker;
+engine::ObjectId AUD_Manager::EnemyShot_Middle_Speaker;
+engine::ObjectId AUD_Manager::EnemyShot_Heavy_Speaker;
+engine::ObjectId AUD_Manager::EnemySoldierSpeaker;
+engine::ObjectId AUD_Manager::ExplosionsSpeaker;
 engine::ObjectId AUD_Manager::PlayerShotsSpeaker;
 engine::ObjectId AUD_Manager::WeaponEffectsSpeaker;
 engine::ObjectId AUD_Manager::HitConfirmSpeaker;
@@ -29,6 +34,11 @@ void AUD_Manager::register_statics() {
         object_field(f, "PlayerDamageSpeaker", PlayerDamageSpeaker);
         object_field(f, "EventsVoicesSpeaker", EventsVoicesSpeaker);
         object_field(f, "AudioBackGroundSpeaker", AudioBackGroundSpeaker);
+        object_field(f, "EnemyShot_Low_Speaker", EnemyShot_Low_Speaker);
+        object_field(f, "EnemyShot_Middle_Speaker", EnemyShot_Middle_Speaker);
+        object_field(f, "EnemyShot_Heavy_Speaker", EnemyShot_Heavy_Speaker);
+        object_field(f, "EnemySoldierSpeaker", EnemySoldierSpeaker);
+        object_field(f, "ExplosionsSpeaker", ExplosionsSpeaker);
         object_field(f, "PlayerShotsSpeaker", PlayerShotsSpeaker);
         object_field(f, "WeaponEffectsSpeaker", WeaponEffectsSpeaker);
         object_field(f, "HitConfirmSpeaker", HitConfirmSpeaker);
@@ -38,6 +48,8 @@ void AUD_Manager::register_statics() {
         PlayerDamageSpeaker = {};
         EventsVoicesSpeaker = {};
         AudioBackGroundSpeaker = {};
+        EnemyShot_Low_Speaker = EnemyShot_Middle_Speaker = EnemyShot_Heavy_Speaker = {};
+        EnemySoldierSpeaker = ExplosionsSpeaker = {};
         PlayerShotsSpeaker = {};
         WeaponEffectsSpeaker = {};
         HitConfirmSpeaker = {};

@@ -1,6 +1,6 @@
 #pragma once
 // Plays the stage's sounds on its speakers; sits on "00_STAGE_MANAGERS". For now only what the
-// stage flow calls: the speaker slots it names and the requests, which play nothing yet.
+// stage flow and the enemies call: the speaker slots it names and the requests, which play nothing yet.
 #include <string_view>
 
 #include "engine/behaviour.h"
@@ -13,6 +13,11 @@ class AUD_Manager : public engine::ComponentOf<AUD_Manager, engine::Behaviour> {
   static engine::ObjectId PlayerDamageSpeaker;
   static engine::ObjectId EventsVoicesSpeaker;
   static engine::ObjectId AudioBackGroundSpeaker;
+  static engine::ObjectId EnemyShot_Low_Speaker;
+  static engine::ObjectId EnemyShot_Middle_Speaker;
+  static engine::ObjectId EnemyShot_Heavy_Speaker;
+  static engine::ObjectId EnemySoldierSpeaker;
+  static engine::ObjectId ExplosionsSpeaker;
   static engine::ObjectId PlayerShotsSpeaker;
   static engine::ObjectId WeaponEffectsSpeaker;
   static engine::ObjectId HitConfirmSpeaker;

@@ -18,7 +18,12 @@ std::string default_resource_root() { return std::string(HEDGEROW_ASSET_DIR) + "
 
 bool boot_game(engine::World& world, const BootOptions& options, std::string& error) {
   if (options.start_scene < 0 || options.start_scene >= kSceneCount) {
-    error = "there is no scene " + std::to_string(options.start_scene) + " (0 to " + std::to_string(kSceneCount - 1) + ")";
+    error =
+        "there is no scene " + std::to_string(options.start_scene) + " (0 to " + std::to_string(kSceneCount - 1) + ")";
+    return false;
+  }
+  if (!world.scene_catalog().empty()) {
+    error = "the world is already booted";
     return false;
   }
   register_game_statics();
@@ -32,8 +37,8 @@ bool boot_game(engine::World& world, const BootOptions& options, std::string& er
   }
   const std::vector<std::string> problems = engine::check_resources(*store);
   if (!problems.empty()) {
-    error = std::to_string(problems.size()) + " broken resource file" + (problems.size() == 1 ? "" : "s") +
-            " under " + store->root().string() + ":";
+    error = std::to_string(problems.size()) + " broken resource file" + (problems.size() == 1 ? "" : "s") + " under " +
+            store->root().string() + ":";
     for (const std::string& problem : problems) error += "\n  " + problem;
     return false;
   }

@@ -5,8 +5,9 @@
 //
 // The resource store is a world system rooted at the asset folder's resources
 // (HEDGEROW_ASSET_DIR + "/resources"), making components through game_components(); a world
-// that already has a ResourceStore (a test's own root) keeps it. Every resource file is checked before play; with any broken file the game
-// refuses to start and the error lists every broken file (file, object path, field), one a line.
+// that already has a ResourceStore (a test's own root) keeps it. Every resource file is checked
+// before play; with any broken file the game refuses to start and the error lists every broken
+// file (file, object path, field), one a line.
 #include <cstdint>
 #include <string>
 
@@ -26,7 +27,7 @@ std::string default_resource_root();
 
 // Resets every manager's statics, adds the resource store (unless the world has one), checks
 // every resource file and loads the start scene; false with a message when the game's data
-// cannot be loaded.
+// cannot be loaded, or when the world was booted before (a world is booted once).
 bool boot_game(engine::World& world, const BootOptions& options, std::string& error);
 
 }  // namespace game

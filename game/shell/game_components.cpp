@@ -3,23 +3,32 @@
 #include "engine/resources/engine_components.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
+#include "game/enemies/Enemy_SoldierMov_Behaviour.h"
+#include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
+#include "game/enemies/FlareLight_Enemy.h"
 #include "game/enemies/FlareLight_PlayerAndBulletHit.h"
 #include "game/enemies/Obstacle_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
+#include "game/enemies/StationaryExplosion.h"
+#include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/Grenade_Behaviour.h"
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
 #include "game/player/Player_Manager.h"
+#include "game/player/Rewards_Behaviour.h"
 #include "game/player/Shot.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/CameraBlocker_Behaviour.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
@@ -34,23 +43,32 @@ engine::ComponentRegistry game_components() {
   // One line per game behaviour, grouped by folder.
   registry.add<Atrezzo_Behaviour>("Atrezzo_Behaviour");
   registry.add<Enemy_Behaviour>("Enemy_Behaviour");
+  registry.add<Enemy_SoldierMov_Behaviour>("Enemy_SoldierMov_Behaviour");
+  registry.add<Enemy_Vert_Mov_Behaviour>("Enemy_Vert_Mov_Behaviour");
+  registry.add<FlareLight_Enemy>("FlareLight_Enemy");
   registry.add<FlareLight_PlayerAndBulletHit>("FlareLight_PlayerAndBulletHit");
   registry.add<Obstacle_Behaviour>("Obstacle_Behaviour");
   registry.add<ShotEnemy_Explosive>("ShotEnemy_Explosive");
+  registry.add<ShotSpawn_Autoaim_Behaviour>("ShotSpawn_Autoaim_Behaviour");
+  registry.add<StationaryExplosion>("StationaryExplosion");
+  registry.add<Tank_Horiz_Mov_Behaviour>("Tank_Horiz_Mov_Behaviour");
   registry.add<FR_Barrier_Behaviour>("FR_Barrier_Behaviour");
   registry.add<FortressStage_Manager>("FortressStage_Manager");
   registry.add<DoubleShootUI_Counter>("DoubleShootUI_Counter");
+  registry.add<Grenade_Behaviour>("Grenade_Behaviour");
   registry.add<Guns_Behaviour>("Guns_Behaviour");
   registry.add<HitsCounter_Counter>("HitsCounter_Counter");
   registry.add<MachinegunGrenade_Ready_Signs_Behaviour>("MachinegunGrenade_Ready_Signs_Behaviour");
   registry.add<Player01Behaviour>("Player01Behaviour");
   registry.add<Player_Manager>("Player_Manager");
+  registry.add<Rewards_Behaviour>("Rewards_Behaviour");
   registry.add<Shot>("Shot");
   registry.add<AUD_Manager>("AUD_Manager");
   registry.add<RS_Manager>("RS_Manager");
   registry.add<Advertisements_Manager>("Advertisements_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
+  registry.add<CameraBlocker_Behaviour>("CameraBlocker_Behaviour");
   registry.add<ST_Manager>("ST_Manager");
   registry.add<ScreenController_Manager>("ScreenController_Manager");
   registry.add<TutorialStep_Behaviour>("TutorialStep_Behaviour");

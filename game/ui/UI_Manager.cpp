@@ -17,6 +17,7 @@ void show(engine::ObjectId id, bool shown) {
 
 engine::ObjectId UI_Manager::StageCanvas;
 engine::ObjectId UI_Manager::StageCanvasEffectsHolder;
+engine::ObjectId UI_Manager::StageCanvasHealthBarsHolder;
 engine::ObjectId UI_Manager::DoubleShoot_UI;
 engine::ObjectId UI_Manager::stage_GoldText;
 engine::ObjectId UI_Manager::GoldScrollBar;
@@ -36,6 +37,7 @@ void UI_Manager::_loading_UI_Canvas() {
   const engine::SceneObject* canvas = world().find_with_tag("StageCanvas");
   StageCanvas = canvas ? canvas->id() : engine::ObjectId{};
   StageCanvasEffectsHolder = found_by_name("StageCanvasEffectsHolder");
+  StageCanvasHealthBarsHolder = found_by_name("StageCanvasHealthBarsHolder");
 }
 
 void UI_Manager::_loading_GoldMachinegunUI() {
@@ -101,12 +103,19 @@ void UI_Manager::PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId Positi
 
 void UI_Manager::_cameraShake(float multiplier) { (void)multiplier; }
 
+void UI_Manager::BoomPopUp(engine::ObjectId PositionOnStage) { (void)PositionOnStage; }
+
+void UI_Manager::ArghPopUp(engine::ObjectId PositionOnStage) { (void)PositionOnStage; }
+
+void UI_Manager::GoldUI_Value_Updates() {}
+
 void UI_Manager::register_statics() {
   engine::StaticState::add(
       "UI_Manager",
       [](engine::FieldVisitor& f) {
         object_field(f, "StageCanvas", StageCanvas);
         object_field(f, "StageCanvasEffectsHolder", StageCanvasEffectsHolder);
+        object_field(f, "StageCanvasHealthBarsHolder", StageCanvasHealthBarsHolder);
         object_field(f, "DoubleShoot_UI", DoubleShoot_UI);
         object_field(f, "stage_GoldText", stage_GoldText);
         object_field(f, "GoldScrollBar", GoldScrollBar);
@@ -114,7 +123,7 @@ void UI_Manager::register_statics() {
         object_field(f, "PauseButton", PauseButton);
       },
       [] {
-        StageCanvas = StageCanvasEffectsHolder = DoubleShoot_UI = {};
+        StageCanvas = StageCanvasEffectsHolder = StageCanvasHealthBarsHolder = DoubleShoot_UI = {};
         stage_GoldText = GoldScrollBar = GoldBarHandle = PauseButton = {};
       });
 }

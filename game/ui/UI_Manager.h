@@ -1,9 +1,10 @@
 #pragma once
 // The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
-// tag "StageCanvas" at creation), under which tutorial panels go; the HUD objects the player's
-// state writes to, found by name at creation; the double-shooting display, hidden at start and
-// shown and hidden on request; effects placed under their parent; and the other HUD, menu and
-// effect operations, which have no effect yet.
+// tag "StageCanvas" at creation), under which tutorial panels go, and its holders of effects
+// and of floating health bars (found by name); the HUD objects the player's state writes to,
+// found by name at creation; the double-shooting display, hidden at start and shown and hidden
+// on request; effects placed under their parent; and the other HUD, menu and effect
+// operations, which have no effect yet.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -16,6 +17,7 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
  public:
   static engine::ObjectId StageCanvas;
   static engine::ObjectId StageCanvasEffectsHolder;
+  static engine::ObjectId StageCanvasHealthBarsHolder;
   static engine::ObjectId DoubleShoot_UI;  // shown only while double shooting is on
   static engine::ObjectId stage_GoldText;  // "GoldText", a text label
   static engine::ObjectId GoldScrollBar;   // "GoldScrollbar", a scrollbar
@@ -52,6 +54,9 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   // The signed adrenaline change pops up over the object at PositionOnStage.
   static void PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId PositionOnStage);
   void _cameraShake(float multiplier);
+  static void BoomPopUp(engine::ObjectId PositionOnStage);
+  static void ArghPopUp(engine::ObjectId PositionOnStage);
+  static void GoldUI_Value_Updates();
 
   static void register_statics();
 };

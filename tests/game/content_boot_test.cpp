@@ -64,9 +64,10 @@ TEST(ContentBoot, AStartSceneOutsideTheListIsRefused) {
 TEST(ContentBoot, TheProgramRunsAStageHeadlessAndDumpsItsObjects) {
   ScratchFolder folder;
   const std::string dump = folder.path("state.json");
-  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow --headless --scene 1 --seconds 1 "
-                              "--data-dir " + folder.path() + " --dump-state " + dump + " > " +
-                              folder.path("out.txt") + " 2>&1";
+  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
+                              "/app/hedgerow --headless --scene 1 --seconds 1 "
+                              "--data-dir " +
+                              folder.path() + " --dump-state " + dump + " > " + folder.path("out.txt") + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;
   ASSERT_EQ(WEXITSTATUS(status), 0) << folder.read("out.txt");
@@ -89,6 +90,37 @@ TEST(ContentBoot, TheProgramRunsAStageHeadlessAndDumpsItsObjects) {
   EXPECT_EQ(statics.value("Advertisements_Manager.Placement", ""), "stageclearvideo");
   EXPECT_NE(statics.value("RS_Manager._instance", ""), "") << "the registry lives";
   EXPECT_NE(statics.value("Tarvo_GameManager.GameCanvas", ""), "") << "the game canvas is found";
+}
+
+}  // namespace
+
+namespace {
+
+// The first tutorial panel of stage 1 stops the stage when the soldier is placed; its OK button,
+// clicked by name through the scripted input, fades it out and the stage runs on.
+TEST(ContentBoot, TheMovementTutorialsOkButtonResumesStageOne) {
+  ScratchFolder folder;
+  folder.write("input.txt", "6.0 click Ok_Button\n");
+  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
+                              "/app/hedgerow --headless --scene 1 --seconds 8 "
+                              "--data-dir " +
+                              folder.path() + " --input " + folder.path("input.txt") + " --log " +
+                              folder.path("log.txt") + " --dump-state " + folder.path("state.json") + " > " +
+                              folder.path("out.txt") + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  ASSERT_EQ(WEXITSTATUS(status), 0) << folder.read("out.txt");
+  const std::string log = folder.read("log.txt");
+  const std::size_t stops = log.find("Stage Stops for tutorial");
+  ASSERT_NE(stops, std::string::npos) << log;
+  EXPECT_NE(log.find("Stage resumes after tutorial", stops), std::string::npos) << log;
+
+  const nlohmann::json state = nlohmann::json::parse(folder.read("state.json"), nullptr, false);
+  ASSERT_FALSE(state.is_discarded());
+  EXPECT_EQ(state["objects"].value("Player01", 0), 1) << "the soldier from the \"Player\" template";
+  EXPECT_EQ(state["objects"].value("PlayerGun", 0), 1) << "with its rifle";
+  EXPECT_TRUE(state["statics"].value("ST_Manager.StageIsRunning", false));
+  EXPECT_LT(state["statics"].value("ST_Manager.PlayerFrontPosition", 0.0f), -8.7f) << "the run goes on";
 }
 
 }  // namespace

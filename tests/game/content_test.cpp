@@ -13,8 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/trigger_volume.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_volume.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -55,6 +56,7 @@
 #include "game/shell/scene_list.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/UI_Manager.h"
 
 namespace {
@@ -73,7 +75,8 @@ bool is(const engine::Component& component) {
   return dynamic_cast<const T*>(&component) != nullptr;
 }
 
-#define KIND(T) Kind{#T, &is<T>}
+#define KIND(T) \
+  Kind { #T, &is < T> }
 
 const Kind kCanvas = KIND(engine::Canvas);
 const Kind kRect = KIND(engine::UiRect);
@@ -114,15 +117,15 @@ int count_of(const ObjectNode& node, const Kind& kind) {
 // An object of a description, where it sits and whether the world will see it at creation.
 struct Placed {
   const ObjectNode* node;
-  std::string path;         // "StageCanvas/PadArea/PAD"
-  glm::vec3 position;       // the world position, from the parents' positions (no scene object turns them)
+  std::string path;    // "StageCanvas/PadArea/PAD"
+  glm::vec3 position;  // the world position, from the parents' positions (no scene object turns them)
   bool active_in_hierarchy;
 };
 
 void walk(const ObjectNode& node, const std::string& parent_path, glm::vec3 parent_position, bool parent_active,
           std::vector<Placed>& out) {
-  Placed placed{&node, parent_path.empty() ? node.name : parent_path + "/" + node.name,
-                parent_position + node.position, parent_active && node.active};
+  Placed placed{&node, parent_path.empty() ? node.name : parent_path + "/" + node.name, parent_position + node.position,
+                parent_active && node.active};
   out.push_back(placed);
   for (const ObjectNode& child : node.body().children) {
     walk(child, placed.path, placed.position, placed.active_in_hierarchy, out);
@@ -471,7 +474,8 @@ TEST_P(StageSceneTest, ThePadRestsAtTheBottomCentreOverAFullScreenParent) {
   EXPECT_TRUE(picture->accepts_pointer) << "a press on the pad must reach it";
   // Its parent covers the whole screen, so the anchors it is given are screen fractions.
   const std::string parent_path = pad.path.substr(0, pad.path.rfind('/'));
-  const auto parent = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.path == parent_path; });
+  const auto parent =
+      std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.path == parent_path; });
   ASSERT_NE(parent, placed.end());
   const auto* area = component_of<engine::UiRect>(*parent->node);
   ASSERT_TRUE(area);
@@ -512,8 +516,8 @@ TEST_P(StageSceneTest, ScrollbarsFindTheirHandles) {
     ASSERT_TRUE(handle) << bar << ": no " << scrollbar->handle_path;
     EXPECT_TRUE(has(*handle, kImage)) << bar;
   }
-  const char* handles[][2] = {{"AdrenalineBar", "AdrenalineBarHandle"}, {"GoldScrollbar", "GoldHandle"},
-                              {"GrenadeScrollbar", "GrenadeHandle"}};
+  const char* handles[][2] = {
+      {"AdrenalineBar", "AdrenalineBarHandle"}, {"GoldScrollbar", "GoldHandle"}, {"GrenadeScrollbar", "GrenadeHandle"}};
   for (const auto& [bar, handle] : handles) {
     const auto* scrollbar = component_of<engine::Scrollbar>(*the(By::Name, bar).node);
     ASSERT_TRUE(scrollbar);
@@ -568,6 +572,14 @@ TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
     }
     // C7: one contact volume per object.
     EXPECT_LE(count_of(*p.node, kVolume), 1) << "C7";
+    // C9: what wears the stage-variant texture is named after a textured base.
+    if (tag_of == "Enemy" || tag_of == "EnemySoldier" || tag_of == "Obstacle") {
+      const std::string& object_name = p.node->name;
+      const std::string base = object_name.substr(0, object_name.find(' '));
+      const std::string key = base + "_0" + std::to_string(GetParam()) + "_D";
+      const std::vector<std::string>& keys = game::RS_Manager::TextureKeys();
+      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << "C9: no texture " << key;
+    }
   }
 }
 
@@ -671,6 +683,7 @@ TEST_F(ContentTest, EveryTutorialPanelHasItsGroupPictureTextAndOkButton) {
     const ObjectNode* panel = template_node("04_UI_AND_DISPLAY/Tutorial_Displays/Tutorial_" + key);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(has(*panel, kGroup)) << "a UI group on the root";
+    EXPECT_TRUE(has(*panel, KIND(game::TutorialStep_Behaviour))) << "the panel's behaviour on the root";
     EXPECT_TRUE(has(*panel, kRect));
     const auto* group = component_of<engine::UiGroup>(*panel);
     ASSERT_TRUE(group);
@@ -696,15 +709,16 @@ TEST_F(ContentTest, EveryTutorialPanelHasItsGroupPictureTextAndOkButton) {
 }
 
 TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
-  for (const char* path : {"04_UI_AND_DISPLAY/UI_Prefabs/StageTextEnding",
-                           "04_UI_AND_DISPLAY/UI_Prefabs/StageTextInitialitation"}) {
+  for (const char* path :
+       {"04_UI_AND_DISPLAY/UI_Prefabs/StageTextEnding", "04_UI_AND_DISPLAY/UI_Prefabs/StageTextInitialitation"}) {
     const ObjectNode* node = template_node(path);
     ASSERT_TRUE(node) << path;
     const ObjectNode* words = child_of(*node, "Text");
     ASSERT_TRUE(words) << path;
     EXPECT_TRUE(has(*words, kText)) << path;
   }
-  for (const char* path : {"04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackEnding", "04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackIntro"}) {
+  for (const char* path :
+       {"04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackEnding", "04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackIntro"}) {
     const ObjectNode* node = template_node(path);
     ASSERT_TRUE(node) << path;
     EXPECT_TRUE(has(*node, kImage)) << path;
@@ -738,7 +752,9 @@ std::vector<TemplateLookup> template_lookups() {
   const Kind animator = KIND(engine::Animator);
   const Kind body = KIND(engine::RigidBody);
   std::vector<TemplateLookup> all = {
-      {s + "Enemy_Soldier", "EnemySoldier", {kRenderer, kVolume, enemy, animator},
+      {s + "Enemy_Soldier",
+       "EnemySoldier",
+       {kRenderer, kVolume, enemy, animator},
        {"Weapon/ShotSpawn", "Mesh_Body", "Mesh_Equip", "Mesh_Head"}},
       {s + "Enemy_PSWagen", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
       {s + "Enemy_PanzerS", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
@@ -758,9 +774,15 @@ std::vector<TemplateLookup> template_lookups() {
       {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
       {fx + "BombCrater", "", {kRenderer}, {}},
       {ui + "NumbersPopUpMotion", "", {kRect}, {"Text", "Image"}, {kText}},
-      {ui + "EN_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+      {ui + "EN_H_DisplayerUI",
+       "",
+       {kRect},
+       {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
        {kImage}},
-      {ui + "BARR_H_DisplayerUI", "", {kRect}, {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
+      {ui + "BARR_H_DisplayerUI",
+       "",
+       {kRect},
+       {"Canvas/EN_H_Scrollbar/SlidingArea/Handle", "Canvas/EN_H_Scrollbar"},
        {kImage}},
       {ui + "AdrenalinePlusUI", "", {kRect, kText}, {}},
       {ui + "AdrenalineMinusUI", "", {kRect, kText}, {}},
@@ -778,8 +800,11 @@ std::vector<TemplateLookup> template_lookups() {
       {ui + "BlackFadeOutUI", "", {kRect, kImage}, {}},
       {ui + "BlackFadeInUI", "", {kRect, kImage}, {}},
       {menus + "PauseMenu", "PauseMenu", {kRect}, {"ResumeButton", "RetryStageButton", "QuitButton"}, {kButton}},
-      {menus + "PlayerDown_Arcade_Menu", "PlayerDownMenu", {kRect, kGroup},
-       {"ClaimButton", "ContinueButton", "QuitButton", "ArcadeCoins_UI", "ContinueScrollbar"}, {kButton}},
+      {menus + "PlayerDown_Arcade_Menu",
+       "PlayerDownMenu",
+       {kRect, kGroup},
+       {"ClaimButton", "ContinueButton", "QuitButton", "ArcadeCoins_UI", "ContinueScrollbar"},
+       {kButton}},
       {menus + "PlayerDown_Fortress_Menu", "PlayerDownMenu", {kRect}, {"ContinueButton", "QuitButton"}, {kButton}},
   };
   for (int i = 0; i < 3; ++i) all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect}, {}});
@@ -880,6 +905,7 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
     const engine::SceneObject* made = world.resolve(panel);
     ASSERT_TRUE(made) << key;
     EXPECT_TRUE(made->get<engine::UiGroup>()) << key;
+    EXPECT_TRUE(made->get<game::TutorialStep_Behaviour>()) << key;
     ASSERT_TRUE(made->child("Ok_Button")) << key;
     EXPECT_TRUE(made->child("Ok_Button")->get<engine::Button>()) << key;
   }
@@ -952,18 +978,24 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
     EXPECT_TRUE(made->is_template()) << slot;
   }
   const std::pair<const char*, const RS_Manager::Sprite*> sprites[] = {
-      {"Rifle_sprite", &RS_Manager::Rifle_sprite},       {"Machinegun_sprite", &RS_Manager::Machinegun_sprite},
-      {"Grenade_0", &RS_Manager::Grenade_0},             {"Grenade_1", &RS_Manager::Grenade_1},
-      {"Star_0", &RS_Manager::Star_0},                   {"Star_1", &RS_Manager::Star_1},
-      {"Health_sprite", &RS_Manager::Health_sprite},     {"Gold_sprite", &RS_Manager::Gold_sprite},
-      {"DoubleShoot_sprite", &RS_Manager::DoubleShoot_sprite}, {"Power_sprite", &RS_Manager::Power_sprite},
+      {"Rifle_sprite", &RS_Manager::Rifle_sprite},
+      {"Machinegun_sprite", &RS_Manager::Machinegun_sprite},
+      {"Grenade_0", &RS_Manager::Grenade_0},
+      {"Grenade_1", &RS_Manager::Grenade_1},
+      {"Star_0", &RS_Manager::Star_0},
+      {"Star_1", &RS_Manager::Star_1},
+      {"Health_sprite", &RS_Manager::Health_sprite},
+      {"Gold_sprite", &RS_Manager::Gold_sprite},
+      {"DoubleShoot_sprite", &RS_Manager::DoubleShoot_sprite},
+      {"Power_sprite", &RS_Manager::Power_sprite},
   };
   for (const auto& [slot, sprite] : sprites) EXPECT_TRUE(*sprite) << slot;
   EXPECT_TRUE(RS_Manager::ScalingObject) << "ScalingObject";
   ASSERT_EQ(RS_Manager::Arghs_Animations_List.size(), 3u);
   for (const engine::ObjectId id : RS_Manager::Arghs_Animations_List) EXPECT_TRUE(world.resolve(id));
-  for (const char* key : {"Player", "Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS", "Rewards_AdrenalineBox",
-                          "Rewards_Gold", "Rewards_Power", "Rewards_Empty", "Rewards_MachineGun", "Rewards_DoubleShoot"}) {
+  for (const char* key :
+       {"Player", "Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS", "Rewards_AdrenalineBox", "Rewards_Gold",
+        "Rewards_Power", "Rewards_Empty", "Rewards_MachineGun", "Rewards_DoubleShoot"}) {
     const auto entry = RS_Manager::scenario_prefabs_dict.find(key);
     ASSERT_NE(entry, RS_Manager::scenario_prefabs_dict.end()) << key;
     EXPECT_EQ(entry->second.kind, engine::ResourceKind::Template) << key;
@@ -983,7 +1015,9 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
       for (engine::SceneObject* object : fresh.all_objects()) count += probe(*object) ? 1 : 0;
       return count;
     };
-    auto registries = [&] { return count_with([](engine::SceneObject& o) { return o.get<game::RS_Manager>() != nullptr; }); };
+    auto registries = [&] {
+      return count_with([](engine::SceneObject& o) { return o.get<game::RS_Manager>() != nullptr; });
+    };
     auto game_states = [&] {
       return count_with([](engine::SceneObject& o) { return o.get<game::Tarvo_GameManager>() != nullptr; });
     };
@@ -1001,6 +1035,17 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
     }
     engine::StaticState::reset_all();
   }
+}
+
+TEST_F(BootedContentTest, AWorldIsBootedOnce) {
+  boot(1);
+  std::string error;
+  EXPECT_FALSE(game::boot_game(world, {2, ""}, error));
+  EXPECT_EQ(error, "the world is already booted");
+  world.step(1.0f / 60.0f);
+  EXPECT_EQ(world.active_scene_index(), 1);
+  EXPECT_TRUE(world.resolve(game::RS_Manager::_instance)) << "the registry is left as it was";
+  EXPECT_FALSE(game::RS_Manager::Tutorial_Dictionary.empty());
 }
 
 TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
@@ -1023,5 +1068,80 @@ TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
     engine::StaticState::reset_all();
   }
 }
+
+}  // namespace
+
+namespace {
+
+// --- The HUD on screens of several shapes -------------------------------------------------------
+
+struct Screen {
+  const char* name;
+  glm::vec2 size;
+};
+
+class HudLayoutTest : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(HudLayoutTest, EveryHudElementIsOnScreenAndNoButtonCoversAnother) {
+  engine::World world;
+  engine::WorldScope scope(world);
+  engine::Input& input = engine::add_standard_systems(world);
+  const glm::vec2 screen = GetParam().size;
+  input.set_screen_size(screen.x, screen.y);
+  engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
+  for (int index : {1, 5}) {
+    SCOPED_TRACE("scene " + std::to_string(index));
+    std::string error;
+    if (index == 1) {
+      ASSERT_TRUE(game::boot_game(world, {index, ""}, error)) << error;
+    } else {
+      world.load_scene_now(index);
+    }
+    world.step(1.0f / 60.0f);
+    const engine::SceneObject* canvas = world.find_with_tag("StageCanvas");
+    ASSERT_TRUE(canvas);
+    auto rect_of = [&world](const char* name) {
+      // Also the elements the HUD hides at its start (the double-shooting display).
+      const engine::SceneObject* object = nullptr;
+      for (const engine::SceneObject* candidate : world.all_objects()) {
+        if (candidate->name() == name && !object) object = candidate;
+      }
+      EXPECT_TRUE(object) << name;
+      const engine::UiRect* rect = object ? object->get<engine::UiRect>() : nullptr;
+      return rect ? rect->screen_rect() : engine::ScreenRect{};
+    };
+    const char* shown[] = {"AdrenalineText",        "AdrenalineBar", "GoldText",
+                           "GoldScrollbar",         "PowerCanvas",   "DoubleShoot_UI",
+                           "HitsCounterCanvas",     "PauseButton",   "GrenadeButton",
+                           "GrenadeScrollbar",      "PAD",           "WeaponAnnouncement",
+                           "Achivements_Announcer", "PowerReciever", "GoldPopUpReciever"};
+    for (const char* name : shown) {
+      const engine::ScreenRect r = rect_of(name);
+      EXPECT_GE(r.min.x, -0.5f) << name;
+      EXPECT_GE(r.min.y, -0.5f) << name;
+      EXPECT_LE(r.max.x, screen.x + 0.5f) << name;
+      EXPECT_LE(r.max.y, screen.y + 0.5f) << name;
+      EXPECT_GT(r.size().x, 0.0f) << name;
+    }
+    const engine::ScreenRect pad = rect_of("PAD");
+    EXPECT_TRUE(pad.contains(glm::vec2(0.5f, 0.15f) * screen)) << "a press at (0.5, 0.15) takes the pad";
+    const char* pressable[] = {"PAD", "PauseButton", "GrenadeButton"};
+    for (const char* a : pressable) {
+      for (const char* b : pressable) {
+        if (std::string(a) >= b) continue;
+        const engine::ScreenRect ra = rect_of(a), rb = rect_of(b);
+        const bool apart = ra.max.x <= rb.min.x || rb.max.x <= ra.min.x || ra.max.y <= rb.min.y || rb.max.y <= ra.min.y;
+        EXPECT_TRUE(apart) << a << " overlaps " << b;
+      }
+    }
+  }
+  engine::PlatformServices::reset();
+  engine::StaticState::reset_all();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         ::testing::Values(Screen{"Wide", {1280.0f, 720.0f}}, Screen{"Phone", {2400.0f, 1080.0f}},
+                                           Screen{"Tablet", {1024.0f, 768.0f}}, Screen{"Portrait", {720.0f, 1280.0f}}),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 }  // namespace

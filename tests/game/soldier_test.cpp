@@ -166,8 +166,7 @@ TEST_F(SoldierTest, AShellBurstsOnTheSoldierAndItsExplosionCostsFifty) {
   engine::SceneObject& shell = touching("ShotEnemy_02(Clone)");
   shell.add<game::ShotEnemy_Explosive>();
   const engine::ObjectId shell_id = shell.id();
-  touching("ShotEnemyExplosion(Clone)");
-  stage.frames(2);
+  stage.frames(2);  // the shell bursts on the soldier; its blast reaches the soldier next step
   EXPECT_FALSE(stage.world.alive(shell_id));
   EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 150.0f);
 }

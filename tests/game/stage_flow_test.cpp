@@ -211,6 +211,7 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   auto& near = stage.lay<game::Enemy_Behaviour>("EnemySoldier", -359.0f);
   auto& far = stage.lay<game::Enemy_Behaviour>("Enemy", -360.0f);
   auto& asleep = stage.lay<game::Enemy_Behaviour>("Enemy", -310.0f);
+  stage.frames(1);  // their start steps put them to sleep, as laid enemies are
   for (auto* enemy : {&behind, &near, &far}) enemy->EnemyGetsActive();
   soldier_falls();
   stage.seconds(1.5f);

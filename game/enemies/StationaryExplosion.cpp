@@ -1,0 +1,19 @@
+#include "game/enemies/StationaryExplosion.h"
+
+#include "engine/world.h"
+#include "game/resources/AUD_Manager.h"
+
+namespace game {
+
+void StationaryExplosion::on_start() {
+  world().remove(object(), 0.15f);
+  AUD_Manager::PlayStageSound("Explosion_Sound", AUD_Manager::ExplosionsSpeaker, 0.6f, 1.4f, -0.6f, 0.6f);
+}
+
+void StationaryExplosion::on_update() {
+  glm::vec3 scale = object().local_scale();
+  scale.y += 3000.0f * delta_time();
+  object().set_local_scale(scale);
+}
+
+}  // namespace game

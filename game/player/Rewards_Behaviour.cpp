@@ -1,0 +1,37 @@
+#include "game/player/Rewards_Behaviour.h"
+
+#include <string_view>
+
+#include "engine/world.h"
+#include "game/player/Player_Manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSpinDegreesPerSecond = 120.0f;
+
+bool holds(const std::string& name, std::string_view fragment) { return name.find(fragment) != std::string::npos; }
+
+}  // namespace
+
+void Rewards_Behaviour::on_update() {
+  glm::vec3 euler = object().local_euler();
+  euler.y += kSpinDegreesPerSecond * delta_time();
+  object().set_local_euler(euler);
+}
+
+void Rewards_Behaviour::on_contact(engine::SceneObject& other) {
+  if (!other.compare_tag("Player01")) return;
+  const engine::SceneObject* managers = world().find("00_STAGE_MANAGERS");
+  Player_Manager* player = managers ? managers->get<Player_Manager>() : nullptr;
+  const std::string& name = object().name();
+  if (player && holds(name, "AdrenalineBox")) {
+    player->start_routine(player->ArenalineBoxCollectedIEnumerator(static_cast<float>(AdrenalineReward)));
+  }
+  if (player && holds(name, "Gold")) player->start_routine(player->GoldCollectedIEnumerator(GoldReward));
+  if (player && holds(name, "Power")) player->PowerCollectedCoroutine(PowerReward);
+  world().remove(object());
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/stage/CameraBlocker_Behaviour.h"
+
+#include "engine/world.h"
+#include "game/stage/ST_Manager.h"
+
+namespace game {
+
+void CameraBlocker_Behaviour::on_contact(engine::SceneObject& other) {
+  if (!other.compare_tag("Player01")) return;
+  ST_Manager::CameraIsMoving = false;
+  ST_Manager::CamBlockIsBeenHit = true;
+  world().remove(object());
+}
+
+}  // namespace game
