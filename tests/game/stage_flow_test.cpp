@@ -207,12 +207,18 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   ST_Manager::CameraIsMoving = false;  // as at a camera blocker
   engine::SceneObject* soldier = stage.object(ST_Manager::Player01);
   soldier->set_position({-300.0f, soldier->position().y, soldier->position().z});
-  auto& behind = stage.lay<game::Enemy_Behaviour>("Enemy", -250.0f);
-  auto& near = stage.lay<game::Enemy_Behaviour>("EnemySoldier", -359.0f);
-  auto& far = stage.lay<game::Enemy_Behaviour>("Enemy", -360.0f);
-  auto& asleep = stage.lay<game::Enemy_Behaviour>("Enemy", -310.0f);
+  // Cleared enemies die and go: hold them by handle.
+  const engine::ObjectId behind = stage.lay<game::Enemy_Behaviour>("Enemy", -250.0f).object().id();
+  const engine::ObjectId near = stage.lay<game::Enemy_Behaviour>("EnemySoldier", -359.0f).object().id();
+  const engine::ObjectId far = stage.lay<game::Enemy_Behaviour>("Enemy", -360.0f).object().id();
+  const engine::ObjectId asleep = stage.lay<game::Enemy_Behaviour>("Enemy", -310.0f).object().id();
+  auto enemy = [&](engine::ObjectId id) {
+    engine::SceneObject* object = stage.object(id);
+    return object ? object->get<game::Enemy_Behaviour>() : nullptr;
+  };
+  auto shooting = [&](engine::ObjectId id) { return enemy(id) && enemy(id)->isShooting; };
   stage.frames(1);  // their start steps put them to sleep, as laid enemies are
-  for (auto* enemy : {&behind, &near, &far}) enemy->EnemyGetsActive();
+  for (engine::ObjectId id : {behind, near, far}) enemy(id)->EnemyGetsActive();
   soldier_falls();
   stage.seconds(1.5f);
   ASSERT_FALSE(ST_Manager::StageIsRunning);
@@ -230,10 +236,11 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   ASSERT_TRUE(ST_Manager::Player01IsOnStage);
   EXPECT_FLOAT_EQ(stage.object(ST_Manager::Player01)->position().x, -300.0f);
   EXPECT_FLOAT_EQ(ST_Manager::PlayerFrontPosition, -300.0f);
-  EXPECT_FALSE(behind.isShooting);
-  EXPECT_FALSE(near.isShooting);
-  EXPECT_TRUE(far.isShooting);
-  EXPECT_FALSE(asleep.isShooting);
+  EXPECT_FALSE(shooting(behind));
+  EXPECT_FALSE(shooting(near));
+  EXPECT_TRUE(shooting(far));
+  EXPECT_FALSE(shooting(asleep));
+  EXPECT_NE(enemy(asleep), nullptr) << "a sleeping enemy is left alone";
 }
 
 TEST_F(StageFlowTest, TheBossPhaseStartsTheGoldRainAndEndsWithTheBoss) {
