@@ -42,7 +42,7 @@ class StageFlowTest : public ::testing::Test {
     until(ST_Manager::Player01IsOnStage, true);
     stage.frames(1);
   }
-  // The soldier falls as Part 2.3 has it: off the stage, its x kept, its object gone.
+  // The soldier falls as the player state has it: off the stage, its x kept, its object gone.
   void soldier_falls() {
     ST_Manager::Player01IsOnStage = false;
     engine::SceneObject* soldier = stage.object(ST_Manager::Player01);
@@ -185,7 +185,7 @@ TEST_F(StageFlowTest, PlayerDownStopsTheStageAfterOneSecondAndSpendsDontGetKille
   EXPECT_FALSE(ST_Manager::StageIsRunning);
 }
 
-// Fault 14: a panel closed while the down menu holds the stage used to resume it beneath the menu.
+// A panel closed while the down menu holds the stage used to resume it beneath the menu.
 TEST_F(StageFlowTest, NoTutorialIsShownWhileTheSoldierIsDown) {
   run_arcade_stage();
   soldier_falls();
@@ -311,7 +311,7 @@ TEST_P(StageClearNextSceneTest, SevenSecondsAfterTheClearTheNextSceneLoads) {
 INSTANTIATE_TEST_SUITE_P(ArcadeStages, StageClearNextSceneTest, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(StageFlowTest, OnlyTheFirstTutorialStopOfTwoPanelsIsNeededToResume) {
-  // As the Part has it: nothing serialises tutorial steps.
+  // Nothing serialises tutorial steps.
   run_arcade_stage();
   ST_Manager::Tutorial_Starts("Gold");
   ST_Manager::Tutorial_Starts("Power");
