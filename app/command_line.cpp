@@ -34,7 +34,9 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   cli.add_option("--scene", options.scene,
                  "Start at scene index N: 0 main screen, 1-4 a new arcade run, 5 the fortress")
       ->check(CLI::Range(0, kLastScene));
-  cli.add_option("--seconds", seconds, "Run for T seconds of game time, then exit 0")
+  cli.add_option("--seconds", seconds,
+                 "Run for T seconds of game time, then exit 0 (default: 60 headless; a window\n"
+                 "runs until it is closed)")
       ->check(CLI::Range(0.0, 1.0e6));
   cli.add_option("--fps", options.fps, "Fixed simulation steps per second (default 60)")
       ->check(CLI::Range(1.0, 1000.0));
@@ -49,7 +51,10 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   cli.add_option("--dump-state", options.dump_state_file,
                  "At exit, write scene, frame, time, objects by tag and manager statics as JSON");
   cli.add_option("--screenshot", options.screenshot_file,
-                 "Run in a window (or offscreen), write a PNG of the frame at --seconds, exit");
+                 "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
+                 "--seconds, exit");
+  cli.footer("In the window: hold the pad with the mouse or a finger and slide to steer (or hold\n"
+             "Left/Right or A/D); Escape pauses; F11 toggles fullscreen; F3 shows frame times.");
 
   ParseResult result;
   try {

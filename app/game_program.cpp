@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/state_dump.h"
+#include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/log.h"
@@ -17,9 +18,19 @@
 #include "platform/headless/analytics_file_log.h"
 #include "platform/headless/file_settings_store.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/headless/recording_audio_backend.h"
+#include "platform/headless/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
+#include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_runner.h"
+#include "platform/desktop/openal_audio.h"
 #endif
+
+namespace platform {
+// The desktop's advert service and sound; absent from builds without a window.
+class AdvertCard;
+class OpenAlAudio;
+}
 
 namespace app {
 
@@ -70,17 +81,57 @@ bool read_script(const std::string& path, engine::InputScript& script, std::stri
   return true;
 }
 
-// The player's files live in the data folder; adverts stay the headless stand-in, and web pages
-// are only logged in headless runs.
-void install_platform_services(const RunOptions& options, const engine::World& world) {
+// A window run of this build: not --headless, and the build has a window.
+bool windowed(const RunOptions& options) {
+#ifdef HEDGEROW_HAS_DESKTOP
+  return !options.headless;
+#else
+  (void)options;
+  return false;
+#endif
+}
+
+// The player's files live in the data folder. In a window, web pages open in the browser and
+// adverts are a full-screen card (returned, for the runner to draw); headless runs keep the
+// stand-ins that only log.
+platform::AdvertCard* install_platform_services(const RunOptions& options, const engine::World& world) {
   engine::PlatformServices::install(std::make_unique<platform::FileSettingsStore>(options.data_dir));
   engine::PlatformServices::install(std::make_unique<platform::AnalyticsFileLog>(
       options.data_dir, [&world] { return world.time().time; }));
+  if (!windowed(options)) return nullptr;
+  engine::PlatformServices::install(std::make_unique<platform::UrlLauncher>());
+#ifdef HEDGEROW_HAS_DESKTOP
+  auto card = std::make_unique<platform::AdvertCard>([&world] { return world.time().unscaled_time; });
+  platform::AdvertCard* advert = card.get();
+  engine::PlatformServices::install(std::move(card));
+  return advert;
+#else
+  return nullptr;
+#endif
+}
+
+// Sound: in a window through the sound card, whose device the runner opens once the window is
+// up (returned for it); headless runs record the requests. Either way the world has the same
+// audio system, so a window run plays the same game as a headless one.
+platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options) {
+  std::unique_ptr<engine::AudioBackend> backend;
+  platform::OpenAlAudio* sound_card = nullptr;
+#ifdef HEDGEROW_HAS_DESKTOP
+  if (windowed(options)) {
+    auto audio = platform::OpenAlAudio::unopened();
+    sound_card = audio.get();
+    backend = std::move(audio);
+  }
+#endif
+  if (!backend) backend = std::make_unique<platform::RecordingAudioBackend>(world);
+  world.add_system(std::make_unique<engine::AudioSystem>(std::move(backend)));
+  return sound_card;
 }
 
 // Runs the booted world in the window, or headless when asked or when the build has no window.
 // Returns the exit code.
-int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script) {
+int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script,
+              platform::AdvertCard* advert, platform::OpenAlAudio* sound_card) {
 #ifdef HEDGEROW_HAS_DESKTOP
   if (!options.headless) {
     platform::DesktopRunOptions desktop;
@@ -88,6 +139,8 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.seconds = options.seconds;
     desktop.screenshot_file = options.screenshot_file;
     if (!options.input_file.empty()) desktop.script = std::move(script);
+    desktop.advert = advert;
+    desktop.audio = sound_card;
     platform::WindowError error;
     if (platform::run_desktop(world, input, desktop, error)) return 0;
     if (error.no_display) {
@@ -98,6 +151,8 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     return fail(error.message);
   }
 #else
+  (void)advert;
+  (void)sound_card;
   if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
 #endif
   platform::HeadlessRunner runner(world, input, options.fps);
@@ -121,13 +176,14 @@ int run_game(const RunOptions& options) {
     engine::WorldScope scope(*world);
     world->random().reseed(options.seed);
     engine::Input& input = engine::add_standard_systems(*world);
+    platform::OpenAlAudio* sound_card = add_audio(*world, options);
 
-    install_platform_services(options, *world);
+    platform::AdvertCard* advert = install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
     } else {
-      exit_code = run_world(*world, input, options, std::move(script));
+      exit_code = run_world(*world, input, options, std::move(script), advert, sound_card);
       if (exit_code == 0 && !options.dump_state_file.empty() && !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);
       }

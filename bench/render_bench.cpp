@@ -1,11 +1,24 @@
 // Rendering cost at 1280 x 720 under whatever GL the machine has (Mesa's llvmpipe here; two
 // rasteriser threads unless LP_NUM_THREADS says otherwise), with glFinish every frame so the
 // rasteriser's work is inside the figure:
-//   BM_BusyStageFrame      a synthetic stage of a few hundred primitives, some moving: frame
-//                          time, and CPU per frame for the game step, the scene walk and draw
-//                          submission, the main thread and the whole process; peak memory
+//   BM_BusyStageFrame      a synthetic stage of a few hundred primitives, some moving, under a
+//                          HUD of images and text labels: frame time, and CPU per frame for the
+//                          game step, the scene walk, draw submission and the UI, the main
+//                          thread, the whole process and the rest (the rasteriser threads);
+//                          peak memory
+//   BM_StageFrame          the game's first arcade stage with its content, booted as the
+//                          program boots it, drawn as a window draws it (scene, then UI):
+//                          running (/60), and with its first tutorial card up (/360)
+//   BM_LoadEveryAsset      every asset of assets/resources read through the resource store, with
+//                          each texture uploaded to GL: what a stage with all its assets adds to
+//                          the launch
 //   BM_LaunchToFirstFrame  the hedgerow program itself, from launch until it has presented its
 //                          first frame and exited (--seconds 0); its peak memory
+//   BM_EmptyWindowLaunch   the same for this benchmark program started again to open an empty
+//                          SDL2 + GL window, clear it, present it and exit: the baseline (/0);
+//                          /1 also draws one triangle with a trivial shader (llvmpipe compiles
+//                          it: the least any drawing program pays); /2 loads every asset and
+//                          uploads its textures before the empty frame
 // Run offscreen (SDL_VIDEODRIVER=offscreen, the default without a display) or under Xvfb.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +30,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -25,10 +39,27 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/resource_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
+#include "engine/services/platform_services.h"
+#include "engine/standard_systems.h"
 #include "engine/world.h"
+#include "game/shell/game_boot.h"
+#include "game/shell/game_components.h"
 #include "platform/desktop/cpu_time.h"
+#include "platform/desktop/font.h"
+#include "platform/desktop/gl_shader.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/texture_cache.h"
+#include "platform/desktop/ui_renderer.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/recording_audio_backend.h"
 
 namespace {
 
@@ -123,6 +154,55 @@ void build_busy_stage(engine::World& world) {
   }
 }
 
+engine::SceneObject& hud_element(engine::World& world, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 at,
+                                 glm::vec2 size) {
+  engine::SceneObject& object = world.create_object("Hud", &parent);
+  auto& rect = object.add<engine::UiRect>();
+  rect.anchor_min = rect.anchor_max = rect.pivot = anchor;
+  rect.anchored_position = at;
+  rect.size = size;
+  return object;
+}
+
+// A game HUD: a top bar with four outlined, best-fit labels, the touch pad (a sprite) and its
+// knob, a pause button with its label, and ten health bars of two images each.
+void build_hud(engine::World& world) {
+  engine::SceneObject& canvas = world.create_object("GameCanvas");
+  canvas.add<engine::Canvas>();
+  auto label = [&](engine::SceneObject& parent, const char* text) {
+    engine::SceneObject& object = hud_element(world, parent, {0.5f, 0.5f}, {0, 0}, {220, 40});
+    auto& label = object.add<engine::Text>();
+    label.text = text;
+    label.color = {1, 1, 0.8f, 1};
+    label.best_fit = true;
+    label.max_size = 30;
+    label.outline = true;
+  };
+  engine::SceneObject& bar = hud_element(world, canvas, {0.5f, 1.0f}, {0, 0}, {1280, 60});
+  bar.add<engine::Image>().color = {0, 0, 0, 0.5f};
+  const char* texts[] = {"SCORE 012450", "COINS 37", "LIVES 3", "STAGE 2"};
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject& slot = hud_element(world, bar, {0, 0}, {40.0f + 300.0f * i, 10}, {240, 40});
+    label(slot, texts[i]);
+  }
+  auto pad_sprite = std::make_shared<engine::Sprite>();
+  pad_sprite->texture = checker_texture(60);
+  pad_sprite->rect = {0, 0, 64, 64};
+  engine::SceneObject& pad = hud_element(world, canvas, {0, 0}, {40, 40}, {220, 220});
+  auto& pad_image = pad.add<engine::Image>();
+  pad_image.sprite = pad_sprite;
+  pad_image.color = {1, 1, 1, 0.6f};
+  hud_element(world, pad, {0.5f, 0.5f}, {0, 0}, {80, 80}).add<engine::Image>().color = {0.8f, 0.8f, 0.8f, 0.8f};
+  engine::SceneObject& pause = hud_element(world, canvas, {1, 0}, {-40, 40}, {160, 70});
+  pause.add<engine::Image>().color = {0.2f, 0.3f, 0.2f, 0.9f};
+  label(pause, "PAUSE");
+  for (int i = 0; i < 10; ++i) {
+    engine::SceneObject& back = hud_element(world, canvas, {0, 0}, {300.0f + 80.0f * i, 560}, {60, 8});
+    back.add<engine::Image>().color = {0.3f, 0, 0, 0.8f};
+    hud_element(world, back, {0, 0}, {0, 0}, {40, 8}).add<engine::Image>().color = {0.1f, 0.9f, 0.1f, 1};
+  }
+}
+
 std::unique_ptr<platform::GlWindow> open_window(benchmark::State& state) {
   setenv("LP_NUM_THREADS", "2", 0);
   platform::WindowOptions options;
@@ -149,15 +229,24 @@ void BM_BusyStageFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
+  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), error);
+  if (!ui) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   engine::World world;
   engine::WorldScope scope(world);
   build_busy_stage(world);
+  build_hud(world);
   world.step(kStep);
   renderer->draw(world, window->width(), window->height());  // uploads textures once
+  ui->draw(world, window->width(), window->height());
   glFinish();
 
-  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0;
+  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0, ui_seconds = 0.0;
   platform::SceneDrawStats stats;
+  platform::UiDrawStats ui_stats;
   const double main_start = platform::thread_cpu_seconds();
   const double process_start = platform::process_cpu_seconds();
   for (auto _ : state) {
@@ -168,9 +257,12 @@ void BM_BusyStageFrame(benchmark::State& state) {
     const double before_submit = platform::thread_cpu_seconds();
     stats = renderer->submit();
     const double after_submit = platform::thread_cpu_seconds();
+    ui_stats = ui->draw(world, window->width(), window->height());
+    const double after_ui = platform::thread_cpu_seconds();
     step_seconds += before_walk - before_step;
     walk_seconds += before_submit - before_walk;
     submit_seconds += after_submit - before_submit;
+    ui_seconds += after_ui - after_submit;
     glFinish();
     window->present();
   }
@@ -179,13 +271,146 @@ void BM_BusyStageFrame(benchmark::State& state) {
   state.counters["step_ms"] = step_seconds * 1000.0 / frames;
   state.counters["walk_ms"] = walk_seconds * 1000.0 / frames;
   state.counters["submit_ms"] = submit_seconds * 1000.0 / frames;
-  state.counters["main_ms"] = (platform::thread_cpu_seconds() - main_start) * 1000.0 / frames;
-  state.counters["process_ms"] = (platform::process_cpu_seconds() - process_start) * 1000.0 / frames;
+  state.counters["ui_ms"] = ui_seconds * 1000.0 / frames;
+  const double main_ms = (platform::thread_cpu_seconds() - main_start) * 1000.0 / frames;
+  const double process_ms = (platform::process_cpu_seconds() - process_start) * 1000.0 / frames;
+  state.counters["main_ms"] = main_ms;
+  state.counters["process_ms"] = process_ms;
+  state.counters["raster_ms"] = process_ms - main_ms;  // every other thread: llvmpipe's
   state.counters["meshes"] = stats.meshes;
-  state.counters["draw_calls"] = stats.draw_calls;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.counters["draw_calls"] = stats.draw_calls + ui_stats.draw_calls;
+  state.counters["ui_items"] = ui_stats.items;
   state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
 }
 BENCHMARK(BM_BusyStageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_StageFrame(benchmark::State& state) {
+  std::unique_ptr<platform::GlWindow> window = open_window(state);
+  if (!window) return;
+  std::string error;
+  std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::create(error);
+  std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
+  std::unique_ptr<platform::UiRenderer> ui = renderer ? platform::UiRenderer::create(font.get(), error) : nullptr;
+  if (!ui) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "hedgerow_render_bench";
+  std::filesystem::create_directories(data);
+  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0, ui_seconds = 0.0;
+  double main_ms = 0.0, process_ms = 0.0;
+  platform::SceneDrawStats stats;
+  platform::UiDrawStats ui_stats;
+  std::size_t objects = 0;
+  {
+    engine::World world;
+    engine::WorldScope scope(world);
+    engine::Input& input = engine::add_standard_systems(world);
+    input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
+    world.add_system(
+        std::make_unique<engine::AudioSystem>(std::make_unique<platform::RecordingAudioBackend>(world)));
+    if (!game::boot_game(world, {1, data.string()}, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    platform::HeadlessRunner steps(world, input, 60.0);
+    // The argument: frames to run first. 60 measures the running stage (200 frames, all before
+    // the first tutorial card comes up 5 s in); 360 measures with that card up over it.
+    steps.run_frames(static_cast<std::uint64_t>(state.range(0)));
+    renderer->draw(world, window->width(), window->height());
+    ui->draw(world, window->width(), window->height());
+    glFinish();
+
+    const double main_start = platform::thread_cpu_seconds();
+    const double process_start = platform::process_cpu_seconds();
+    for (auto _ : state) {
+      const double before_step = platform::thread_cpu_seconds();
+      steps.run_frames(1);
+      const double before_walk = platform::thread_cpu_seconds();
+      renderer->prepare(world, window->width(), window->height());
+      const double before_submit = platform::thread_cpu_seconds();
+      stats = renderer->submit();
+      const double after_submit = platform::thread_cpu_seconds();
+      ui_stats = ui->draw(world, window->width(), window->height());
+      const double after_ui = platform::thread_cpu_seconds();
+      step_seconds += before_walk - before_step;
+      walk_seconds += before_submit - before_walk;
+      submit_seconds += after_submit - before_submit;
+      ui_seconds += after_ui - after_submit;
+      glFinish();
+      window->present();
+    }
+    main_ms = (platform::thread_cpu_seconds() - main_start) * 1000.0;
+    process_ms = (platform::process_cpu_seconds() - process_start) * 1000.0;
+    objects = world.live_object_count();
+  }
+  engine::PlatformServices::reset();
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["step_ms"] = step_seconds * 1000.0 / frames;
+  state.counters["walk_ms"] = walk_seconds * 1000.0 / frames;
+  state.counters["submit_ms"] = submit_seconds * 1000.0 / frames;
+  state.counters["ui_ms"] = ui_seconds * 1000.0 / frames;
+  state.counters["main_ms"] = main_ms / frames;
+  state.counters["process_ms"] = process_ms / frames;
+  state.counters["raster_ms"] = (process_ms - main_ms) / frames;
+  state.counters["meshes"] = stats.meshes;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.counters["draw_calls"] = stats.draw_calls + ui_stats.draw_calls;
+  state.counters["ui_items"] = ui_stats.items;
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
+}
+BENCHMARK(BM_StageFrame)->Arg(60)->Arg(360)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+std::filesystem::path resource_root() { return game::default_resource_root(); }
+
+// Every folder under the resource root, as resource folder paths.
+std::vector<std::string> resource_folders(const std::filesystem::path& root) {
+  std::vector<std::string> folders{""};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_directory()) folders.push_back(std::filesystem::relative(entry.path(), root).generic_string() + "/");
+  }
+  return folders;
+}
+
+// Loads every asset into a store of world and uploads every texture; returns the count.
+std::size_t load_every_asset(engine::World& world, const std::filesystem::path& root,
+                             const std::vector<std::string>& folders, platform::TextureCache& textures) {
+  engine::ResourceStore store(root, world, game::game_components());
+  std::size_t loaded = 0;
+  for (const std::string& folder : folders) {
+    for (const engine::Asset& asset : store.load_folder(folder)) {
+      if (!asset) continue;
+      ++loaded;
+      if (asset.texture) textures.get(asset.texture);
+    }
+  }
+  return loaded;
+}
+
+void BM_LoadEveryAsset(benchmark::State& state) {
+  std::unique_ptr<platform::GlWindow> window = open_window(state);
+  if (!window) return;
+  const std::filesystem::path root = resource_root();
+  if (!std::filesystem::is_directory(root)) {
+    state.SkipWithError(("no resources at " + root.string()).c_str());
+    return;
+  }
+  const std::vector<std::string> folders = resource_folders(root);
+  std::size_t loaded = 0;
+  for (auto _ : state) {
+    engine::World world;
+    engine::WorldScope scope(world);
+    platform::TextureCache textures;
+    loaded = load_every_asset(world, root, folders, textures);
+    glFinish();
+  }
+  state.counters["assets"] = static_cast<double>(loaded);
+  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);  // run alone for the figure
+}
+BENCHMARK(BM_LoadEveryAsset)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 std::string hedgerow_program() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "hedgerow").string();
@@ -214,5 +439,85 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   state.counters["peak_MB"] = peak_mb;
 }
 BENCHMARK(BM_LaunchToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr const char* kEmptyWindowVariable = "HEDGEROW_BENCH_EMPTY_WINDOW";
+
+// Started with kEmptyWindowVariable set, the program only shows one empty frame, before the
+// benchmark library starts; "triangle" draws one triangle, "assets" loads every asset first.
+const bool empty_window_run = [] {
+  const char* mode = std::getenv(kEmptyWindowVariable);
+  if (!mode) return false;
+  platform::WindowOptions options;
+  options.vsync = false;
+  options.needs_display = false;
+  platform::WindowError error;
+  std::unique_ptr<platform::GlWindow> window = platform::GlWindow::open(options, error);
+  if (!window) _exit(1);
+  if (std::string(mode) == "triangle") {
+    // One triangle through a trivial shader: what any drawing program pays llvmpipe to compile.
+    std::string problem;
+    platform::GlShader shader("#version 300 es\nlayout(location = 0) in vec2 a;\n"
+                              "void main() { gl_Position = vec4(a, 0.0, 1.0); }\n",
+                              "#version 300 es\nprecision mediump float;\nout vec4 o;\n"
+                              "void main() { o = vec4(1.0, 0.5, 0.2, 1.0); }\n",
+                              problem);
+    if (!shader.valid()) _exit(1);
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
+    GLuint array = 0, buffer = 0;
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(shader.program());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  if (std::string(mode) == "assets") {
+    engine::World world;
+    engine::WorldScope scope(world);
+    platform::TextureCache textures;
+    const std::filesystem::path root = resource_root();
+    if (!std::filesystem::is_directory(root)) _exit(1);
+    load_every_asset(world, root, resource_folders(root), textures);
+  }
+  glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  window->present();
+  window.reset();
+  _exit(0);
+  return true;
+}();
+
+// By the benchmark's argument: the empty window, the window drawing one triangle, the empty
+// window with every asset loaded before its frame.
+constexpr const char* kEmptyWindowModes[] = {"empty", "triangle", "assets"};
+
+void BM_EmptyWindowLaunch(benchmark::State& state) {
+  setenv("LP_NUM_THREADS", "2", 0);
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  double peak_mb = 0.0;
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv(kEmptyWindowVariable, kEmptyWindowModes[state.range(0)], 1);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the empty window did not open");
+      return;
+    }
+    peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+  state.counters["peak_MB"] = peak_mb;
+}
+BENCHMARK(BM_EmptyWindowLaunch)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -11,14 +11,17 @@
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/fixed_step_clock.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/frame_overlay.h"
 #include "platform/desktop/frame_stats.h"
+#include "platform/desktop/openal_audio.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/text_renderer.h"
+#include "platform/desktop/ui_renderer.h"
 #include "platform/headless/headless_runner.h"
 
 namespace platform {
@@ -27,35 +30,62 @@ namespace {
 
 constexpr int kMostStepsPerFrame = 5;
 
-// The overlay's text drawing, made when F3 is first pressed; empty when no font is installed.
-struct OverlayText {
-  std::unique_ptr<Font> font;
-  std::unique_ptr<TextRenderer> renderer;
-  bool tried = false;
+// The font of UI labels and the F3 overlay; null when none is installed (the UI renderer says
+// so once, at the first label).
+std::unique_ptr<Font> load_font() {
+  const std::string path = Font::find_default();
+  if (path.empty()) return nullptr;
+  std::string error;
+  std::unique_ptr<Font> font = Font::load(path, error);
+  if (!font) engine::log(error + ": text is not drawn");
+  return font;
+}
 
-  TextRenderer* get() {
-    if (tried) return renderer.get();
-    tried = true;
+// What draws a frame, made once the window is open.
+struct FrameDrawing {
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<Font> font;
+  std::unique_ptr<UiRenderer> ui;
+  std::unique_ptr<TextRenderer> overlay_text;  // made when F3 is first pressed
+  bool overlay_tried = false;
+
+  TextRenderer* overlay() {
+    if (overlay_tried || !font) return overlay_text.get();
+    overlay_tried = true;
     std::string error;
-    const std::string path = Font::find_default();
-    if (path.empty()) {
-      engine::log("frame overlay: no DejaVu Sans font installed (fonts-dejavu-core); overlay off");
-      return nullptr;
-    }
-    font = Font::load(path, error);
-    if (font) renderer = TextRenderer::create(*font, error);
-    if (!renderer) engine::log("frame overlay: " + error + "; overlay off");
-    return renderer.get();
+    overlay_text = TextRenderer::create(*font, error);
+    if (!overlay_text) engine::log("frame overlay: " + error + "; overlay off");
+    return overlay_text.get();
+  }
+
+  // Draws everything but the overlay; returns the draw calls.
+  int draw(const engine::World& world, const AdvertCard* advert, int width, int height) {
+    int calls = scene->draw(world, width, height).draw_calls;
+    calls += ui->draw(world, width, height).draw_calls;
+    if (advert) calls += advert->draw(*ui, width, height);
+    return calls;
   }
 };
 
-bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& window, SceneRenderer& scene,
+// The advert card's share of an SDL event: true when it was a tap on the card.
+bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* advert) {
+  AdvertTaps::Phase phase;
+  switch (event.type) {
+    case SDL_FINGERDOWN: phase = AdvertTaps::Phase::Down; break;
+    case SDL_FINGERMOTION: phase = AdvertTaps::Phase::Move; break;
+    case SDL_FINGERUP: phase = AdvertTaps::Phase::Up; break;
+    default: return false;
+  }
+  return taps.take(phase, {event.tfinger.touchId, event.tfinger.fingerId}, advert);
+}
+
+bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& window, FrameDrawing& drawing,
                      HeadlessRunner& steps, const DesktopRunOptions& options) {
   using Clock = std::chrono::steady_clock;
   DesktopInput events(input);
   FixedStepClock clock(1.0 / options.steps_per_second, kMostStepsPerFrame);
   FrameStats stats;
-  OverlayText overlay_text;
+  AdvertTaps advert_taps;
   bool overlay = false;
   int last_draw_calls = 0;
   const std::uint64_t last_step =
@@ -66,6 +96,7 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
   for (;;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (taken_by_advert(event, advert_taps, options.advert)) continue;
       switch (events.handle(event, window.width(), window.height())) {
         case WindowAction::Quit: return true;
         case WindowAction::ToggleFullscreen: window.toggle_fullscreen(); break;
@@ -88,8 +119,8 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
 
     const int width = window.width();
     const int height = window.height();
-    int draw_calls = scene.draw(world, width, height).draw_calls;
-    TextRenderer* text = overlay ? overlay_text.get() : nullptr;
+    int draw_calls = drawing.draw(world, options.advert, width, height);
+    TextRenderer* text = overlay ? drawing.overlay() : nullptr;
     if (text) {
       queue_frame_overlay(*text, stats.figures(), last_draw_calls, world.live_object_count(), height);
       draw_calls += text->flush(width, height);
@@ -111,8 +142,13 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
   std::unique_ptr<GlWindow> window = GlWindow::open(window_options, error);
   if (!window) return false;
   std::string problem;
-  std::unique_ptr<SceneRenderer> scene = SceneRenderer::create(problem);
-  if (!scene) {
+  FrameDrawing drawing;
+  drawing.scene = SceneRenderer::create(problem);
+  if (drawing.scene) {
+    drawing.font = load_font();
+    drawing.ui = UiRenderer::create(drawing.font.get(), problem);
+  }
+  if (!drawing.scene || !drawing.ui) {
     error = {false, "the renderer cannot start: " + problem};
     return false;
   }
@@ -120,10 +156,13 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
   HeadlessRunner steps(world, input, options.steps_per_second);
   if (options.script) steps.set_script(*options.script);
 
-  if (options.screenshot_file.empty()) return run_window_loop(world, input, *window, *scene, steps, options);
+  if (options.screenshot_file.empty()) {
+    if (options.audio) options.audio->open_device();
+    return run_window_loop(world, input, *window, drawing, steps, options);
+  }
 
   steps.run_for(options.seconds.value_or(0.0));
-  scene->draw(world, window->width(), window->height());
+  drawing.draw(world, options.advert, window->width(), window->height());
   if (!write_frame_png(window->width(), window->height(), options.screenshot_file, problem)) {
     error = {false, problem};
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a booted world in a window: the game advances in fixed steps as real time passes (at
 // most five steps per presented frame, so a stall pauses the game instead of jumping it ahead),
-// and each presented frame draws the latest state. With a screenshot file it instead steps
+// and each presented frame draws the latest state: the scene, the UI over it, an advert card
+// over everything while one is up, and the F3 overlay on top. With a screenshot file it instead steps
 // straight to the given run time, draws that one frame, saves it and returns.
 #include <optional>
 #include <string>
@@ -16,12 +17,20 @@ class World;
 
 namespace platform {
 
+class AdvertCard;
+class OpenAlAudio;
+
 struct DesktopRunOptions {
   WindowOptions window;
   double steps_per_second = 60.0;
   std::optional<double> seconds;  // run time; none = until the window closes
   std::string screenshot_file;    // needs seconds
   std::optional<engine::InputScript> script;
+  // The installed advert service, drawn over the game while its card is up; may be null.
+  AdvertCard* advert = nullptr;
+  // The world's sound backend, opened on the sound card once the window is up (not for a
+  // screenshot, which is silent); may be null.
+  OpenAlAudio* audio = nullptr;
 };
 
 // Returns false, saying why, when the window or its renderer could not be made or the

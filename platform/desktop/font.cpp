@@ -48,7 +48,7 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
 }
 
 Font::Font(std::vector<unsigned char> data, const stbtt_fontinfo& info)
-    : data_(std::move(data)), info_(info), atlas_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {
+    : data_(std::move(data)), info_(info), atlas_(static_cast<std::size_t>(kAtlasWidth) * kFirstAtlasHeight, 0) {
   // stbtt_fontinfo points into the font bytes; they moved, so point it at the new home.
   info_.data = data_.data();
   scale_ = stbtt_ScaleForPixelHeight(&info_, kReferenceSize);
@@ -80,12 +80,16 @@ Glyph Font::make_glyph(char32_t codepoint) {
   unsigned char* field = stbtt_GetCodepointSDF(&info_, scale_, static_cast<int>(codepoint), kPadding, kEdgeValue,
                                                kDistanceScale, &width, &height, &x_offset, &y_offset);
   if (!field) return glyph;  // nothing to draw (a space)
-  if (pen_x_ + width > kAtlasSize) {
+  if (pen_x_ + width > kAtlasWidth) {
     pen_x_ = 0;
     pen_y_ += row_height_;
     row_height_ = 0;
   }
-  if (pen_y_ + height > kAtlasSize) {
+  while (pen_y_ + height > atlas_height_ && atlas_height_ < kMostAtlasHeight) {
+    atlas_height_ = std::min(atlas_height_ * 2, kMostAtlasHeight);
+    atlas_.resize(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(atlas_height_), 0);
+  }
+  if (pen_y_ + height > atlas_height_) {
     if (!atlas_full_logged_) engine::log("font: the glyph atlas is full; further characters are not drawn");
     atlas_full_logged_ = true;
     stbtt_FreeSDF(field, nullptr);
@@ -93,18 +97,17 @@ Glyph Font::make_glyph(char32_t codepoint) {
   }
   for (int row = 0; row < height; ++row) {
     std::copy_n(field + row * width, width,
-                atlas_.begin() + static_cast<std::ptrdiff_t>(pen_y_ + row) * kAtlasSize + pen_x_);
+                atlas_.begin() + static_cast<std::ptrdiff_t>(pen_y_ + row) * kAtlasWidth + pen_x_);
   }
   stbtt_FreeSDF(field, nullptr);
-  const float atlas = static_cast<float>(kAtlasSize);
   glyph.x0 = static_cast<float>(x_offset);
   glyph.x1 = static_cast<float>(x_offset + width);
   glyph.y0 = static_cast<float>(-(y_offset + height));  // stb measures y downwards
   glyph.y1 = static_cast<float>(-y_offset);
-  glyph.u0 = static_cast<float>(pen_x_) / atlas;
-  glyph.u1 = static_cast<float>(pen_x_ + width) / atlas;
-  glyph.v0 = static_cast<float>(pen_y_ + height) / atlas;  // the glyph's bottom row
-  glyph.v1 = static_cast<float>(pen_y_) / atlas;
+  glyph.u0 = static_cast<float>(pen_x_);
+  glyph.u1 = static_cast<float>(pen_x_ + width);
+  glyph.v0 = static_cast<float>(pen_y_ + height);  // the glyph's bottom row
+  glyph.v1 = static_cast<float>(pen_y_);
   glyph.visible = true;
   pen_x_ += width + 1;
   row_height_ = std::max(row_height_, height + 1);

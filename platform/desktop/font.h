@@ -1,7 +1,9 @@
 #pragma once
 // A TrueType font whose glyphs are kept as signed distance fields in one single-channel atlas.
 // Distance fields scale well, so one atlas serves every text size, and an outline is just a
-// second threshold. Glyphs are made the first time they are asked for.
+// second threshold. Glyphs are made the first time they are asked for. The atlas starts a
+// quarter full height and doubles its rows as glyphs need them; glyph places are in texels,
+// which growing keeps, so renderers divide by the atlas size when they draw.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@
 namespace platform {
 
 // A glyph's box and advance in pixels at the font's reference size, y up from the baseline,
-// and where it sits in the atlas (texture coordinates, v down from the atlas's first row).
+// and where it sits in the atlas (texels, v down from the atlas's first row).
 struct Glyph {
   float advance = 0.0f;
   float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
@@ -24,7 +26,9 @@ struct Glyph {
 class Font {
  public:
   static constexpr float kReferenceSize = 32.0f;
-  static constexpr int kAtlasSize = 1024;
+  static constexpr int kAtlasWidth = 1024;
+  static constexpr int kFirstAtlasHeight = 256;
+  static constexpr int kMostAtlasHeight = 1024;
 
   // The DejaVu Sans file of the system, or "" when none is installed.
   static std::string find_default();
@@ -38,7 +42,8 @@ class Font {
 
   // How much the stored distance (0..1, the edge at 0.5) changes per reference pixel.
   static float distance_per_pixel();
-  const std::vector<std::uint8_t>& atlas() const { return atlas_; }
+  const std::vector<std::uint8_t>& atlas() const { return atlas_; }  // rows of kAtlasWidth
+  int atlas_height() const { return atlas_height_; }
   // Grows whenever a glyph is added, so a renderer knows to upload the atlas again.
   int atlas_revision() const { return revision_; }
 
@@ -53,6 +58,7 @@ class Font {
   float line_height_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::vector<std::uint8_t> atlas_;
+  int atlas_height_ = kFirstAtlasHeight;
   int pen_x_ = 0, pen_y_ = 0, row_height_ = 0;
   int revision_ = 0;
   bool atlas_full_logged_ = false;

@@ -16,7 +16,14 @@ struct Division {
   int rings;
 };
 
-Division division(MeshDetail detail) { return detail == MeshDetail::Fine ? Division{20, 8} : Division{8, 2}; }
+Division division(MeshDetail detail) {
+  switch (detail) {
+    case MeshDetail::Tiny: return {8, 1};
+    case MeshDetail::Coarse: return {8, 2};
+    case MeshDetail::Fine: break;
+  }
+  return {20, 8};
+}
 
 std::uint16_t add_vertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal, glm::vec2 uv) {
   mesh.vertices.push_back({position, normal, uv});

@@ -29,8 +29,9 @@ struct MeshData {
   std::vector<std::uint16_t> indices;  // three per triangle
 };
 
-// How finely round shapes are divided; boxes and planes are the same at both levels.
-enum class MeshDetail { Coarse, Fine };
+// How finely round shapes are divided; boxes and planes are the same at every level. Tiny is
+// for shapes a few pixels across (shots, heads far away), where no facet can be seen.
+enum class MeshDetail { Tiny, Coarse, Fine };
 
 MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail);
 

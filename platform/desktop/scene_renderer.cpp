@@ -92,11 +92,13 @@ constexpr engine::Primitive kPrimitives[] = {engine::Primitive::Box, engine::Pri
                                              engine::Primitive::Sphere, engine::Primitive::Capsule,
                                              engine::Primitive::Plane};
 
-// Round shapes at least this many pixels across get the fine mesh.
+// Round shapes at least this many pixels across get the fine mesh; those smaller than the
+// tiny size the tiny one.
 constexpr float kFineFromPixels = 40.0f;
+constexpr float kTinyBelowPixels = 12.0f;
 
 std::size_t slot(engine::Primitive primitive) { return static_cast<std::size_t>(primitive); }
-std::size_t slot(MeshDetail detail) { return detail == MeshDetail::Fine ? 1 : 0; }
+std::size_t slot(MeshDetail detail) { return static_cast<std::size_t>(detail); }
 
 glm::vec3 rgb(const engine::Color& color) { return {color.r, color.g, color.b}; }
 
@@ -159,7 +161,7 @@ SceneRenderer::SceneRenderer(std::unique_ptr<GlShader> plain, std::unique_ptr<Gl
     : plain_(std::move(plain)), textured_(std::move(textured)) {
   glGenBuffers(1, &instance_buffer_);
   for (engine::Primitive primitive : kPrimitives) {
-    for (MeshDetail detail : {MeshDetail::Coarse, MeshDetail::Fine}) {
+    for (MeshDetail detail : {MeshDetail::Tiny, MeshDetail::Coarse, MeshDetail::Fine}) {
       upload(meshes_[slot(primitive)][slot(detail)], build_primitive_mesh(primitive, detail));
     }
   }
@@ -222,7 +224,8 @@ MeshDetail SceneRenderer::detail_for(engine::Primitive primitive, const glm::mat
     if (depth <= camera_->near_plane) return MeshDetail::Fine;
     pixels /= depth;
   }
-  return pixels >= kFineFromPixels ? MeshDetail::Fine : MeshDetail::Coarse;
+  if (pixels >= kFineFromPixels) return MeshDetail::Fine;
+  return pixels < kTinyBelowPixels ? MeshDetail::Tiny : MeshDetail::Coarse;
 }
 
 void SceneRenderer::collect(const engine::SceneObject& object, const glm::mat4& parent_matrix) {
@@ -292,9 +295,12 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
   for (const engine::SceneObject* object : world.all_objects()) {
     if (!object->parent()) collect(*object, glm::mat4(1.0f));
   }
+  // Untextured batches first, then textured ones: each shader is bound once per pass.
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.transparent, a.primitive, a.detail, a.texture_key) <
-           std::tie(b.transparent, b.primitive, b.detail, b.texture_key);
+    const bool a_textured = a.texture_key != nullptr;
+    const bool b_textured = b.texture_key != nullptr;
+    return std::tie(a.transparent, a_textured, a.primitive, a.detail, a.texture_key) <
+           std::tie(b.transparent, b_textured, b.primitive, b.detail, b.texture_key);
   });
   for (const Item& item : items_) instances_.push_back(item.instance);
 }
@@ -354,8 +360,10 @@ SceneDrawStats SceneRenderer::submit() {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);
     }
-    draw_batch(meshes_[slot(head.primitive)][slot(head.detail)], first, end - first);
+    const Mesh& mesh = meshes_[slot(head.primitive)][slot(head.detail)];
+    draw_batch(mesh, first, end - first);
     ++stats.draw_calls;
+    stats.triangles += static_cast<long>(mesh.index_count / 3) * static_cast<long>(end - first);
     first = end;
   }
   stats.meshes = static_cast<int>(items_.size());

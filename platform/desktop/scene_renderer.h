@@ -33,6 +33,7 @@ namespace platform {
 struct SceneDrawStats {
   int draw_calls = 0;
   int meshes = 0;  // drawn, after skipping those out of view
+  long triangles = 0;  // handed to GL, before culling
 };
 
 class SceneRenderer {
@@ -83,7 +84,7 @@ class SceneRenderer {
 
   std::unique_ptr<GlShader> plain_;
   std::unique_ptr<GlShader> textured_;
-  std::array<std::array<Mesh, 2>, 5> meshes_{};  // by primitive, then detail
+  std::array<std::array<Mesh, 3>, 5> meshes_{};  // by primitive, then detail
   GLuint instance_buffer_ = 0;
   TextureCache textures_;
 

@@ -12,7 +12,7 @@ class Font;
 
 struct GlyphQuad {
   glm::vec2 min, max;        // screen pixels
-  glm::vec2 uv_min, uv_max;  // atlas coordinates of min and max
+  glm::vec2 uv_min, uv_max;  // atlas texels of min and max
 };
 
 // The width of the longest line and the height of all lines.

@@ -32,13 +32,14 @@ void main() {
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_atlas;
+uniform vec2 u_atlas_size;
 in vec2 v_uv;
 in vec4 v_fill;
 in vec4 v_outline;
 in vec2 v_edges;
 out vec4 o_color;
 void main() {
-  float distance = texture(u_atlas, v_uv).r;
+  float distance = texture(u_atlas, v_uv / u_atlas_size).r;
   float smoothing = v_edges.x;
   float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
   float shape = smoothstep(v_edges.y - smoothing, v_edges.y + smoothing, distance);
@@ -113,7 +114,7 @@ int TextRenderer::flush(int width, int height) {
   glBindTexture(GL_TEXTURE_2D, atlas_texture_);
   if (uploaded_revision_ != font_.atlas_revision()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, font_.atlas_height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  font_.atlas().data());
     uploaded_revision_ = font_.atlas_revision();
   }
@@ -125,6 +126,8 @@ int TextRenderer::flush(int width, int height) {
   glUseProgram(shader_->program());
   glUniform2f(shader_->uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
   glUniform1i(shader_->uniform("u_atlas"), 0);
+  glUniform2f(shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
+              static_cast<float>(font_.atlas_height()));
   glBindVertexArray(vertex_array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),

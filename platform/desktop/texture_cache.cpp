@@ -9,7 +9,7 @@ namespace {
 
 // Uploads width x height RGBA8 rows given from the top; GL counts rows from the bottom, which
 // the shaders undo by sampling at 1 - v.
-GLuint upload(int width, int height, const std::uint8_t* pixels) {
+GLuint upload(int width, int height, const std::uint8_t* pixels, GLint wrap) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -18,17 +18,16 @@ GLuint upload(int width, int height, const std::uint8_t* pixels) {
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  // Repeat, so texture offsets scroll (water, treads).
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return name;
 }
 
 }  // namespace
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache(Wrap wrap) : wrap_(wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = upload(1, 1, white);
+  white_ = upload(1, 1, white, wrap_);
 }
 
 TextureCache::~TextureCache() {
@@ -48,7 +47,7 @@ GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) 
   }
   if (!entry.name) {
     entry.source = texture;
-    entry.name = upload(texture->width, texture->height, texture->pixels.data());
+    entry.name = upload(texture->width, texture->height, texture->pixels.data(), wrap_);
   }
   return entry.name;
 }

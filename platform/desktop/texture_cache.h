@@ -1,6 +1,7 @@
 #pragma once
 // GL copies of the engine's textures: each texture is uploaded the first time it is drawn and
 // kept while the engine still holds it. Untextured drawing samples a 1x1 white texture.
+// Scene textures repeat (texture offsets scroll them); UI sprites clamp at their edges.
 #include <memory>
 #include <unordered_map>
 
@@ -12,7 +13,8 @@ namespace platform {
 
 class TextureCache {
  public:
-  TextureCache();
+  enum class Wrap { Repeat, Clamp };
+  explicit TextureCache(Wrap wrap = Wrap::Repeat);
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
@@ -29,6 +31,7 @@ class TextureCache {
   };
   std::unordered_map<const engine::Texture*, Entry> entries_;
   GLuint white_ = 0;
+  GLint wrap_;
 };
 
 }  // namespace platform

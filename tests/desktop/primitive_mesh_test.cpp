@@ -25,9 +25,12 @@ constexpr Shape kShapes[] = {
 // inside.
 TEST(PrimitiveMeshTest, ShapesHaveTheirSizeAndEveryTriangleFacesOutwards) {
   for (const Shape& shape : kShapes) {
-    for (platform::MeshDetail detail : {platform::MeshDetail::Coarse, platform::MeshDetail::Fine}) {
+    for (platform::MeshDetail detail :
+         {platform::MeshDetail::Tiny, platform::MeshDetail::Coarse, platform::MeshDetail::Fine}) {
       const std::string name = std::string(engine::primitive_name(shape.primitive)) +
-                               (detail == platform::MeshDetail::Fine ? ", fine" : ", coarse");
+                               (detail == platform::MeshDetail::Fine     ? ", fine"
+                                : detail == platform::MeshDetail::Coarse ? ", coarse"
+                                                                         : ", tiny");
       const platform::MeshData mesh = platform::build_primitive_mesh(shape.primitive, detail);
       ASSERT_FALSE(mesh.indices.empty()) << name;
       ASSERT_EQ(mesh.indices.size() % 3, 0u) << name;

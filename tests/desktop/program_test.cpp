@@ -1,15 +1,20 @@
 // The hedgerow program in a window: screenshots with and without a display, a timed run with
-// scripted input, and the one-line answer when there is no display to play on.
+// scripted input, the one-line answer when there is no display to play on, and its sound.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -82,6 +87,79 @@ TEST(ProgramTest, PlayingWithoutADisplaySaysSoInOneLineAndOffersTheAlternatives)
   EXPECT_NE(outcome.output.find("no display"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("--headless"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("--screenshot"), std::string::npos) << outcome.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The mix OpenAL Soft's wave writer saved: RMS of every channel, as fractions of full scale.
+// Empty when the file is no float or 16-bit WAVE file.
+std::vector<double> channel_levels(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  int channels = 0, bits = 0;
+  std::size_t data = 0, data_size = 0;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const std::size_t size = number(at + 4, 4);
+    if (id == "fmt " && at + 24 <= bytes.size()) {
+      channels = static_cast<int>(number(at + 10, 2));
+      bits = static_cast<int>(number(at + 22, 2));
+    }
+    if (id == "data") {
+      data = at + 8;
+      data_size = std::min(size, bytes.size() - data);
+    }
+    at += 8 + size + (size & 1);
+  }
+  std::vector<double> levels;
+  if (channels <= 0 || (bits != 16 && bits != 32) || data == 0) return levels;
+  const std::size_t width = static_cast<std::size_t>(bits / 8);
+  const std::size_t frames = data_size / (width * static_cast<std::size_t>(channels));
+  levels.assign(static_cast<std::size_t>(channels), 0.0);
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    for (int channel = 0; channel < channels; ++channel) {
+      const std::size_t at = data + (frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)) * width;
+      double sample = 0.0;
+      if (bits == 16) {
+        std::int16_t value;
+        std::memcpy(&value, bytes.data() + at, 2);
+        sample = value / 32768.0;
+      } else {
+        float value;
+        std::memcpy(&value, bytes.data() + at, 4);
+        sample = value;
+      }
+      levels[static_cast<std::size_t>(channel)] += sample * sample;
+    }
+  }
+  for (double& level : levels) level = frames ? std::sqrt(level / static_cast<double>(frames)) : 0.0;
+  return levels;
+}
+
+// A window run plays the stage's sound through OpenAL Soft: here into its wave writer instead
+// of a sound card.
+TEST(ProgramTest, WindowRunPlaysTheStageSoundThroughOpenAl) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("hedgerow_program_test_audio_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string wave = (folder / "mix.wav").string();
+  std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << wave << "\n";
+  const Outcome outcome = run_hedgerow("SDL_VIDEODRIVER=offscreen ALSOFT_CONF=" + (folder / "alsoft.conf").string(),
+                                       "--scene 1 --seconds 1.5 --data-dir " + folder.string());
+  ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
+  EXPECT_EQ(outcome.output.find("no sound device"), std::string::npos) << outcome.output;
+  const std::vector<double> levels = channel_levels(wave);
+  ASSERT_EQ(levels.size(), 2u) << "no stereo mix written to " << wave;
+  EXPECT_GT(levels[0], 0.005) << "the stage is silent on the left";
+  EXPECT_GT(levels[1], 0.005) << "the stage is silent on the right";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -217,6 +217,19 @@ TEST_F(ScreenshotTest, LargeSphereIsRound) {
                 "just inside the outline");
 }
 
+// A sphere a few pixels across gets the tiny mesh, and still shows its colour where it is.
+TEST_F(ScreenshotTest, TinySphereIsDrawnWithFewTriangles) {
+  const engine::Camera& camera = add_camera({0, 0, -10}, {0, 0, 0}, true);
+  // 240 pixels for 10 units: 0.35 units is about 8 pixels.
+  engine::MeshRenderer& shot = add_box({1, 1, 0}, 0.35f, {1, 0.8f, 0.2f, 1});
+  shot.primitive = engine::Primitive::Sphere;
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, engine::world_to_screen(camera, {1, 1, 0}, kWidth, kHeight)), {1, 0.8f, 0.2f, 1},
+                "centre of the shot");
+  EXPECT_EQ(stats_.meshes, 1);
+  EXPECT_LE(stats_.triangles, 16);
+}
+
 // A 2 x 2 texture given top row first (red, green / blue, white) reads the right way up and
 // unmirrored on the face towards the camera. Texels are filtered, so the check looks at their
 // centres and allows a little blending.

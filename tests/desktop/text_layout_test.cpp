@@ -73,3 +73,37 @@ TEST_F(TextLayoutTest, BestFitIsTheLargestSizeThatFitsTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The atlas starts small and grows by rows as glyphs arrive: a glyph keeps its texels and its
+// place, and the atlas never outgrows its largest size.
+TEST_F(TextLayoutTest, AtlasGrowsKeepingTheGlyphsAlreadyInIt) {
+  EXPECT_EQ(font_->atlas_height(), platform::Font::kFirstAtlasHeight);
+  const platform::Glyph first = font_->glyph(U'A');
+  ASSERT_TRUE(first.visible);
+  auto texels = [&](const platform::Glyph& glyph) {
+    std::vector<std::uint8_t> copy;
+    for (int y = static_cast<int>(glyph.v1); y < static_cast<int>(glyph.v0); ++y) {
+      for (int x = static_cast<int>(glyph.u0); x < static_cast<int>(glyph.u1); ++x) {
+        copy.push_back(font_->atlas()[static_cast<std::size_t>(y) * platform::Font::kAtlasWidth + x]);
+      }
+    }
+    return copy;
+  };
+  const std::vector<std::uint8_t> before = texels(first);
+  int visible = 0;
+  for (char32_t code = 0x21; code < 0x17F; ++code) visible += font_->glyph(code).visible;  // Latin
+  for (char32_t code = 0x391; code < 0x3CA; ++code) visible += font_->glyph(code).visible;  // Greek
+  EXPECT_GT(visible, 300);
+  EXPECT_GT(font_->atlas_height(), platform::Font::kFirstAtlasHeight);
+  EXPECT_LE(font_->atlas_height(), platform::Font::kMostAtlasHeight);
+  EXPECT_EQ(font_->atlas().size(),
+            static_cast<std::size_t>(platform::Font::kAtlasWidth) * static_cast<std::size_t>(font_->atlas_height()));
+  const platform::Glyph again = font_->glyph(U'A');
+  EXPECT_EQ(again.u0, first.u0);
+  EXPECT_EQ(again.v0, first.v0);
+  EXPECT_EQ(texels(again), before);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// Draws the world's UI over the frame, in the order of engine::ui_draw_list: images (a sprite
+// tinted by its colour, or a plain colour fill) and text labels (best-fit size, alignment,
+// outline) from one distance-field font. Consecutive images with one texture share a draw
+// call, and so do consecutive text labels.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <glm/vec2.hpp>
+
+#include "engine/color.h"
+#include "engine/resources/assets.h"
+#include "engine/ui/font_metrics.h"
+#include "engine/ui/text.h"
+#include "platform/desktop/gl_shader.h"
+#include "platform/desktop/texture_cache.h"
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+class Font;
+
+// The engine's text measurement, by the glyph advances of a loaded font.
+class FontMetricsOf final : public engine::FontMetrics {
+ public:
+  explicit FontMetricsOf(Font& font) : font_(font) {}
+  float advance(char32_t character, float size) const override;
+  float line_height(float size) const override;
+
+ private:
+  Font& font_;
+};
+
+struct UiDrawStats {
+  int draw_calls = 0;
+  int items = 0;  // images and text labels drawn
+};
+
+class UiRenderer {
+ public:
+  // Needs a current GL context. font may be null: text labels are then not drawn (said once in
+  // the log) and best fit uses approximate metrics. nullptr with the reason when the shader
+  // does not build.
+  static std::unique_ptr<UiRenderer> create(Font* font, std::string& error);
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+  ~UiRenderer();
+
+  // Draws over the current framebuffer of width x height pixels.
+  UiDrawStats draw(const engine::World& world, int width, int height);
+  const engine::FontMetrics& metrics() const;
+
+  // Drawing of its own (the advert card), in screen pixels from the bottom-left: begin, add
+  // rectangles and labels back to front, end. end returns the draw calls made.
+  void begin(int width, int height);
+  void add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& color,
+                const std::shared_ptr<const engine::Sprite>& sprite = nullptr);
+  // A label at pixel_size placed in the rectangle by alignment; with an outline when
+  // outline_color is given.
+  void add_text(std::string_view text, glm::vec2 min, glm::vec2 max, float pixel_size, engine::TextAlignment alignment,
+                const engine::Color& color, const engine::Color* outline_color = nullptr);
+  int end();
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    float fill[4];
+    float outline[4];
+    float smoothing;     // text: half the anti-aliased edge in distance units
+    float outline_edge;  // text: distance where the outline ends (0.5 without one)
+  };
+
+  enum class Queued { Images, Text };
+
+  UiRenderer(Font* font, std::unique_ptr<GlShader> image_shader, std::unique_ptr<GlShader> text_shader);
+  void add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, const Vertex& style);
+  // Draws the queued vertices; returns the draw calls made (0 or 1).
+  int flush();
+
+  Font* font_;
+  std::unique_ptr<FontMetricsOf> font_metrics_;
+  std::unique_ptr<GlShader> image_shader_;
+  std::unique_ptr<GlShader> text_shader_;
+  GLuint vertex_array_ = 0;
+  GLuint vertex_buffer_ = 0;
+  GLuint atlas_texture_ = 0;
+  int uploaded_revision_ = -1;
+  bool no_font_logged_ = false;
+  Queued queued_ = Queued::Images;  // what the queued vertices are
+  GLuint bound_image_ = 0;          // the texture the queued image quads sample
+  int draw_calls_ = 0;      // since begin
+  TextureCache textures_;
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace platform

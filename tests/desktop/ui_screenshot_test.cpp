@@ -1,0 +1,390 @@
+// Draws UI trees built in code over a plain background and checks real pixels: where images
+// and text labels land, sprite colours through the resource store, draw order and opacity.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resource_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/world.h"
+#include "platform/desktop/advert_card.h"
+#include "platform/desktop/font.h"
+#include "platform/desktop/gl_window.h"
+#include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/desktop/text_layout.h"
+#include "platform/desktop/ui_renderer.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+const engine::Color kBackground{0.1f, 0.2f, 0.6f, 1.0f};
+
+struct Rgb {
+  int r, g, b;
+};
+
+int channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+// The box around every pixel of a frame that passes a test, in pixels from the bottom-left.
+struct InkBox {
+  int count = 0;
+  glm::vec2 min{1e9f}, max{-1e9f};
+};
+
+class UiScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;
+    options.needs_display = false;
+    platform::WindowError error;
+    window_ = platform::GlWindow::open(options, error);
+    ASSERT_TRUE(window_) << "cannot draw without a GL window: " << error.message;
+    std::string problem;
+    scene_ = platform::SceneRenderer::create(problem);
+    ASSERT_TRUE(scene_) << problem;
+    const std::string font_path = platform::Font::find_default();
+    ASSERT_FALSE(font_path.empty()) << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    font_ = platform::Font::load(font_path, problem);
+    ASSERT_TRUE(font_) << problem;
+    ui_ = platform::UiRenderer::create(font_.get(), problem);
+    ASSERT_TRUE(ui_) << problem;
+
+    world_.add_system(std::make_unique<engine::Input>(static_cast<float>(kWidth), static_cast<float>(kHeight)));
+    engine::SceneObject& eye = world_.create_object("Main Camera");
+    eye.set_position({0, 0, -10});
+    engine::Camera& camera = eye.add<engine::Camera>();
+    camera.orthographic = true;
+    camera.background = kBackground;
+  }
+
+  // A root canvas made for the test window's size, so canvas units are pixels; scale 2 makes
+  // a canvas of half the window's size.
+  engine::SceneObject& canvas(const std::string& name, int sort_order = 0, float scale = 1.0f) {
+    engine::SceneObject& object = world_.create_object(name);
+    engine::Canvas& canvas = object.add<engine::Canvas>();
+    canvas.reference_resolution = {kWidth / scale, kHeight / scale};
+    canvas.sort_order = sort_order;
+    return object;
+  }
+
+  // An element covering [min, min + size] of its parent, pinned to the bottom-left.
+  engine::SceneObject& element(const std::string& name, engine::SceneObject& parent, glm::vec2 min, glm::vec2 size) {
+    engine::SceneObject& object = world_.create_object(name, &parent);
+    engine::UiRect& rect = object.add<engine::UiRect>();
+    rect.anchor_min = rect.anchor_max = rect.pivot = glm::vec2(0.0f);
+    rect.anchored_position = min;
+    rect.size = size;
+    return object;
+  }
+
+  engine::Image& image(const std::string& name, engine::SceneObject& parent, glm::vec2 min, glm::vec2 size,
+                       engine::Color color) {
+    engine::Image& image = element(name, parent, min, size).add<engine::Image>();
+    image.color = color;
+    return image;
+  }
+
+  engine::Text& label(const std::string& name, engine::SceneObject& parent, glm::vec2 min, glm::vec2 size,
+                      const std::string& text) {
+    engine::Text& label = element(name, parent, min, size).add<engine::Text>();
+    label.text = text;
+    label.color = {1, 1, 1, 1};
+    label.font_size = 24;
+    return label;
+  }
+
+  std::vector<std::uint8_t> draw() {
+    scene_->draw(world_, kWidth, kHeight);
+    stats_ = ui_->draw(world_, kWidth, kHeight);
+    return platform::read_frame(kWidth, kHeight);
+  }
+
+  static Rgb pixel(const std::vector<std::uint8_t>& frame, glm::vec2 screen) {
+    const int x = static_cast<int>(screen.x);
+    const int y = kHeight - 1 - static_cast<int>(screen.y);
+    const std::size_t at = (static_cast<std::size_t>(y) * kWidth + x) * 4;
+    return {frame[at], frame[at + 1], frame[at + 2]};
+  }
+
+  static void expect_colour(Rgb actual, engine::Color expected, const std::string& where, int tolerance = 3) {
+    EXPECT_NEAR(actual.r, channel(expected.r), tolerance) << where;
+    EXPECT_NEAR(actual.g, channel(expected.g), tolerance) << where;
+    EXPECT_NEAR(actual.b, channel(expected.b), tolerance) << where;
+  }
+
+  template <class Test>
+  static InkBox ink(const std::vector<std::uint8_t>& frame, Test test) {
+    InkBox box;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const glm::vec2 at{static_cast<float>(x), static_cast<float>(y)};
+        if (!test(pixel(frame, at))) continue;
+        ++box.count;
+        box.min = glm::min(box.min, at);
+        box.max = glm::max(box.max, at);
+      }
+    }
+    return box;
+  }
+
+  static bool is_background(Rgb p) {
+    return std::abs(p.r - channel(kBackground.r)) <= 2 && std::abs(p.g - channel(kBackground.g)) <= 2 &&
+           std::abs(p.b - channel(kBackground.b)) <= 2;
+  }
+  static bool is_white(Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; }
+
+  engine::World world_;
+  engine::WorldScope scope_{world_};
+  std::unique_ptr<platform::GlWindow> window_;
+  std::unique_ptr<platform::SceneRenderer> scene_;
+  std::unique_ptr<platform::Font> font_;
+  std::unique_ptr<platform::UiRenderer> ui_;
+  platform::UiDrawStats stats_;
+};
+
+// A plain image fills its rectangle with its colour; with a canvas made for half the window
+// the rectangle doubles, exactly where the layout puts it.
+TEST_F(UiScreenshotTest, ImageFillsItsRectangleScaledByTheCanvas) {
+  engine::SceneObject& root = canvas("Canvas", 0, 2.0f);
+  const engine::Color colour{0.9f, 0.5f, 0.1f, 1.0f};
+  engine::Image& box = image("Box", root, {20, 30}, {40, 25}, colour);
+  const engine::ScreenRect rect = box.object().get<engine::UiRect>()->screen_rect();
+  ASSERT_NEAR(rect.min.x, 40, 0.01f);
+  ASSERT_NEAR(rect.max.y, 110, 0.01f);
+
+  const std::vector<std::uint8_t> frame = draw();
+  const InkBox filled = ink(frame, [](Rgb p) { return !is_background(p); });
+  EXPECT_EQ(filled.count, 80 * 50);
+  EXPECT_EQ(filled.min, glm::vec2(40, 60));
+  EXPECT_EQ(filled.max, glm::vec2(119, 109));
+  expect_colour(pixel(frame, rect.center()), colour, "inside");
+  EXPECT_EQ(stats_.items, 1);
+}
+
+// A sprite from a 3-channel PNG in the resource store shows its texels tinted by the image's
+// colour, the right way up: the PNG's top row (red) at the top of the rectangle.
+TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
+  const std::filesystem::path root = std::filesystem::path(HEDGEROW_TEST_BINARY_DIR) / "ui_screenshot_resources";
+  std::filesystem::create_directories(root / "ui");
+  // 2 x 2, rows from the top: red, green / blue, white.
+  const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  ASSERT_TRUE(stbi_write_png((root / "ui" / "quads.png").c_str(), 2, 2, 3, rgb, 6));
+  engine::ResourceStore store(root, world_, engine::ComponentRegistry{});
+  std::shared_ptr<const engine::Sprite> sprite = store.sprite("ui/quads");
+  ASSERT_TRUE(sprite) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
+
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::Image& picture = image("Picture", parent, {100, 60}, {120, 120}, {1.0f, 0.5f, 1.0f, 1.0f});
+  picture.sprite = sprite;
+
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {130, 150}), {1.0f, 0.0f, 0.0f, 1}, "top left: red", 4);
+  expect_colour(pixel(frame, {190, 150}), {0.0f, 0.5f, 0.0f, 1}, "top right: green, halved", 4);
+  expect_colour(pixel(frame, {130, 90}), {0.0f, 0.0f, 1.0f, 1}, "bottom left: blue", 4);
+  expect_colour(pixel(frame, {190, 90}), {1.0f, 0.5f, 1.0f, 1}, "bottom right: white tinted", 4);
+  expect_colour(pixel(frame, {98, 90}), kBackground, "outside");
+}
+
+// A text label draws its colour inside its rectangle, placed by its alignment, and nothing
+// outside it.
+TEST_F(UiScreenshotTest, TextIsDrawnInItsRectangleWhereItsAlignmentPutsIt) {
+  struct Case {
+    engine::TextAlignment alignment;
+    const char* name;
+  };
+  const Case cases[] = {{engine::TextAlignment::UpperLeft, "upper left"},
+                        {engine::TextAlignment::MiddleCenter, "middle centre"},
+                        {engine::TextAlignment::LowerRight, "lower right"}};
+  const glm::vec2 min{40, 40};
+  const glm::vec2 size{240, 160};
+  for (const Case& c : cases) {
+    for (engine::SceneObject* object : world_.all_objects()) {
+      if (object->get<engine::Canvas>()) world_.remove(*object);
+    }
+    world_.step(0.0f);
+    engine::SceneObject& root = canvas("Canvas");
+    engine::Text& text = label("Label", root, min, size, "HEDGE");
+    text.alignment = c.alignment;
+    text.font_size = 32;
+
+    const std::vector<std::uint8_t> frame = draw();
+    const InkBox box = ink(frame, [](Rgb p) { return !is_background(p); });
+    const InkBox white = ink(frame, is_white);
+    ASSERT_GT(white.count, 200) << c.name;
+    EXPECT_GE(box.min.x, min.x) << c.name;
+    EXPECT_GE(box.min.y, min.y) << c.name;
+    EXPECT_LE(box.max.x, min.x + size.x) << c.name;
+    EXPECT_LE(box.max.y, min.y + size.y) << c.name;
+    // Capitals 32 px tall are about 23 px high, and the word as wide as the font measures it
+    // less the side bearings.
+    const glm::vec2 extent = box.max - box.min;
+    EXPECT_NEAR(extent.y, 23, 4) << c.name;
+    EXPECT_NEAR(extent.x, platform::measure_text(*font_, "HEDGE", 32).x, 8) << c.name;
+    const float h = engine::horizontal_fraction(c.alignment);
+    const float v = engine::vertical_fraction(c.alignment);
+    const glm::vec2 free = size - extent;
+    // The free space lies on the sides the alignment says, up to the font's side bearings
+    // and the room above capitals and below the baseline.
+    EXPECT_NEAR(box.min.x - min.x, free.x * h, 6) << c.name;
+    EXPECT_NEAR(box.min.y - min.y, free.y * v, 10) << c.name;
+  }
+}
+
+// A label queued before the font atlas grows (many new glyphs later in the same frame) still
+// draws the same pixels.
+TEST_F(UiScreenshotTest, TextStaysRightWhenTheAtlasGrowsWithinAFrame) {
+  engine::SceneObject& root = canvas("Canvas");
+  engine::Text& first = label("First", root, {10, 180}, {300, 50}, "Hedge");
+  first.alignment = engine::TextAlignment::UpperLeft;
+  const std::vector<std::uint8_t> alone = draw();
+  const InkBox ink_alone = ink(alone, is_white);
+
+  std::string many;  // Latin and Greek letters, most of them new to the atlas, in UTF-8
+  for (char32_t code = 0x21; code < 0x3CA; ++code) {
+    if (code >= 0x7F && code < 0xA1) continue;
+    if (code < 0x80) {
+      many += static_cast<char>(code);
+    } else {
+      many += static_cast<char>(0xC0 | (code >> 6));
+      many += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  const int height_before = font_->atlas_height();
+  engine::Text& second = label("Second", root, {10, 0}, {300, 20}, many);
+  second.font_size = 4;
+  second.color = {0, 0, 0, 1};
+  const std::vector<std::uint8_t> both = draw();
+  EXPECT_GT(font_->atlas_height(), height_before);
+  const InkBox ink_both = ink(both, is_white);
+  EXPECT_EQ(ink_both.count, ink_alone.count);
+  EXPECT_EQ(ink_both.min, ink_alone.min);
+  EXPECT_EQ(ink_both.max, ink_alone.max);
+}
+
+// Best fit takes the largest size at which the text fits its rectangle; an outline draws the
+// outline colour around the letters.
+TEST_F(UiScreenshotTest, BestFitTextFillsItsBoxAndOutlineSurroundsIt) {
+  engine::SceneObject& root = canvas("Canvas");
+  engine::Text& text = label("Label", root, {20, 100}, {280, 60}, "Hedgerow");
+  text.best_fit = true;
+  text.min_size = 8;
+  text.max_size = 200;
+  text.outline = true;
+  text.outline_color = {0, 0, 0, 1};
+
+  const std::vector<std::uint8_t> frame = draw();
+  const InkBox drawn = ink(frame, [](Rgb p) { return !is_background(p); });
+  EXPECT_GE(drawn.min.x, 18);
+  EXPECT_LE(drawn.max.x, 302);
+  // Bound by the width: the word spans most of the box.
+  EXPECT_GT(drawn.max.x - drawn.min.x, 240);
+  EXPECT_GT(ink(frame, is_white).count, 500);
+  EXPECT_GT(ink(frame, [](Rgb p) { return p.r < 25 && p.g < 25 && p.b < 25; }).count, 300);
+}
+
+// Later siblings lie over earlier ones, a canvas of higher sort order over one of lower order
+// even when made first, a group's opacity fades everything under it, and a scrollbar's handle
+// shows along its bar.
+TEST_F(UiScreenshotTest, DrawOrderGroupOpacityAndScrollbar) {
+  engine::SceneObject& top = canvas("Top", 5);
+  image("TopBox", top, {150, 20}, {40, 40}, {1, 1, 0, 1});
+  engine::SceneObject& bottom = canvas("Bottom", 0);
+  image("Under", bottom, {20, 20}, {60, 60}, {1, 0, 0, 1});
+  image("Over", bottom, {50, 20}, {60, 60}, {0, 1, 0, 1});
+  image("Hidden", bottom, {130, 10}, {80, 60}, {0, 0, 0, 1});
+
+  engine::SceneObject& faded = element("Faded", bottom, {20, 120}, {100, 100});
+  faded.add<engine::UiGroup>().set_opacity(0.5f);
+  image("Inside", faded, {0, 0}, {100, 100}, {1, 1, 1, 1});
+
+  engine::SceneObject& bar = element("Bar", bottom, {150, 150}, {160, 20});
+  bar.add<engine::Image>().color = {0.3f, 0.3f, 0.3f, 1};
+  engine::SceneObject& area = world_.create_object("SlidingArea", &bar);
+  engine::SceneObject& handle = world_.create_object("Handle", &area);
+  handle.add<engine::UiRect>().size = {0, 0};  // the anchors alone place it
+  handle.add<engine::Image>().color = {1, 1, 1, 1};
+  engine::Scrollbar& scrollbar = bar.add<engine::Scrollbar>();
+  scrollbar.set_size(0.25f);
+  scrollbar.set_value(1.0f);
+
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {30, 50}), {1, 0, 0, 1}, "under, uncovered");
+  expect_colour(pixel(frame, {70, 50}), {0, 1, 0, 1}, "over the other");
+  expect_colour(pixel(frame, {170, 40}), {1, 1, 0, 1}, "canvas of higher order");
+  const engine::Color half{(1 + kBackground.r) / 2, (1 + kBackground.g) / 2, (1 + kBackground.b) / 2, 1};
+  expect_colour(pixel(frame, {70, 170}), half, "half opacity");
+  // The handle covers the last quarter of the bar: x from 270 to 310.
+  expect_colour(pixel(frame, {300, 160}), {1, 1, 1, 1}, "handle at the bar's end");
+  expect_colour(pixel(frame, {265, 160}), {0.3f, 0.3f, 0.3f, 1}, "bar before the handle");
+  expect_colour(pixel(frame, {312, 160}), kBackground, "past the bar");
+  EXPECT_EQ(stats_.draw_calls, 1);  // no textures: one batch
+}
+
+// The advert card covers the screen, says what it is, counts down, and is gone after its time
+// or a tap.
+TEST_F(UiScreenshotTest, AdvertCardCoversTheScreenUntilItsTimeIsUp) {
+  double now = 10.0;
+  platform::AdvertCard card([&now] { return now; }, 3.0);
+  EXPECT_FALSE(card.showing());
+  card.show("level_end");
+  EXPECT_TRUE(card.showing());
+  EXPECT_EQ(card.seconds_left(), 3);
+
+  scene_->draw(world_, kWidth, kHeight);
+  EXPECT_GT(card.draw(*ui_, kWidth, kHeight), 0);
+  std::vector<std::uint8_t> frame = platform::read_frame(kWidth, kHeight);
+  EXPECT_EQ(ink(frame, is_background).count, 0);
+  EXPECT_GT(ink(frame, [](Rgb p) { return p.r < 50 && p.g < 50 && p.b < 50; }).count, 200);  // dark ink on the card
+
+  now = 12.5;
+  EXPECT_EQ(card.seconds_left(), 1);
+  now = 13.0;
+  EXPECT_FALSE(card.showing());
+  scene_->draw(world_, kWidth, kHeight);
+  EXPECT_EQ(card.draw(*ui_, kWidth, kHeight), 0);
+  frame = platform::read_frame(kWidth, kHeight);
+  EXPECT_EQ(ink(frame, [](Rgb p) { return !is_background(p); }).count, 0);
+
+  card.show("again");
+  card.close();
+  EXPECT_FALSE(card.showing());
+}
+
+// A tap closes the card and does not reach the game, nor does the rest of that touch; other
+// touches, and any touch once the card is gone, do.
+TEST(AdvertTaps, ATapClosesTheCardAndIsKeptFromTheGame) {
+  double now = 0.0;
+  platform::AdvertCard card([&now] { return now; });
+  platform::AdvertTaps taps;
+  using Phase = platform::AdvertTaps::Phase;
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 1}, &card));
+  EXPECT_FALSE(taps.take(Phase::Up, {0, 1}, &card));
+  card.show("menu");
+  EXPECT_TRUE(taps.take(Phase::Down, {0, 2}, &card));
+  EXPECT_FALSE(card.showing());
+  EXPECT_TRUE(taps.take(Phase::Move, {0, 2}, &card));
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 3}, &card));  // a second finger, card gone
+  EXPECT_TRUE(taps.take(Phase::Up, {0, 2}, &card));
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 2}, &card));
+  EXPECT_FALSE(taps.take(Phase::Down, {0, 4}, nullptr));
+}
+
+}  // namespace
