@@ -183,7 +183,7 @@ class EnemyTestWorld {
     fill.anchor_max = glm::vec2(1.0f);
     fill.size = glm::vec2(0.0f);
     engine::SceneObject& handle = world.create_object("Handle", &area);
-    handle.add<engine::UiRect>();
+    handle.add<engine::UiRect>().size = glm::vec2(0.0f);  // the bar's anchors alone size it
     handle.add<engine::Image>().color = {1.0f, 0.0f, 0.0f, 1.0f};
     return root;
   }
