@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
@@ -174,6 +175,16 @@ TEST_F(EnemyContentTest, HealthBarIsAScrollbarWithAHandleOnItsOwnCanvasBelowTheH
   EXPECT_EQ(scrollbar->get<engine::Scrollbar>()->handle(), handle);
   ASSERT_TRUE(handle->get<engine::Image>());
   EXPECT_FALSE(handle->get<engine::Image>()->accepts_pointer) << "bars must not swallow presses meant for the pad";
+  // Half health: the handle covers half the bar's inside and stays within the bar.
+  scrollbar->get<engine::Scrollbar>()->set_size(0.5f);
+  const engine::ScreenRect outer = scrollbar->get<engine::UiRect>()->screen_rect();
+  const engine::ScreenRect inner = handle->get<engine::UiRect>()->screen_rect();
+  EXPECT_EQ(outer.size(), glm::vec2(90.0f, 25.0f));
+  EXPECT_GE(inner.min.x, outer.min.x);
+  EXPECT_GE(inner.min.y, outer.min.y);
+  EXPECT_LE(inner.max.x, outer.max.x);
+  EXPECT_LE(inner.max.y, outer.max.y);
+  EXPECT_NEAR(inner.size().x, outer.size().x / 2.0f, 4.0f);
 }
 
 TEST_F(EnemyContentTest, RewardsArePickupsOfTheirKind) {
