@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
 #include <gtest/gtest.h>
+#include <glm/mat4x4.hpp>
 
 #include "engine/physics/rigid_body.h"
-#include "engine/resources/object_node.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/object_node.h"
 #include "engine/resources/resource_store.h"
 #include "engine/standard_systems.h"
 #include "engine/ui/canvas.h"
@@ -36,8 +36,9 @@
 
 namespace {
 
-constexpr const char* kKinds[] = {"Enemy_Bunker", "Enemy_Flak88", "Enemy_MachineGunNest", "Enemy_Turret", "Enemy_Tank",
-                                  "Enemy_PanzerS", "Enemy_PSWagen", "Enemy_Gate", "Enemy_Soldier"};
+constexpr const char* kKinds[] = {"Enemy_Bunker",  "Enemy_Flak88", "Enemy_MachineGunNest",
+                                  "Enemy_Turret",  "Enemy_Tank",   "Enemy_PanzerS",
+                                  "Enemy_PSWagen", "Enemy_Gate",   "Enemy_Soldier"};
 
 class EnemyContentTest : public ::testing::Test {
  protected:
@@ -110,7 +111,8 @@ TEST_F(EnemyContentTest, EveryKindCarriesWhatTheEnemyCodeFinds) {
       }
       const auto* animator = enemy.get<engine::Animator>();
       ASSERT_TRUE(animator);
-      for (const char* name : {"IsRunning", "IsIdleing", "IsDying01", "IsDying02", "IsDying03", "IsDying04", "IsDying05"}) {
+      for (const char* name :
+           {"IsRunning", "IsIdleing", "IsDying01", "IsDying02", "IsDying03", "IsDying04", "IsDying05"}) {
         EXPECT_EQ(animator->bools().count(name), 1u) << name;
       }
       EXPECT_TRUE(enemy.get<game::ShotSpawn_Autoaim_Behaviour>());

@@ -36,8 +36,10 @@ TEST(EnemyShell, SpeedGrowsWithTheDifficultyUpToItsCap) {
     float difficulty;
     float speed;
   };
-  const Case cases[] = {{"ShotEnemy_01(Clone)", 0.8f, 35.2f}, {"ShotEnemy_01(Clone)", 1.5f, 60.0f},
-                        {"ShotEnemy_02(Clone)", 0.8f, 39.2f}, {"ShotEnemy_02(Clone)", 1.5f, 62.0f}};
+  const Case cases[] = {{"ShotEnemy_01(Clone)", 0.8f, 35.2f},
+                        {"ShotEnemy_01(Clone)", 1.5f, 60.0f},
+                        {"ShotEnemy_02(Clone)", 0.8f, 39.2f},
+                        {"ShotEnemy_02(Clone)", 1.5f, 62.0f}};
   for (const Case& c : cases) {
     EnemyTestWorld stage(1, c.difficulty);
     engine::SceneObject& s = shell(stage, c.name, {-100.0f, 3.0f, 0.0f});
@@ -117,8 +119,8 @@ TEST(EnemyReward, AdrenalineBoxHandsItsTenToTheSoldierAndGoes) {
   EnemyTestWorld stage;
   stage.step();
   const float before = game::Player_Manager::AdrenalineFloat;
-  const engine::SceneObject* box = stage.world.resolve(
-      game::RS_Manager::scenario_prefabs_dict["Rewards_AdrenalineBox"].object_template->id());
+  const engine::SceneObject* box =
+      stage.world.resolve(game::RS_Manager::scenario_prefabs_dict["Rewards_AdrenalineBox"].object_template->id());
   engine::SceneObject& pickup = stage.world.instantiate(*box, nullptr, glm::vec3(-30.0f, 1.0f, 0.0f));
   pickup.add<game::Rewards_Behaviour>();
   const engine::ObjectId pickup_id = pickup.id();

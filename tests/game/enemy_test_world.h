@@ -96,12 +96,13 @@ class EnemyTestWorld {
     weapon.add<engine::MeshRenderer>();
     engine::SceneObject& spawn = world.create_object("ShotSpawn", &weapon);
     spawn.set_local_position({4.0f, 1.0f, 0.0f});  // ahead of the muzzle, outside the volume
-    spawn.set_local_euler({0.0f, 90.0f, 0.0f});     // shots fly towards +x, at the soldier
+    spawn.set_local_euler({0.0f, 90.0f, 0.0f});    // shots fly towards +x, at the soldier
     if (soldier) {
       for (const char* part : {"Mesh_Body", "Mesh_Equip", "Mesh_Head"}) {
         world.create_object(part, &root).add<engine::MeshRenderer>();
       }
-      root.add<engine::Animator>().parameters = "IsRunning, IsIdleing, IsDying01, IsDying02, IsDying03, IsDying04, IsDying05";
+      root.add<engine::Animator>().parameters =
+          "IsRunning, IsIdleing, IsDying01, IsDying02, IsDying03, IsDying04, IsDying05";
       root.add<ShotSpawn_Autoaim_Behaviour>();
     }
     root.add<Enemy_Behaviour>();

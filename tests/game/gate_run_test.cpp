@@ -32,7 +32,8 @@ class GateRunTest : public ::testing::Test {
   // The state dump after `seconds` of the run, and its log in `log`.
   nlohmann::json run(int seconds, std::string& log) {
     const std::filesystem::path dump = folder / "state.json";
-    const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow --headless --scene 1 --seconds " +
+    const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
+                                "/app/hedgerow --headless --scene 1 --seconds " +
                                 std::to_string(seconds) + " --data-dir " + (folder / "data").string() + " --input " +
                                 (folder / "play.txt").string() + " --log " + (folder / "log.txt").string() +
                                 " --dump-state " + dump.string() + " >" + (folder / "out.txt").string() + " 2>&1";
