@@ -4,6 +4,7 @@
 // A content mistake fails here, not in a player's game.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -203,6 +204,50 @@ TEST_F(ContentTest, EverySceneOfTheListHasItsFile) {
     EXPECT_TRUE(scene(index));
   }
   EXPECT_TRUE(store->scene(game::kPersistentScenePath)) << "the persistent objects";
+}
+
+// Every scene and template file under the resource root, as (resource path, is a scene).
+std::vector<std::pair<std::string, bool>> object_files(const std::filesystem::path& root) {
+  std::vector<std::pair<std::string, bool>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = entry.path().lexically_relative(root).generic_string();
+    const bool scene = relative.size() > 11 && relative.compare(relative.size() - 11, 11, ".scene.json") == 0;
+    const bool animation = relative.size() > 10 && relative.compare(relative.size() - 10, 10, ".anim.json") == 0;
+    const bool json = relative.size() > 5 && relative.compare(relative.size() - 5, 5, ".json") == 0;
+    if (!json || animation) continue;
+    files.emplace_back(relative.substr(0, relative.size() - (scene ? 11 : 5)), scene);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST_F(ContentTest, EveryScrollbarHandleFitsItsSlidingArea) {
+  // The bar places its handle by the handle's anchors; a size of its own would grow it past them.
+  int bars = 0;
+  for (const auto& [path, is_scene] : object_files(store->root())) {
+    std::vector<Placed> placed;
+    if (is_scene) {
+      std::shared_ptr<const engine::SceneDescription> description = store->scene(path);
+      ASSERT_TRUE(description) << path;
+      placed = walk_all(description->objects);
+    } else {
+      const ObjectNode* node = template_node(path);
+      ASSERT_TRUE(node) << path;
+      walk(*node, "", glm::vec3(0.0f), true, placed);
+    }
+    for (const Placed& p : placed) {
+      const auto* bar = component_of<engine::Scrollbar>(*p.node);
+      if (!bar) continue;
+      ++bars;
+      const ObjectNode* handle = child_of(*p.node, bar->handle_path);
+      ASSERT_TRUE(handle) << path << ": " << p.path << ": no handle " << bar->handle_path;
+      const auto* rect = component_of<engine::UiRect>(*handle);
+      ASSERT_TRUE(rect) << path << ": " << p.path << "/" << bar->handle_path;
+      EXPECT_EQ(rect->size, glm::vec2(0.0f)) << path << ": " << p.path << "/" << bar->handle_path;
+    }
+  }
+  EXPECT_GE(bars, 5 * 3 + 2) << "the HUD's bars, the health bars and the countdown";
 }
 
 // --- Stage scenes: what the stage code finds by name and tag -----------------------------------
