@@ -122,7 +122,7 @@ int ST_Manager::NextSceneAfterClear(int StageIndex) {
   return next >= Tarvo_GameManager::FortressStageIndex ? kMainScreenScene : next;
 }
 
-// --- Creation, start and frame steps (Part 1.1) ------------------------------------------
+// --- Creation, start and frame steps ----------------------------------------------------
 
 void ST_Manager::on_create() {
   if (Tarvo_GameManager::IsArcadeFirstRun) {
@@ -172,7 +172,7 @@ void ST_Manager::_loading_StageParameters() {
   CurrentStageName = world().active_scene_name();
   CurrentStageBuildIndex = world().active_scene_index();
   GateIsOnStage = false;
-  // Fault 16: a camera blocker hit, or a run going on, in the stage left behind does not carry over.
+  // A camera blocker hit, or a run going on, in the stage left behind does not carry over.
   CamBlockIsBeenHit = false;
   CameraIsMoving = false;
   engine::log(CurrentStageName + "is been loaded");
@@ -386,7 +386,7 @@ void ST_Manager::GrenadePointer_OFF() {
   if (engine::SceneObject* pointer = resolve(GrenadePointer)) pointer->set_active(false);
 }
 
-// --- Stage flow (Part 1.2) ---------------------------------------------------------------
+// --- Stage flow --------------------------------------------------------------------------
 
 engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
   co_await engine::wait_seconds(4.0f);
@@ -412,7 +412,7 @@ engine::Routine ST_Manager::FORTRESS_Stage_InitializationIE() {
 
 void ST_Manager::Tutorial_Starts(const std::string& TutorialStepString) {
   if (!Player01IsOnStage) {
-    // Fault 14: a panel closed under a down menu would resume the stage beneath it.
+    // A panel closed under a down menu would resume the stage beneath it.
     engine::log("Tutorial " + TutorialStepString + " not shown: the soldier is off the stage");
     return;
   }

@@ -1,24 +1,24 @@
 #pragma once
-// The stage manager (Parts 1.1 and 1.2), on "00_STAGE_MANAGERS" in every stage scene.
+// The stage manager, on "00_STAGE_MANAGERS" in every stage scene.
 //
-// Set-up and frame step (1.1): at creation it reads the loaded stage and its difficulty, finds
+// Set-up and frame step: at creation it reads the loaded stage and its difficulty, finds
 // the triggers, the end barrier, the four holders, the camera and the grenade pointer; each
 // frame, while the stage runs and the soldier is on it, the triggers and the grenade pointer
 // follow the soldier and (arcade only) the camera and the front position run ahead at
 // CameraNormalSpeed. It places the soldier, wakes what lies near the entry point, and runs the
-// camera moves other Parts ask for (speed-up, sway, machine-gun and rifle views).
+// camera moves the rest of the game asks for (speed-up, sway, machine-gun and rifle views).
 //
-// Stage flow (1.2): the arcade and fortress start-up routines (the soldier is placed 5 s after
+// Stage flow: the arcade and fortress start-up routines (the soldier is placed 5 s after
 // the start step), tutorial steps that stop the stage until their panel fades out, the boss
 // phase, the player-down and continue routines, and the stage clear, which records the stage
 // and loads the next scene (stage 4 returns to the main screen, scene 0).
 //
-// Mended faults of the Parts (noted on the issue):
-//  - CamBlockIsBeenHit and CameraIsMoving are reset by the creation step (fault 16), so a
+// Guards against state carried over or a stage resumed by mistake:
+//  - CamBlockIsBeenHit and CameraIsMoving are reset by the creation step, so a
 //    blocker hit in an earlier stage cannot stop the next one's camera.
 //  - Tutorial_Starts shows nothing while the soldier is off the stage (down, cleared, or not
-//    yet placed), so closing a panel can never resume a stage held by a down menu (fault 14).
-//    The fortress start-up shows its panel just before placing the soldier, as the Part says.
+//    yet placed), so closing a panel can never resume a stage held by a down menu.
+//    The fortress start-up shows its panel just before placing the soldier.
 //  - The stage clear of a scene index 5 or above loads the main screen, not a missing scene.
 #include <string>
 
@@ -33,7 +33,7 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   // --- Instance fields -----------------------------------------------------------------
   engine::ObjectId _ST_ManagersInstance;  // "00_STAGE_MANAGERS"
   float GrenadePointer_offset = 68.0f;
-  float xPos_PlayerRespawn = 0.0f;  // scene setting; Part 2.3 stores the soldier's x at death
+  float xPos_PlayerRespawn = 0.0f;  // scene setting; the player state stores the soldier's x at death
   float cleanUp_dist = 60.0f;
 
   // --- Stage state (statics; the creation step resets the ones it names) -------------------
@@ -71,7 +71,7 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   void on_start() override;
   void on_update() override;
 
-  // --- Part 1.1 ------------------------------------------------------------------------
+  // --- Set-up, soldier placement and camera -------------------------------------------
   void _loading_StageManagersInstance();
   void _loading_PlayerIsNotOnStage();
   void _loading_StageParameters();
@@ -103,12 +103,12 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   static void GrenadePointer_ON();
   static void GrenadePointer_OFF();
 
-  // --- Part 1.2 ------------------------------------------------------------------------
+  // --- Stage flow ----------------------------------------------------------------------
   engine::Routine ARCADE_Stages_InitializationIE();
   engine::Routine FORTRESS_Stage_InitializationIE();
   // Stops the stage and shows the panel RS_Manager::Tutorial_Dictionary[key] on the stage canvas.
   static void Tutorial_Starts(const std::string& TutorialStepString);
-  // Resumes the stage (logs "Stage resumes after tutorial", a line of ours the Part does not quote).
+  // Resumes the stage (logs "Stage resumes after tutorial").
   static void Tutorial_Stops();
   void PlayerGetsToFrontPosition();
   void Starts_GoldRewarding_while_boss_fight();

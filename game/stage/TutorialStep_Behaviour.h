@@ -1,5 +1,5 @@
 #pragma once
-// A tutorial panel (Part 1.2), on the root of every tutorial panel template. The stage manager
+// A tutorial panel, on the root of every tutorial panel template. The stage manager
 // shows one with Tutorial_Starts, which stops the stage; the panel's "Ok_Button" fades it out
 // (4 opacity per second of game time, so about a quarter of a second from full) and then
 // resumes the stage (ST_Manager::Tutorial_Stops) and removes the panel. A second press while

@@ -42,7 +42,7 @@ class StageFlowTest : public ::testing::Test {
     until(ST_Manager::Player01IsOnStage, true);
     stage.frames(1);
   }
-  // The soldier falls as Part 2.3 has it: off the stage, its x kept, its object gone.
+  // The soldier falls as the player state has it: off the stage, its x kept, its object gone.
   void soldier_falls() {
     ST_Manager::Player01IsOnStage = false;
     engine::SceneObject* soldier = stage.object(ST_Manager::Player01);
@@ -185,7 +185,7 @@ TEST_F(StageFlowTest, PlayerDownStopsTheStageAfterOneSecondAndSpendsDontGetKille
   EXPECT_FALSE(ST_Manager::StageIsRunning);
 }
 
-// Fault 14: a panel closed while the down menu holds the stage used to resume it beneath the menu.
+// A panel closed while the down menu holds the stage used to resume it beneath the menu.
 TEST_F(StageFlowTest, NoTutorialIsShownWhileTheSoldierIsDown) {
   run_arcade_stage();
   soldier_falls();
@@ -207,12 +207,18 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   ST_Manager::CameraIsMoving = false;  // as at a camera blocker
   engine::SceneObject* soldier = stage.object(ST_Manager::Player01);
   soldier->set_position({-300.0f, soldier->position().y, soldier->position().z});
-  auto& behind = stage.lay<game::Enemy_Behaviour>("Enemy", -250.0f);
-  auto& near = stage.lay<game::Enemy_Behaviour>("EnemySoldier", -359.0f);
-  auto& far = stage.lay<game::Enemy_Behaviour>("Enemy", -360.0f);
-  auto& asleep = stage.lay<game::Enemy_Behaviour>("Enemy", -310.0f);
+  // Cleared enemies die and go: hold them by handle.
+  const engine::ObjectId behind = stage.lay<game::Enemy_Behaviour>("Enemy", -250.0f).object().id();
+  const engine::ObjectId near = stage.lay<game::Enemy_Behaviour>("EnemySoldier", -359.0f).object().id();
+  const engine::ObjectId far = stage.lay<game::Enemy_Behaviour>("Enemy", -360.0f).object().id();
+  const engine::ObjectId asleep = stage.lay<game::Enemy_Behaviour>("Enemy", -310.0f).object().id();
+  auto enemy = [&](engine::ObjectId id) {
+    engine::SceneObject* object = stage.object(id);
+    return object ? object->get<game::Enemy_Behaviour>() : nullptr;
+  };
+  auto shooting = [&](engine::ObjectId id) { return enemy(id) && enemy(id)->isShooting; };
   stage.frames(1);  // their start steps put them to sleep, as laid enemies are
-  for (auto* enemy : {&behind, &near, &far}) enemy->EnemyGetsActive();
+  for (engine::ObjectId id : {behind, near, far}) enemy(id)->EnemyGetsActive();
   soldier_falls();
   stage.seconds(1.5f);
   ASSERT_FALSE(ST_Manager::StageIsRunning);
@@ -230,10 +236,11 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   ASSERT_TRUE(ST_Manager::Player01IsOnStage);
   EXPECT_FLOAT_EQ(stage.object(ST_Manager::Player01)->position().x, -300.0f);
   EXPECT_FLOAT_EQ(ST_Manager::PlayerFrontPosition, -300.0f);
-  EXPECT_FALSE(behind.isShooting);
-  EXPECT_FALSE(near.isShooting);
-  EXPECT_TRUE(far.isShooting);
-  EXPECT_FALSE(asleep.isShooting);
+  EXPECT_FALSE(shooting(behind));
+  EXPECT_FALSE(shooting(near));
+  EXPECT_TRUE(shooting(far));
+  EXPECT_FALSE(shooting(asleep));
+  EXPECT_NE(enemy(asleep), nullptr) << "a sleeping enemy is left alone";
 }
 
 TEST_F(StageFlowTest, TheBossPhaseStartsTheGoldRainAndEndsWithTheBoss) {
@@ -304,7 +311,7 @@ TEST_P(StageClearNextSceneTest, SevenSecondsAfterTheClearTheNextSceneLoads) {
 INSTANTIATE_TEST_SUITE_P(ArcadeStages, StageClearNextSceneTest, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(StageFlowTest, OnlyTheFirstTutorialStopOfTwoPanelsIsNeededToResume) {
-  // As the Part has it: nothing serialises tutorial steps.
+  // Nothing serialises tutorial steps.
   run_arcade_stage();
   ST_Manager::Tutorial_Starts("Gold");
   ST_Manager::Tutorial_Starts("Power");

@@ -65,7 +65,7 @@ const LogLine* find_line(const std::vector<LogLine>& lines, const std::string& m
   return nullptr;
 }
 
-// The program itself, as the command line runs it.
+// The program itself, run from its command line.
 struct ProgramRun {
   std::vector<LogLine> log;
   nlohmann::json statics;
