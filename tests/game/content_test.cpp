@@ -43,6 +43,7 @@
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/Grenade_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
@@ -55,6 +56,7 @@
 #include "game/shell/game_boot.h"
 #include "game/shell/game_components.h"
 #include "game/shell/scene_list.h"
+#include "game/stage/CameraBlocker_Behaviour.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
@@ -778,6 +780,7 @@ TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
   const ObjectNode* blocker = template_node("02_PLAYER_AND_ENEMIES/MISC/Camera_Blocker");
   ASSERT_TRUE(blocker);
   EXPECT_TRUE(contains(blocker->name, "Camera_Blocker"));
+  EXPECT_TRUE(has(*blocker, KIND(game::CameraBlocker_Behaviour)));
   EXPECT_EQ(count_of(*blocker, kVolume), 1);
 }
 
@@ -813,7 +816,7 @@ std::vector<TemplateLookup> template_lookups() {
       {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
       {fx + "ShotEnemy_01", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
       {fx + "ShotEnemy_02", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
-      {fx + "Grenade", "Grenade", {kVolume}, {}},
+      {fx + "Grenade", "Grenade", {kVolume, KIND(game::Grenade_Behaviour)}, {}},
       {fx + "GrenadeExplosion", "GrenadeExplosion", {kVolume}, {}},
       {fx + "ShotEnemyExplosion", "", {kVolume}, {}},
       {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
