@@ -630,6 +630,39 @@ TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
   }
 }
 
+TEST_P(StageSceneTest, EveryGateHasItsCameraBlockerWithinReach) {
+  if (fortress()) return;  // the fortress has no gates
+  // The soldier's x when a gate dies falls in one of the stage's two analytics sections (C10).
+  const float checkpoint01[] = {0.0f, -637.0f, -835.0f, -1071.0f, -841.0f};
+  std::vector<const Placed*> blockers;
+  for (const Placed& p : placed) {
+    if (contains(p.node->name, "Camera_Blocker")) blockers.push_back(&p);
+  }
+  for (const Placed& gate : placed) {
+    if (!contains(gate.node->name, "Enemy_Gate")) continue;
+    SCOPED_TRACE(gate.path);
+    EXPECT_EQ(gate.node->tag, "Enemy");
+    // C4: the blocker stands less than 120 units behind its gate, so the gate is awake (the
+    // front trigger runs 120 ahead) by the time the blocker stops the run.
+    const Placed* blocker = nullptr;
+    for (const Placed* candidate : blockers) {
+      if (candidate->position.x > gate.position.x && candidate->position.x < gate.position.x + 120.0f) {
+        blocker = candidate;
+      }
+    }
+    ASSERT_TRUE(blocker) << "C4: no camera blocker within 120 units behind the gate";
+    EXPECT_LE(blocker->position.x, 0.0f) << "C10";
+    EXPECT_GT(blocker->position.x, checkpoint01[GetParam()]) << "C10";
+  }
+  // C5: a boss is not found by the enemies' tags.
+  for (const Placed& p : placed) {
+    if (contains(p.node->name, "Boss")) {
+      EXPECT_NE(p.node->tag, "Enemy") << p.path;
+      EXPECT_NE(p.node->tag, "EnemySoldier") << p.path;
+    }
+  }
+}
+
 class FortressSceneTest : public StageSceneTest {};
 
 TEST_P(FortressSceneTest, SpawnersAndBarriersStandWhereTheWavesNeedThem) {
