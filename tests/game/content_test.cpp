@@ -929,24 +929,36 @@ TEST_F(ContentTest, EveryOtherRegistryTemplateCarriesWhatItsReadersFind) {
   ASSERT_TRUE(arcade_menu);
   EXPECT_TRUE(has(*child_of(*arcade_menu, "ArcadeCoins_UI"), kText));
   EXPECT_TRUE(has(*child_of(*arcade_menu, "ContinueScrollbar"), kScrollbar));
-  // Enemy shots leave from outside their owner's volume (C6).
-  for (const char* enemy : {"Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS"}) {
-    SCOPED_TRACE(enemy);
-    const ObjectNode* node = template_node(std::string("scenario_gameprefabs/") + enemy);
-    ASSERT_TRUE(node);
-    const engine::SceneObject* built = store->object_template(std::string("scenario_gameprefabs/") + enemy);
+  // Enemy shots leave from outside their owner's volume (C6): every "ShotSpawn" of every enemy
+  // template in the scenario folder, wherever it hangs.
+  int spawns = 0;
+  for (const auto& [path, is_scene] : object_files(store->root())) {
+    if (is_scene || path.rfind("scenario_gameprefabs/Enemy_", 0) != 0) continue;
+    SCOPED_TRACE(path);
+    const engine::SceneObject* built = store->object_template(path);
     ASSERT_TRUE(built);
-    const engine::SceneObject* spawn = built->child("Weapon/ShotSpawn");
-    ASSERT_TRUE(spawn);
     const auto* volume = built->get<engine::TriggerVolume>();
-    ASSERT_TRUE(volume);
-    const glm::vec3 local = glm::vec3(glm::inverse(built->world_matrix()) * glm::vec4(spawn->position(), 1.0f));
-    const glm::vec3 offset = local - volume->center;
-    const bool outside = std::abs(offset.x) > volume->size.x / 2 || std::abs(offset.y) > volume->size.y / 2 ||
-                         std::abs(offset.z) > volume->size.z / 2;
-    EXPECT_TRUE(outside) << "ShotSpawn inside the owner's volume";
-    EXPECT_TRUE(contains(built->name(), enemy));
+    ASSERT_TRUE(volume) << "an enemy carries a contact volume";
+    std::vector<const engine::SceneObject*> stack{built};
+    while (!stack.empty()) {
+      const engine::SceneObject* at = stack.back();
+      stack.pop_back();
+      for (const engine::SceneObject* child : at->children()) stack.push_back(child);
+      if (at->name() != "ShotSpawn") continue;
+      ++spawns;
+      const glm::vec3 local = glm::vec3(glm::inverse(built->world_matrix()) * glm::vec4(at->position(), 1.0f));
+      const glm::vec3 offset = local - volume->center;
+      bool outside = true;
+      if (volume->shape == engine::VolumeShape::Box) {
+        outside = std::abs(offset.x) > volume->size.x / 2 || std::abs(offset.y) > volume->size.y / 2 ||
+                  std::abs(offset.z) > volume->size.z / 2;
+      } else if (volume->shape == engine::VolumeShape::Sphere) {
+        outside = glm::length(offset) > volume->radius;
+      }
+      EXPECT_TRUE(outside) << "a ShotSpawn inside the owner's volume";
+    }
   }
+  EXPECT_GE(spawns, 3);
 }
 
 // --- The registry, filled from the real resource tree -----------------------------------------
