@@ -1,5 +1,7 @@
-// Enemies: the burst counter, sleeping and waking, damage and death with their rewards, the
-// health bar, stage-variant textures, and a gate that holds the camera run until it falls.
+// Enemies: the burst counter, sleeping and waking with the drives it starts, the fortress
+// soldier's walk, damage and death with their rewards, the health bar, stage-variant textures,
+// and a gate that holds the camera run until it falls.
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -230,6 +233,78 @@ TEST(EnemyWaking, WokenTankDrivesAcrossTheLaneOnlyWhileTheStageRuns) {
   EXPECT_FLOAT_EQ(tank.position().z, paused);
 }
 
+// An armoured car backs away along its own forward axis in arcade stages and turns at what
+// stands in its way; in the fortress it drives forward, at the barriers, and nothing turns it.
+TEST(EnemyWaking, ArmouredCarDrivesAtItsDifficultysSpeedAndTurnsOnlyInArcadeStages) {
+  struct Case {
+    int scene;
+    float difficulty;
+    float speed;  // along the car's forward axis
+  };
+  for (const Case& c : {Case{1, 1.1f, -3.3f}, Case{4, 4.0f, -9.0f}, Case{5, 1.0f, 3.0f}}) {
+    EnemyTestWorld stage(c.scene, c.difficulty);
+    engine::SceneObject& car = stage.enemy("Enemy_PSWagen (1)", kAhead);
+    car.set_euler({0.0f, 90.0f, 0.0f});  // forward is +x, towards the soldier
+    const engine::RigidBody& body = car.add<engine::RigidBody>();
+    wake(stage, car);
+    EXPECT_NEAR(body.velocity.x, c.speed, 1e-4f) << "scene " << c.scene;
+    EXPECT_NEAR(body.velocity.z, 0.0f, 1e-4f) << "scene " << c.scene;
+
+    // Each of these turns it back in an arcade stage; a pickup never does.
+    const bool turns = c.scene != 5;
+    float expected = c.speed;
+    const char* in_the_way[][2] = {{"StageLimits_Left", "StageLimits"},
+                                   {"Obstacle_Hedgehogs", "Obstacle"},
+                                   {"Enemy_Bunker (3)", "Enemy"},
+                                   {"Camera_Blocker (1)", ""},
+                                   {"Rewards_Gold(Clone)", "Reward"}};
+    for (const auto& [name, tag] : in_the_way) {
+      engine::SceneObject& thing = stage.trigger(tag, car.position());
+      thing.set_name(name);
+      stage.step();
+      if (turns && std::string(tag) != "Reward") expected = -expected;
+      EXPECT_NEAR(body.velocity.x, expected, 1e-4f) << "scene " << c.scene << ", " << name;
+      stage.world.remove(thing);
+      stage.step();
+    }
+    ST_Manager::StageIsRunning = false;
+    stage.step();
+    EXPECT_EQ(body.velocity, glm::vec3(0.0f)) << "it stands still while the stage is paused";
+  }
+}
+
+// A fortress soldier walks towards the barriers at min(3 x difficulty, 8) units a second until
+// it reaches one, where it stands and fires on, or until it falls, where its body stays.
+TEST(EnemyFortress, SoldierWalksToTheBarriersUntilItStandsThereOrFalls) {
+  for (const float difficulty : {1.0f, 3.0f}) {
+    EnemyTestWorld stage(5, difficulty);
+    engine::SceneObject& soldier = stage.enemy("Enemy_Soldier(Clone)", kAhead);
+    stage.step(2);
+    Enemy_Behaviour& e = *soldier.get<Enemy_Behaviour>();
+    ASSERT_TRUE(e.isShooting) << "a fortress enemy wakes at once";
+    const engine::Animator& animator = *soldier.get<engine::Animator>();
+    EXPECT_TRUE(animator.get_bool("IsRunning"));
+    const float start = soldier.position().x;
+    stage.step(60);
+    EXPECT_NEAR(soldier.position().x - start, std::min(3.0f * difficulty, 8.0f), 0.01f) << "at " << difficulty;
+
+    e._soldierMovementStops();
+    EXPECT_FALSE(animator.get_bool("IsRunning"));
+    EXPECT_TRUE(animator.get_bool("IsIdleing"));
+    const float stopped = soldier.position().x;
+    stage.step(30);
+    EXPECT_FLOAT_EQ(soldier.position().x, stopped);
+    EXPECT_TRUE(e.isShooting) << "it stands at the barrier and fires on";
+  }
+  EnemyTestWorld stage(5);
+  engine::SceneObject& soldier = stage.enemy("Enemy_Soldier(Clone)", kAhead);
+  stage.step(2);
+  soldier.get<Enemy_Behaviour>()->EnemyDies();
+  const float fell = soldier.position().x;
+  stage.step(60);
+  EXPECT_FLOAT_EQ(soldier.position().x, fell) << "the body stays where it fell";
+}
+
 TEST(EnemyWaking, GateBarIsWiderAndATurretWokenBesideAStandingGateHasDoubleHealth) {
   EnemyTestWorld stage;
   engine::SceneObject& gate = stage.enemy("Enemy_Gate", kAhead);
@@ -299,17 +374,18 @@ TEST(EnemyDamage, PausedStageStillTakesDamageAndGrenadeBlastsDealSixTimesThePowe
 
 struct DeathCase {
   const char* name;
+  int scene;
   const char* reward;  // what it leaves, "" for nothing
   float reward_delay;  // seconds after the killing hit
 };
 
-std::ostream& operator<<(std::ostream& out, const DeathCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const DeathCase& c) { return out << c.name << " in scene " << c.scene; }
 
 class EnemyDeathTest : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(EnemyDeathTest, KillingHitLeavesTheRewardOfItsKindAndTakesTheBarAway) {
   const DeathCase& c = GetParam();
-  EnemyTestWorld stage;
+  EnemyTestWorld stage(c.scene);
   game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
   engine::SceneObject& enemy = stage.enemy(c.name, kAhead);
   wake(stage, enemy);
@@ -324,14 +400,18 @@ TEST_P(EnemyDeathTest, KillingHitLeavesTheRewardOfItsKindAndTakesTheBarAway) {
   }
   stage.step(4);
   EXPECT_EQ(stage.named(dropped).size(), 1u);
+  EXPECT_EQ(stage.world.find_all_with_tag("Reward").size(), 1u) << "one reward, and only that one";
   stage.step(30);
   EXPECT_TRUE(stage.named(c.name).empty());
 }
 
+// In the fortress every enemy leaves the empty reward: the waves hand out their own.
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyDeathTest,
-                         ::testing::Values(DeathCase{"Enemy_Bunker", "Rewards_AdrenalineBox", 0.0f},
-                                           DeathCase{"Enemy_Gate", "Rewards_Power", 0.0f},
-                                           DeathCase{"Enemy_Soldier (4)", "Rewards_Gold", 1.8f}));
+                         ::testing::Values(DeathCase{"Enemy_Bunker", 1, "Rewards_AdrenalineBox", 0.0f},
+                                           DeathCase{"Enemy_Gate", 1, "Rewards_Power", 0.0f},
+                                           DeathCase{"Enemy_Soldier (4)", 1, "Rewards_Gold", 1.8f},
+                                           DeathCase{"Enemy_PSWagen(Clone)", 5, "Rewards_Empty", 0.0f},
+                                           DeathCase{"Enemy_Soldier(Clone)", 5, "Rewards_Empty", 1.8f}));
 
 TEST(EnemyDeath, SoldierFallsWithOneOfFiveDeathsAndTakesNoMoreContacts) {
   EnemyTestWorld stage;
@@ -428,6 +508,8 @@ TEST(GateAndBlocker, BlockerStopsTheRunAndTheGatesFallRestartsItFasterWithItsNea
   EXPECT_EQ(stage.named("Enemy_Turret (2)").size(), 1u);
   EXPECT_EQ(stage.named("Rewards_Power(Clone)").size(), 1u);
   EXPECT_EQ(stage.named("Rewards_AdrenalineBox(Clone)").size(), 2u);
+  EXPECT_EQ(stage.named("StationaryEnemyExplosion(Clone)").size(), 3u) << "the gate's and each turret's own";
+  EXPECT_EQ(stage.named("BombCrater(Clone)").size(), 3u);
 }
 
 TEST(GateAndBlocker, GateFallingWithNoSoldierOnStageStillReleasesTheCamera) {

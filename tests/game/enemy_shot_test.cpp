@@ -1,6 +1,9 @@
-// Enemy shells and the pickups fallen enemies leave: a shell's speed and its cap, its burst at
-// the soldier's line, being shot down by two of the player's bullets, its quiet end after 8 s,
-// the fan of a swinging gun, and a pickup handing its reward to the soldier.
+// Enemy shells, the aim and the pickups fallen enemies leave: a shell's speed and its cap, its
+// burst at the soldier's line, being shot down by two of the player's bullets, its quiet end
+// after 8 s, an obstacle it hits, the soldiers' aim, the fan of a swinging gun, and a pickup
+// handing its reward to the soldier.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
@@ -8,6 +11,7 @@
 #include "engine/world.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/enemies/ShotSpawnRotation_Behaviour.h"
+#include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Rewards_Behaviour.h"
 #include "game/stage/ST_Manager.h"
@@ -87,6 +91,57 @@ TEST(EnemyShell, OneThatNeverReachesTheSoldierGoesAfterEightSecondsWithoutABlast
   stage.step(12);
   EXPECT_FALSE(stage.world.alive(s));
   EXPECT_TRUE(stage.named("ShotEnemyExplosion(Clone)").empty());
+}
+
+TEST(EnemyShell, OneThatTouchesAnObstacleTakesItAwayLeavesACraterUnderItAndBursts) {
+  EnemyTestWorld stage;
+  const glm::vec3 at{-50.0f, 3.0f, 4.0f};
+  engine::SceneObject& hedgehog = stage.trigger("Obstacle", at - glm::vec3(0.0f, 1.5f, 0.0f));
+  const engine::ObjectId s = shell(stage, "ShotEnemy_01(Clone)", at, false).id();
+  stage.step(2);
+  EXPECT_FALSE(hedgehog.active_self());
+  EXPECT_FALSE(stage.world.alive(s));
+  EXPECT_EQ(stage.named("ShotEnemyExplosion(Clone)").size(), 1u);
+  const auto craters = stage.named("BombCrater(Clone)");
+  ASSERT_EQ(craters.size(), 1u);
+  EXPECT_EQ(craters[0]->position(), glm::vec3(-50.0f, -0.6f, 4.0f)) << "on the ground under the obstacle";
+}
+
+// The aim turns its object about the up axis towards the soldier, by the arctangent of the
+// ratio of the offsets: level with him along the lane it faces along the lane, and level with
+// him on both axes it does the same rather than turn to nothing.
+TEST(EnemyAim, FacesTheSoldierAndAlongTheLaneWhenLevelWithHim) {
+  struct Case {
+    glm::vec3 aimer;  // the soldier stands at the origin
+    float yaw;
+  };
+  const Case cases[] = {
+      {{-50.0f, 0.0f, 0.0f}, 90.0f},    // straight ahead of him: faces +x
+      {{-50.0f, 0.0f, 50.0f}, 135.0f},  // ahead, to one side
+      {{-50.0f, 0.0f, -50.0f}, 45.0f},  // ahead, to the other side
+      {{0.0f, 0.0f, 10.0f}, 180.0f},    // level with him along the lane
+      {{0.0f, 0.0f, -10.0f}, 0.0f},     // level with him, on his other side
+      {{0.0f, 0.0f, 0.0f}, 180.0f},     // where he stands
+      {{10.0f, 0.0f, 10.0f}, 45.0f},    // behind him: faces away
+  };
+  for (const Case& c : cases) {
+    EnemyTestWorld stage;
+    stage.soldier({0.0f, 0.0f, 0.0f});
+    engine::SceneObject& aimer = stage.world.create_object("Enemy_Soldier");
+    aimer.set_position(c.aimer);
+    aimer.add<game::ShotSpawn_Autoaim_Behaviour>();
+    game::ST_Manager::StageIsRunning = false;  // it aims also while the stage is paused
+    stage.step();
+    const float yaw = aimer.euler().y;
+    EXPECT_NEAR(std::remainder(yaw - c.yaw, 360.0f), 0.0f, 0.01f) << "aimer at " << c.aimer.x << ", " << c.aimer.z;
+  }
+  // With no soldier on the stage it keeps its last direction.
+  EnemyTestWorld stage;
+  engine::SceneObject& aimer = stage.world.create_object("Enemy_Soldier");
+  aimer.set_euler({0.0f, 30.0f, 0.0f});
+  aimer.add<game::ShotSpawn_Autoaim_Behaviour>();
+  stage.step();
+  EXPECT_NEAR(aimer.euler().y, 30.0f, 0.01f);
 }
 
 TEST(EnemyShotSpawn, AGatesGunSwings30DegreesAndBackIn02SecondsOtherSpawns4) {

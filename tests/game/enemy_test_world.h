@@ -1,9 +1,9 @@
 #pragma once
 // A stage built in code for enemy tests and benchmarks: the stage managers' object, a main
 // camera, the stage canvas with its holders, the shots holder, and small templates for the
-// registry slots enemies read (bullet, health bar, blast, rewards). Enemies are built as their
-// templates are: root mesh and volume, "Weapon"/"ShotSpawn" outside the volume, and for
-// soldiers the three mesh parts, an animator and the aim.
+// registry slots enemies read (bullet, health bar, blasts, crater, rewards). Enemies are built
+// as their templates are: root mesh and volume, "Weapon"/"ShotSpawn" outside the volume, and
+// for soldiers the three mesh parts, an animator and the aim.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +71,8 @@ class EnemyTestWorld {
     engine::SceneObject& shell_blast = blast_template("ShotEnemyExplosion");
     shell_blast.add<engine::TriggerVolume>().size = glm::vec3(7.0f);
     RS_Manager::ShotEnemyExplosion = shell_blast.id();
-    for (const char* reward : {"Rewards_AdrenalineBox", "Rewards_Gold", "Rewards_Power"}) {
+    RS_Manager::BombCrater = world.create_template("BombCrater").id();
+    for (const char* reward : {"Rewards_AdrenalineBox", "Rewards_Gold", "Rewards_Power", "Rewards_Empty"}) {
       engine::SceneObject& pickup = world.create_template(reward);
       pickup.set_tag("Reward");
       pickup.add<engine::TriggerVolume>();
