@@ -20,6 +20,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/stage_texture_key.h"
+#include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/CameraBlocker_Behaviour.h"
@@ -168,6 +169,43 @@ TEST(EnemyKinds, ParametersFollowTheNameAndTheDifficulty) {
     drawn.insert(e.intervalBetweenShots);
   }
   EXPECT_GT(drawn.size(), 1u);
+}
+
+// Bullets or shells, and a light, middle or heavy flash, sound and speaker to go with them.
+TEST(EnemyKinds, EachKindFiresItsOwnShotWithTheFlashSoundAndSpeakerOfItsWeight) {
+  EnemyTestWorld stage;
+  game::RS_Manager::ShotEnemy_01 = stage.world.create_template("ShotEnemy_01").id();
+  game::RS_Manager::FlareLight_Low = stage.world.create_template("FlareLight_Low").id();
+  game::RS_Manager::FlareLight_Middle = stage.world.create_template("FlareLight_Middle").id();
+  game::RS_Manager::FlareLight_Heavy = stage.world.create_template("FlareLight_Heavy").id();
+  game::AUD_Manager::EnemyShot_Low_Speaker = stage.world.create_object("EnemyShot_Low_Speaker").id();
+  game::AUD_Manager::EnemyShot_Middle_Speaker = stage.world.create_object("EnemyShot_Middle_Speaker").id();
+  game::AUD_Manager::EnemyShot_Heavy_Speaker = stage.world.create_object("EnemyShot_Heavy_Speaker").id();
+  auto name_of = [&](engine::ObjectId id) {
+    const engine::SceneObject* object = stage.world.resolve(id);
+    return object ? object->name() : std::string("none");
+  };
+  struct Expected {
+    const char* name;
+    const char* shot;
+    std::string weight;
+  };
+  const Expected kinds[] = {
+      {"Enemy_Bunker", "ShotEnemy_00", "Middle"},      {"Enemy_Flak88", "ShotEnemy_01", "Heavy"},
+      {"Enemy_MachineGunNest", "ShotEnemy_00", "Low"}, {"Enemy_Turret", "ShotEnemy_00", "Low"},
+      {"Enemy_Tank", "ShotEnemy_01", "Heavy"},         {"Enemy_PanzerS", "ShotEnemy_01", "Heavy"},
+      {"Enemy_PSWagen", "ShotEnemy_00", "Low"},        {"Enemy_Gate", "ShotEnemy_01", "Heavy"},
+      {"Enemy_Soldier (1)", "ShotEnemy_00", "Low"},
+  };
+  for (const Expected& kind : kinds) {
+    engine::SceneObject& enemy = stage.enemy(kind.name, kAhead);
+    stage.step();
+    const Enemy_Behaviour& e = *enemy.get<Enemy_Behaviour>();
+    EXPECT_EQ(name_of(e.Shot), kind.shot) << kind.name;
+    EXPECT_EQ(name_of(e.ShotFlare), "FlareLight_" + kind.weight) << kind.name;
+    EXPECT_EQ(e.ShotSound, "EnemyShot_" + kind.weight + "_Sound") << kind.name;
+    EXPECT_EQ(name_of(e.ShotSpeaker), "EnemyShot_" + kind.weight + "_Speaker") << kind.name;
+  }
 }
 
 TEST(EnemyKinds, ANameWithoutAKindNeitherFiresNorCrashes) {
