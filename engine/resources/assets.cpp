@@ -2,6 +2,10 @@
 
 namespace engine {
 
+void Texture::release_pixels() const {
+  std::vector<std::uint8_t>().swap(pixels);  // clear() would keep the memory
+}
+
 const char* resource_kind_name(ResourceKind kind) {
   switch (kind) {
     case ResourceKind::Template: return "template";
