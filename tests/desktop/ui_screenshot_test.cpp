@@ -1,5 +1,6 @@
 // Draws UI trees built in code over a plain background and checks real pixels: where images
-// and text labels land, sprite colours through the resource store, draw order and opacity.
+// and text labels land, sprite colours through the resource store (also once the texture has
+// released its pixels), draw order and opacity.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -111,6 +112,16 @@ class UiScreenshotTest : public ::testing::Test {
     return label;
   }
 
+  // A resource root holding "ui/quads", a 2 x 2 RGB PNG, rows from the top: red, green /
+  // blue, white.
+  static std::filesystem::path quads_root() {
+    const std::filesystem::path root = std::filesystem::path(HEDGEROW_TEST_BINARY_DIR) / "ui_screenshot_resources";
+    std::filesystem::create_directories(root / "ui");
+    const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    EXPECT_TRUE(stbi_write_png((root / "ui" / "quads.png").c_str(), 2, 2, 3, rgb, 6));
+    return root;
+  }
+
   std::vector<std::uint8_t> draw() {
     scene_->draw(world_, kWidth, kHeight);
     stats_ = ui_->draw(world_, kWidth, kHeight);
@@ -182,12 +193,7 @@ TEST_F(UiScreenshotTest, ImageFillsItsRectangleScaledByTheCanvas) {
 // A sprite from a 3-channel PNG in the resource store shows its texels tinted by the image's
 // colour, the right way up: the PNG's top row (red) at the top of the rectangle.
 TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
-  const std::filesystem::path root = std::filesystem::path(HEDGEROW_TEST_BINARY_DIR) / "ui_screenshot_resources";
-  std::filesystem::create_directories(root / "ui");
-  // 2 x 2, rows from the top: red, green / blue, white.
-  const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  ASSERT_TRUE(stbi_write_png((root / "ui" / "quads.png").c_str(), 2, 2, 3, rgb, 6));
-  engine::ResourceStore store(root, world_, engine::ComponentRegistry{});
+  engine::ResourceStore store(quads_root(), world_, engine::ComponentRegistry{});
   std::shared_ptr<const engine::Sprite> sprite = store.sprite("ui/quads");
   ASSERT_TRUE(sprite) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
 
@@ -201,6 +207,36 @@ TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
   expect_colour(pixel(frame, {130, 90}), {0.0f, 0.0f, 1.0f, 1}, "bottom left: blue", 4);
   expect_colour(pixel(frame, {190, 90}), {1.0f, 0.5f, 1.0f, 1}, "bottom right: white tinted", 4);
   expect_colour(pixel(frame, {98, 90}), kBackground, "outside");
+}
+
+// Once drawn, the store's texture has left its pixels to the GL copy: the CPU copy is gone while
+// its size and the store's sharing stay, and later frames still draw its texels, also through
+// a second sprite cut from it.
+TEST_F(UiScreenshotTest, DrawnSpriteReleasesItsPixelsAndKeepsDrawing) {
+  engine::ResourceStore store(quads_root(), world_, engine::ComponentRegistry{});
+  std::shared_ptr<const engine::Sprite> whole = store.sprite("ui/quads");
+  ASSERT_TRUE(whole) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
+  ASSERT_TRUE(whole->texture->has_pixels());
+  engine::SceneObject& parent = canvas("Canvas");
+  image("Whole", parent, {100, 60}, {120, 120}, {1, 1, 1, 1}).sprite = whole;
+  draw();
+
+  EXPECT_TRUE(whole->texture->pixels.empty());
+  EXPECT_EQ(whole->texture->pixels.capacity(), 0u);
+  EXPECT_EQ(store.texture("ui/quads"), whole->texture);
+  EXPECT_EQ(whole->texture->width, 2);
+  EXPECT_EQ(whole->texture->height, 2);
+
+  auto blue = std::make_shared<engine::Sprite>();  // the bottom-left texel
+  blue->texture = whole->texture;
+  blue->rect = {0, 0, 1, 1};
+  image("Blue", parent, {20, 20}, {40, 40}, {1, 1, 1, 1}).sprite = blue;
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {130, 150}), {1, 0, 0, 1}, "top left: red", 4);
+  expect_colour(pixel(frame, {190, 150}), {0, 1, 0, 1}, "top right: green", 4);
+  expect_colour(pixel(frame, {130, 90}), {0, 0, 1, 1}, "bottom left: blue", 4);
+  expect_colour(pixel(frame, {190, 90}), {1, 1, 1, 1}, "bottom right: white", 4);
+  expect_colour(pixel(frame, {40, 40}), {0, 0, 1, 1}, "the sprite of the blue texel (filtered)", 8);
 }
 
 // A text label draws its colour inside its rectangle, placed by its alignment, and nothing
