@@ -2,7 +2,6 @@
 // The asset kinds the resource system loads. Assets are shared and read-only once loaded;
 // everything holding one keeps a shared_ptr. Object templates are scene objects of the world
 // (World::create_template) and are held by pointer.
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,23 +13,21 @@ namespace engine {
 
 class SceneObject;
 
-// An RGBA8 image, rows from the top. A renderer that has its own copy of the pixels (a GPU
-// texture) may free the CPU copy with release_pixels(); path, size and the texture itself stay,
-// so sprites and materials that hold it are unaffected. Nothing else releases them, so loads
-// that are never drawn (headless runs, tests) keep their pixels.
+// An RGBA8 image, rows from the top. One read from a file keeps the PNG's bytes, not its
+// pixels: a renderer decodes them (decoded_pixels) only while it uploads the texture, so
+// pictures not yet drawn wait at their compressed size and the GPU copy is the only decoded
+// one. One made in code holds its pixels.
 struct Texture {
   std::string path;
   int width = 0;
   int height = 0;
-  // width * height * 4 bytes; empty once released. Mutable so that the holder of a shared,
-  // read-only texture can release it.
-  mutable std::vector<std::uint8_t> pixels;
-
-  bool has_pixels() const {
-    return width > 0 && height > 0 && pixels.size() >= static_cast<std::size_t>(width) * height * 4;
-  }
-  void release_pixels() const;
+  std::vector<std::uint8_t> pixels;  // made in code
+  std::string png;                   // read from a file, checked to decode to width x height
 };
+
+// The texture's RGBA8 pixels: decoded from its PNG, or a copy of its own; empty when it has
+// neither or they do not fill width x height.
+std::vector<std::uint8_t> decoded_pixels(const Texture& texture);
 
 // A picture for UI images: a texture and the rectangle of it to show (pixels, from bottom-left).
 struct Sprite {

@@ -44,10 +44,11 @@ GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) 
     glDeleteTextures(1, &found->second.name);
     entries_.erase(found);
   }
-  if (!texture->has_pixels()) return white_;
-  const GLuint name = upload(texture->width, texture->height, texture->pixels.data(), wrap_);
+  // Decoded for the upload only: the driver keeps its own copy.
+  const std::vector<std::uint8_t> pixels = engine::decoded_pixels(*texture);
+  if (pixels.empty()) return white_;
+  const GLuint name = upload(texture->width, texture->height, pixels.data(), wrap_);
   entries_.emplace(texture.get(), Entry{texture, name});
-  texture->release_pixels();
   return name;
 }
 

@@ -75,15 +75,6 @@ class ScreenshotTest : public ::testing::Test {
     return light;
   }
 
-  // 2 x 2, given top row first: red, green / blue, white.
-  static std::shared_ptr<engine::Texture> quads_texture() {
-    auto texture = std::make_shared<engine::Texture>();
-    texture->width = 2;
-    texture->height = 2;
-    texture->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    return texture;
-  }
-
   std::vector<std::uint8_t> draw() {
     stats_ = renderer_->draw(world_, kWidth, kHeight);
     return platform::read_frame(kWidth, kHeight);
@@ -245,7 +236,11 @@ TEST_F(ScreenshotTest, TinySphereIsDrawnWithFewTriangles) {
 TEST_F(ScreenshotTest, MainTextureReadsTheRightWayUp) {
   const engine::Camera& camera = add_camera({0, 0, -10}, {0, 0, 0}, true);
   engine::MeshRenderer& box = add_box({0, 0, 0}, 6.0f, {1, 1, 1, 1});
-  box.material.set_texture("_MainTex", quads_texture());
+  auto texture = std::make_shared<engine::Texture>();
+  texture->width = 2;
+  texture->height = 2;
+  texture->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  box.material.set_texture("_MainTex", texture);
 
   const std::vector<std::uint8_t> frame = draw();
   const auto at = [&](float x, float y) { return pixel(frame, engine::world_to_screen(camera, {x, y, 0}, kWidth, kHeight)); };
@@ -253,21 +248,6 @@ TEST_F(ScreenshotTest, MainTextureReadsTheRightWayUp) {
   expect_colour(at(1.5f, 1.5f), {0, 1, 0, 1}, "top right", 8);
   expect_colour(at(-1.5f, -1.5f), {0, 0, 1, 1}, "bottom left", 8);
   expect_colour(at(1.5f, -1.5f), {1, 1, 1, 1}, "bottom right", 8);
-}
-
-// The first frame uploads the texture and frees its CPU pixels (size kept); the next frames
-// draw the same picture from the GL copy.
-TEST_F(ScreenshotTest, DrawnTextureReleasesItsPixelsAndKeepsDrawing) {
-  add_camera({0, 0, -10}, {0, 0, 0}, true);
-  engine::MeshRenderer& box = add_box({0, 0, 0}, 6.0f, {1, 1, 1, 1});
-  const std::shared_ptr<engine::Texture> texture = quads_texture();
-  box.material.set_texture("_MainTex", texture);
-
-  const std::vector<std::uint8_t> first = draw();
-  EXPECT_TRUE(texture->pixels.empty());
-  EXPECT_EQ(texture->width, 2);
-  EXPECT_EQ(texture->height, 2);
-  EXPECT_EQ(draw(), first);
 }
 
 // The F3 overlay's text draws light pixels with a dark outline in the top-left corner, and

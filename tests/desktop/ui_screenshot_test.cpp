@@ -1,6 +1,6 @@
 // Draws UI trees built in code over a plain background and checks real pixels: where images
-// and text labels land, sprite colours through the resource store (also once the texture has
-// released its pixels), draw order and opacity.
+// and text labels land, sprite colours through the resource store (also shared with the
+// scene), draw order and opacity.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +13,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/resource_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -209,34 +210,43 @@ TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
   expect_colour(pixel(frame, {98, 90}), kBackground, "outside");
 }
 
-// Once drawn, the store's texture has left its pixels to the GL copy: the CPU copy is gone while
-// its size and the store's sharing stay, and later frames still draw its texels, also through
-// a second sprite cut from it.
-TEST_F(UiScreenshotTest, DrawnSpriteReleasesItsPixelsAndKeepsDrawing) {
+// A texture from the store is decoded only for its uploads and keeps no pixels: drawn in one
+// frame on a box (the scene's repeating copy), as a sprite and as a sprite of one texel (the
+// UI's clamped copy), it shows its texels in each, and the next frame draws the same.
+TEST_F(UiScreenshotTest, StoreTextureDrawsInSceneAndUiWithoutKeepingPixels) {
   engine::ResourceStore store(quads_root(), world_, engine::ComponentRegistry{});
   std::shared_ptr<const engine::Sprite> whole = store.sprite("ui/quads");
   ASSERT_TRUE(whole) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
-  ASSERT_TRUE(whole->texture->has_pixels());
+  engine::SceneObject& box = world_.create_object("Box");
+  box.set_position({-45, 0, 20});  // its front face well past the camera's near plane
+  box.set_local_scale(glm::vec3(16.0f));
+  engine::Material& material = box.add<engine::MeshRenderer>().material;
+  material.color = {1, 1, 1, 1};
+  material.set_texture("_MainTex", whole->texture);
   engine::SceneObject& parent = canvas("Canvas");
   image("Whole", parent, {100, 60}, {120, 120}, {1, 1, 1, 1}).sprite = whole;
-  draw();
-
-  EXPECT_TRUE(whole->texture->pixels.empty());
-  EXPECT_EQ(whole->texture->pixels.capacity(), 0u);
-  EXPECT_EQ(store.texture("ui/quads"), whole->texture);
-  EXPECT_EQ(whole->texture->width, 2);
-  EXPECT_EQ(whole->texture->height, 2);
-
   auto blue = std::make_shared<engine::Sprite>();  // the bottom-left texel
   blue->texture = whole->texture;
   blue->rect = {0, 0, 1, 1};
   image("Blue", parent, {20, 20}, {40, 40}, {1, 1, 1, 1}).sprite = blue;
+
   const std::vector<std::uint8_t> frame = draw();
-  expect_colour(pixel(frame, {130, 150}), {1, 0, 0, 1}, "top left: red", 4);
-  expect_colour(pixel(frame, {190, 150}), {0, 1, 0, 1}, "top right: green", 4);
-  expect_colour(pixel(frame, {130, 90}), {0, 0, 1, 1}, "bottom left: blue", 4);
-  expect_colour(pixel(frame, {190, 90}), {1, 1, 1, 1}, "bottom right: white", 4);
-  expect_colour(pixel(frame, {40, 40}), {0, 0, 1, 1}, "the sprite of the blue texel (filtered)", 8);
+  EXPECT_TRUE(whole->texture->pixels.empty());
+  const engine::Camera& camera = *world_.find("Main Camera")->get<engine::Camera>();
+  const auto on_box = [&](float x, float y) {
+    return pixel(frame, engine::world_to_screen(camera, {-45 + x, y, 12}, kWidth, kHeight));
+  };
+  const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue_colour{0, 0, 1, 1}, white{1, 1, 1, 1};
+  expect_colour(on_box(-4, 4), red, "box, top left", 8);
+  expect_colour(on_box(4, 4), green, "box, top right", 8);
+  expect_colour(on_box(-4, -4), blue_colour, "box, bottom left", 8);
+  expect_colour(on_box(4, -4), white, "box, bottom right", 8);
+  expect_colour(pixel(frame, {130, 150}), red, "sprite, top left", 4);
+  expect_colour(pixel(frame, {190, 150}), green, "sprite, top right", 4);
+  expect_colour(pixel(frame, {130, 90}), blue_colour, "sprite, bottom left", 4);
+  expect_colour(pixel(frame, {190, 90}), white, "sprite, bottom right", 4);
+  expect_colour(pixel(frame, {40, 40}), blue_colour, "the sprite of the blue texel (filtered)", 8);
+  EXPECT_EQ(draw(), frame);
 }
 
 // A text label draws its colour inside its rectangle, placed by its alignment, and nothing

@@ -55,48 +55,17 @@ TEST(ResourceStore, EachAssetLoadsOnceAndIsShared) {
   EXPECT_EQ(store.object_template("prefabs/Shot")->get<engine::MeshRenderer>()->material.main_texture, texture);
 }
 
-// A renderer frees a texture's pixels once it has its own copy; the store keeps handing out the
-// same texture, and a sprite made from it afterwards still gets its whole rectangle.
-TEST(ResourceStore, ATextureStaysSharedWithItsSizeOnceItsPixelsAreReleased) {
+// A texture read from a file holds its PNG's bytes and size, not pixels; decoding them is left
+// to whoever draws it.
+TEST(ResourceStore, ATextureHoldsItsPngAndSizeButNoPixels) {
   ResourceWorld fixture;
-  engine::ResourceStore& store = *fixture.store;
-  const auto texture = store.texture("textures/Checker");
+  const auto texture = fixture.store->texture("textures/Checker");
   ASSERT_NE(texture, nullptr);
-  ASSERT_TRUE(texture->has_pixels());
-  texture->release_pixels();
-
-  EXPECT_FALSE(texture->has_pixels());
-  EXPECT_EQ(texture->pixels.capacity(), 0u);
+  EXPECT_TRUE(texture->pixels.empty());
+  EXPECT_EQ(texture->png.substr(0, 4), "\x89PNG");
   EXPECT_EQ(texture->width, 2);
   EXPECT_EQ(texture->height, 2);
-  EXPECT_EQ(store.texture("textures/Checker"), texture);
-  EXPECT_EQ(store.load("textures/Checker").texture, texture);
-  const auto sprite = store.sprite("textures/Checker");
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->texture, texture);
-  EXPECT_EQ(sprite->rect, glm::vec4(0.0f, 0.0f, 2.0f, 2.0f));
-}
-
-TEST(Texture, HasPixelsOnlyForAWholeImage) {
-  struct Case {
-    const char* name;
-    int width, height;
-    std::size_t bytes;
-    bool expected;
-  };
-  const Case cases[] = {
-      {"2 x 2, all 16 bytes", 2, 2, 16, true},
-      {"2 x 2, one byte short", 2, 2, 15, false},
-      {"no size", 0, 0, 16, false},
-      {"no bytes", 2, 2, 0, false},
-  };
-  for (const Case& c : cases) {
-    engine::Texture texture;
-    texture.width = c.width;
-    texture.height = c.height;
-    texture.pixels.assign(c.bytes, 255);
-    EXPECT_EQ(texture.has_pixels(), c.expected) << c.name;
-  }
+  EXPECT_EQ(engine::decoded_pixels(*texture).size(), 16u);
 }
 
 TEST(ResourceStore, TemplatesAreNamedAfterTheirFileAndNeverRun) {
