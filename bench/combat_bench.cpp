@@ -1,7 +1,7 @@
 // The busiest moment of the combat loop: stage 1 booted from its files and run until the stage
 // places the soldier, the run stopped as at a gate, the soldier holding the pad and firing, 40
-// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One iteration is one whole game step (World::step) at 60 fps; the
-// goal is under 0.1 ms of CPU per step.
+// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One iteration is one whole
+// game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per step.
 #include <memory>
 #include <random>
 #include <string>
@@ -29,8 +29,8 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr int kEnemies = 40;
 constexpr int kBullets = 200;
 
-const char* const kKinds[] = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret", "Enemy_Tank",
-                              "Enemy_PanzerS", "Enemy_PSWagen", "Enemy_Soldier"};
+const char* const kKinds[] = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
+                              "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
 
 class CombatStage {
  public:
@@ -81,8 +81,8 @@ class CombatStage {
     const int still_flying = flying;
     std::uniform_real_distribution<float> x(soldier_x - 120.0f, soldier_x - 10.0f), z(-22.0f, 9.0f);
     for (; bullet && flying < kBullets; ++flying) {
-      engine::SceneObject& shot = world.instantiate(*bullet, holder, glm::vec3(x(random), 3.4f, z(random)),
-                                                    glm::vec3(0.0f, -90.0f, 0.0f));
+      engine::SceneObject& shot =
+          world.instantiate(*bullet, holder, glm::vec3(x(random), 3.4f, z(random)), glm::vec3(0.0f, -90.0f, 0.0f));
       auto* behaviour = shot.get<game::Shot>();
       behaviour->Power = 20;
       behaviour->speed = 105.0f;

@@ -59,6 +59,7 @@ struct EnemyKind {
 
 // Tested in this order against the name; a later fragment overwrites an earlier one. The
 // soldier's shot interval is drawn per soldier (see _set_EnemyesParameters).
+// clang-format off
 const EnemyKind kKinds[] = {
     {"Bunker", false, 70.0f, 4, {0.4f}, {1.8f, true, 1.2f}, &RS_Manager::ShotEnemy_00, &RS_Manager::FlareLight_Middle,
      "EnemyShot_Middle_Sound", &AUD_Manager::EnemyShot_Middle_Speaker},
@@ -79,6 +80,7 @@ const EnemyKind kKinds[] = {
     {"Soldier", true, 40.0f, 1, {}, {}, &RS_Manager::ShotEnemy_00, &RS_Manager::FlareLight_Low, "EnemyShot_Low_Sound",
      &AUD_Manager::EnemyShot_Low_Speaker},
 };
+// clang-format on
 
 constexpr const char* kSoldierMeshes[] = {"Mesh_Body", "Mesh_Equip", "Mesh_Head"};
 constexpr engine::Color kFlashColor{5.0f, 5.0f, 5.0f, 1.0f};
@@ -392,7 +394,8 @@ void Enemy_Behaviour::EnergyBarUI_start() {
   if (!bar_template || !camera) return;
   const glm::vec2 screen = engine::screen_size(world());
   HealthbarPositionOnScreen = glm::vec2(engine::world_to_screen(*camera, object().position(), screen.x, screen.y));
-  engine::SceneObject& instance = world().instantiate(*bar_template, world().resolve(UI_Manager::StageCanvasHealthBarsHolder));
+  engine::SceneObject& instance =
+      world().instantiate(*bar_template, world().resolve(UI_Manager::StageCanvasHealthBarsHolder));
   EN_H_UI = instance.id();
   engine::SceneObject* bar = instance.child("Canvas/EN_H_Scrollbar");
   engine::SceneObject* handle = bar ? bar->child("SlidingArea/Handle") : nullptr;
@@ -408,7 +411,8 @@ void Enemy_Behaviour::EnergyBarUI_start() {
 
 void Enemy_Behaviour::EnergyBarUI_value_update() {
   const engine::SceneObject* bar = world().resolve(EN_H_UI_Scrollbar_go);
-  if (auto* scrollbar = bar ? bar->get<engine::Scrollbar>() : nullptr) scrollbar->set_size(health_fraction(Health, Health_orig));
+  if (auto* scrollbar = bar ? bar->get<engine::Scrollbar>() : nullptr)
+    scrollbar->set_size(health_fraction(Health, Health_orig));
   start_routine(EnergyBarUI_blinksIE());
 }
 

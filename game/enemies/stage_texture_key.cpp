@@ -9,7 +9,8 @@ std::string base_name(std::string_view object_name) {
   if (blank != std::string_view::npos) return std::string(object_name.substr(0, blank));
   std::string base(object_name);
   constexpr std::string_view kClone = "(Clone)";
-  for (std::size_t at = base.find(kClone); at != std::string::npos; at = base.find(kClone)) base.erase(at, kClone.size());
+  for (std::size_t at = base.find(kClone); at != std::string::npos; at = base.find(kClone))
+    base.erase(at, kClone.size());
   return base;
 }
 

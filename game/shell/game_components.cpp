@@ -9,6 +9,7 @@
 #include "game/enemies/FlareLight_PlayerAndBulletHit.h"
 #include "game/enemies/Obstacle_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/enemies/ShotSpawnRotation_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/StationaryExplosion.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
@@ -49,6 +50,7 @@ engine::ComponentRegistry game_components() {
   registry.add<FlareLight_PlayerAndBulletHit>("FlareLight_PlayerAndBulletHit");
   registry.add<Obstacle_Behaviour>("Obstacle_Behaviour");
   registry.add<ShotEnemy_Explosive>("ShotEnemy_Explosive");
+  registry.add<ShotSpawnRotation_Behaviour>("ShotSpawnRotation_Behaviour");
   registry.add<ShotSpawn_Autoaim_Behaviour>("ShotSpawn_Autoaim_Behaviour");
   registry.add<StationaryExplosion>("StationaryExplosion");
   registry.add<Tank_Horiz_Mov_Behaviour>("Tank_Horiz_Mov_Behaviour");

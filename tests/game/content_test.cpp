@@ -4,6 +4,7 @@
 // A content mistake fails here, not in a player's game.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -42,6 +43,7 @@
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/Grenade_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
@@ -54,6 +56,7 @@
 #include "game/shell/game_boot.h"
 #include "game/shell/game_components.h"
 #include "game/shell/scene_list.h"
+#include "game/stage/CameraBlocker_Behaviour.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
@@ -203,6 +206,50 @@ TEST_F(ContentTest, EverySceneOfTheListHasItsFile) {
     EXPECT_TRUE(scene(index));
   }
   EXPECT_TRUE(store->scene(game::kPersistentScenePath)) << "the persistent objects";
+}
+
+// Every scene and template file under the resource root, as (resource path, is a scene).
+std::vector<std::pair<std::string, bool>> object_files(const std::filesystem::path& root) {
+  std::vector<std::pair<std::string, bool>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = entry.path().lexically_relative(root).generic_string();
+    const bool scene = relative.size() > 11 && relative.compare(relative.size() - 11, 11, ".scene.json") == 0;
+    const bool animation = relative.size() > 10 && relative.compare(relative.size() - 10, 10, ".anim.json") == 0;
+    const bool json = relative.size() > 5 && relative.compare(relative.size() - 5, 5, ".json") == 0;
+    if (!json || animation) continue;
+    files.emplace_back(relative.substr(0, relative.size() - (scene ? 11 : 5)), scene);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST_F(ContentTest, EveryScrollbarHandleFitsItsSlidingArea) {
+  // The bar places its handle by the handle's anchors; a size of its own would grow it past them.
+  int bars = 0;
+  for (const auto& [path, is_scene] : object_files(store->root())) {
+    std::vector<Placed> placed;
+    if (is_scene) {
+      std::shared_ptr<const engine::SceneDescription> description = store->scene(path);
+      ASSERT_TRUE(description) << path;
+      placed = walk_all(description->objects);
+    } else {
+      const ObjectNode* node = template_node(path);
+      ASSERT_TRUE(node) << path;
+      walk(*node, "", glm::vec3(0.0f), true, placed);
+    }
+    for (const Placed& p : placed) {
+      const auto* bar = component_of<engine::Scrollbar>(*p.node);
+      if (!bar) continue;
+      ++bars;
+      const ObjectNode* handle = child_of(*p.node, bar->handle_path);
+      ASSERT_TRUE(handle) << path << ": " << p.path << ": no handle " << bar->handle_path;
+      const auto* rect = component_of<engine::UiRect>(*handle);
+      ASSERT_TRUE(rect) << path << ": " << p.path << "/" << bar->handle_path;
+      EXPECT_EQ(rect->size, glm::vec2(0.0f)) << path << ": " << p.path << "/" << bar->handle_path;
+    }
+  }
+  EXPECT_GE(bars, 5 * 3 + 2) << "the HUD's bars, the health bars and the countdown";
 }
 
 // --- Stage scenes: what the stage code finds by name and tag -----------------------------------
@@ -583,6 +630,39 @@ TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
   }
 }
 
+TEST_P(StageSceneTest, EveryGateHasItsCameraBlockerWithinReach) {
+  if (fortress()) return;  // the fortress has no gates
+  // The soldier's x when a gate dies falls in one of the stage's two analytics sections (C10).
+  const float checkpoint01[] = {0.0f, -637.0f, -835.0f, -1071.0f, -841.0f};
+  std::vector<const Placed*> blockers;
+  for (const Placed& p : placed) {
+    if (contains(p.node->name, "Camera_Blocker")) blockers.push_back(&p);
+  }
+  for (const Placed& gate : placed) {
+    if (!contains(gate.node->name, "Enemy_Gate")) continue;
+    SCOPED_TRACE(gate.path);
+    EXPECT_EQ(gate.node->tag, "Enemy");
+    // C4: the blocker stands less than 120 units behind its gate, so the gate is awake (the
+    // front trigger runs 120 ahead) by the time the blocker stops the run.
+    const Placed* blocker = nullptr;
+    for (const Placed* candidate : blockers) {
+      if (candidate->position.x > gate.position.x && candidate->position.x < gate.position.x + 120.0f) {
+        blocker = candidate;
+      }
+    }
+    ASSERT_TRUE(blocker) << "C4: no camera blocker within 120 units behind the gate";
+    EXPECT_LE(blocker->position.x, 0.0f) << "C10";
+    EXPECT_GT(blocker->position.x, checkpoint01[GetParam()]) << "C10";
+  }
+  // C5: a boss is not found by the enemies' tags.
+  for (const Placed& p : placed) {
+    if (contains(p.node->name, "Boss")) {
+      EXPECT_NE(p.node->tag, "Enemy") << p.path;
+      EXPECT_NE(p.node->tag, "EnemySoldier") << p.path;
+    }
+  }
+}
+
 class FortressSceneTest : public StageSceneTest {};
 
 TEST_P(FortressSceneTest, SpawnersAndBarriersStandWhereTheWavesNeedThem) {
@@ -733,6 +813,7 @@ TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
   const ObjectNode* blocker = template_node("02_PLAYER_AND_ENEMIES/MISC/Camera_Blocker");
   ASSERT_TRUE(blocker);
   EXPECT_TRUE(contains(blocker->name, "Camera_Blocker"));
+  EXPECT_TRUE(has(*blocker, KIND(game::CameraBlocker_Behaviour)));
   EXPECT_EQ(count_of(*blocker, kVolume), 1);
 }
 
@@ -768,7 +849,7 @@ std::vector<TemplateLookup> template_lookups() {
       {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
       {fx + "ShotEnemy_01", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
       {fx + "ShotEnemy_02", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
-      {fx + "Grenade", "Grenade", {kVolume}, {}},
+      {fx + "Grenade", "Grenade", {kVolume, KIND(game::Grenade_Behaviour)}, {}},
       {fx + "GrenadeExplosion", "GrenadeExplosion", {kVolume}, {}},
       {fx + "ShotEnemyExplosion", "", {kVolume}, {}},
       {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
@@ -848,24 +929,36 @@ TEST_F(ContentTest, EveryOtherRegistryTemplateCarriesWhatItsReadersFind) {
   ASSERT_TRUE(arcade_menu);
   EXPECT_TRUE(has(*child_of(*arcade_menu, "ArcadeCoins_UI"), kText));
   EXPECT_TRUE(has(*child_of(*arcade_menu, "ContinueScrollbar"), kScrollbar));
-  // Enemy shots leave from outside their owner's volume (C6).
-  for (const char* enemy : {"Enemy_Soldier", "Enemy_PSWagen", "Enemy_PanzerS"}) {
-    SCOPED_TRACE(enemy);
-    const ObjectNode* node = template_node(std::string("scenario_gameprefabs/") + enemy);
-    ASSERT_TRUE(node);
-    const engine::SceneObject* built = store->object_template(std::string("scenario_gameprefabs/") + enemy);
+  // Enemy shots leave from outside their owner's volume (C6): every "ShotSpawn" of every enemy
+  // template in the scenario folder, wherever it hangs.
+  int spawns = 0;
+  for (const auto& [path, is_scene] : object_files(store->root())) {
+    if (is_scene || path.rfind("scenario_gameprefabs/Enemy_", 0) != 0) continue;
+    SCOPED_TRACE(path);
+    const engine::SceneObject* built = store->object_template(path);
     ASSERT_TRUE(built);
-    const engine::SceneObject* spawn = built->child("Weapon/ShotSpawn");
-    ASSERT_TRUE(spawn);
     const auto* volume = built->get<engine::TriggerVolume>();
-    ASSERT_TRUE(volume);
-    const glm::vec3 local = glm::vec3(glm::inverse(built->world_matrix()) * glm::vec4(spawn->position(), 1.0f));
-    const glm::vec3 offset = local - volume->center;
-    const bool outside = std::abs(offset.x) > volume->size.x / 2 || std::abs(offset.y) > volume->size.y / 2 ||
-                         std::abs(offset.z) > volume->size.z / 2;
-    EXPECT_TRUE(outside) << "ShotSpawn inside the owner's volume";
-    EXPECT_TRUE(contains(built->name(), enemy));
+    ASSERT_TRUE(volume) << "an enemy carries a contact volume";
+    std::vector<const engine::SceneObject*> stack{built};
+    while (!stack.empty()) {
+      const engine::SceneObject* at = stack.back();
+      stack.pop_back();
+      for (const engine::SceneObject* child : at->children()) stack.push_back(child);
+      if (at->name() != "ShotSpawn") continue;
+      ++spawns;
+      const glm::vec3 local = glm::vec3(glm::inverse(built->world_matrix()) * glm::vec4(at->position(), 1.0f));
+      const glm::vec3 offset = local - volume->center;
+      bool outside = true;
+      if (volume->shape == engine::VolumeShape::Box) {
+        outside = std::abs(offset.x) > volume->size.x / 2 || std::abs(offset.y) > volume->size.y / 2 ||
+                  std::abs(offset.z) > volume->size.z / 2;
+      } else if (volume->shape == engine::VolumeShape::Sphere) {
+        outside = glm::length(offset) > volume->radius;
+      }
+      EXPECT_TRUE(outside) << "a ShotSpawn inside the owner's volume";
+    }
   }
+  EXPECT_GE(spawns, 3);
 }
 
 // --- The registry, filled from the real resource tree -----------------------------------------

@@ -2,8 +2,8 @@
 // health bar, stage-variant textures, and a gate that holds the camera run until it falls.
 #include <ostream>
 #include <set>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -131,10 +131,14 @@ TEST(EnemyKinds, ParametersFollowTheNameAndTheDifficulty) {
     float burst_pause;
   };
   const Expected kinds[] = {
-      {"Enemy_Bunker", false, 105.0f, 4, 0.4f, 1.2f},          {"Enemy_Flak88", false, 105.0f, 1, 2.8f, 0.0f},
-      {"Enemy_MachineGunNest", false, 105.0f, 6, 0.1f, 2.2667f}, {"Enemy_Turret", false, 105.0f, 1, 1.6f, 0.0f},
-      {"Enemy_Tank", false, 105.0f, 1, 2.2667f, 0.0f},          {"Enemy_PanzerS", false, 97.5f, 1, 2.4667f, 0.0f},
-      {"Enemy_PSWagen", false, 97.5f, 3, 0.25f, 2.6667f},       {"Enemy_Gate", false, 2250.0f, 3, 0.3f, 1.0f},
+      {"Enemy_Bunker", false, 105.0f, 4, 0.4f, 1.2f},
+      {"Enemy_Flak88", false, 105.0f, 1, 2.8f, 0.0f},
+      {"Enemy_MachineGunNest", false, 105.0f, 6, 0.1f, 2.2667f},
+      {"Enemy_Turret", false, 105.0f, 1, 1.6f, 0.0f},
+      {"Enemy_Tank", false, 105.0f, 1, 2.2667f, 0.0f},
+      {"Enemy_PanzerS", false, 97.5f, 1, 2.4667f, 0.0f},
+      {"Enemy_PSWagen", false, 97.5f, 3, 0.25f, 2.6667f},
+      {"Enemy_Gate", false, 2250.0f, 3, 0.3f, 1.0f},
   };
   for (const Expected& kind : kinds) {
     engine::SceneObject& enemy = stage.enemy(kind.name, kAhead);
@@ -394,7 +398,7 @@ TEST(GateAndBlocker, BlockerStopsTheRunAndTheGatesFallRestartsItFasterWithItsNea
   game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
   const glm::vec3 gate_at{-100.0f, 0.0f, 0.0f};
   engine::SceneObject& gate = stage.enemy("Enemy_Gate", gate_at);
-  stage.enemy("Enemy_Turret", gate_at + glm::vec3(10.0f, 0.0f, 8.0f));   // behind the gate
+  stage.enemy("Enemy_Turret", gate_at + glm::vec3(10.0f, 0.0f, 8.0f));       // behind the gate
   stage.enemy("Enemy_Turret (1)", gate_at + glm::vec3(-4.9f, 0.0f, -8.0f));  // just ahead
   stage.enemy("Enemy_Turret (2)", gate_at + glm::vec3(-5.0f, 0.0f, 12.0f));  // far enough ahead
   engine::SceneObject& blocker = stage.world.create_object("Camera_Blocker");
@@ -447,10 +451,8 @@ TEST(StageTexture, KeyIsTheBaseNameTheSceneIndexAndD) {
     const char* key;
   };
   const Case cases[] = {
-      {"Enemy_Soldier (3)", 2, "Enemy_Soldier_02_D"},
-      {"Enemy_Tank(Clone)", 4, "Enemy_Tank_04_D"},
-      {"Enemy_Tank(Clone)(Clone)", 5, "Enemy_Tank_05_D"},
-      {"Enemy_Bunker", 1, "Enemy_Bunker_01_D"},
+      {"Enemy_Soldier (3)", 2, "Enemy_Soldier_02_D"},     {"Enemy_Tank(Clone)", 4, "Enemy_Tank_04_D"},
+      {"Enemy_Tank(Clone)(Clone)", 5, "Enemy_Tank_05_D"}, {"Enemy_Bunker", 1, "Enemy_Bunker_01_D"},
       {"Enemy_Gate (1)(Clone)", 3, "Enemy_Gate_03_D"},
   };
   for (const Case& c : cases) EXPECT_EQ(game::stage_texture_key(c.name, c.scene), c.key) << c.name;

@@ -8,19 +8,20 @@
 #include <string>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
 #include <gtest/gtest.h>
+#include <glm/mat4x4.hpp>
 
 #include "engine/physics/rigid_body.h"
-#include "engine/resources/object_node.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/render/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/resources/object_node.h"
 #include "engine/resources/resource_store.h"
 #include "engine/standard_systems.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
@@ -35,8 +36,9 @@
 
 namespace {
 
-constexpr const char* kKinds[] = {"Enemy_Bunker", "Enemy_Flak88", "Enemy_MachineGunNest", "Enemy_Turret", "Enemy_Tank",
-                                  "Enemy_PanzerS", "Enemy_PSWagen", "Enemy_Gate", "Enemy_Soldier"};
+constexpr const char* kKinds[] = {"Enemy_Bunker",  "Enemy_Flak88", "Enemy_MachineGunNest",
+                                  "Enemy_Turret",  "Enemy_Tank",   "Enemy_PanzerS",
+                                  "Enemy_PSWagen", "Enemy_Gate",   "Enemy_Soldier"};
 
 class EnemyContentTest : public ::testing::Test {
  protected:
@@ -109,7 +111,8 @@ TEST_F(EnemyContentTest, EveryKindCarriesWhatTheEnemyCodeFinds) {
       }
       const auto* animator = enemy.get<engine::Animator>();
       ASSERT_TRUE(animator);
-      for (const char* name : {"IsRunning", "IsIdleing", "IsDying01", "IsDying02", "IsDying03", "IsDying04", "IsDying05"}) {
+      for (const char* name :
+           {"IsRunning", "IsIdleing", "IsDying01", "IsDying02", "IsDying03", "IsDying04", "IsDying05"}) {
         EXPECT_EQ(animator->bools().count(name), 1u) << name;
       }
       EXPECT_TRUE(enemy.get<game::ShotSpawn_Autoaim_Behaviour>());
@@ -174,6 +177,16 @@ TEST_F(EnemyContentTest, HealthBarIsAScrollbarWithAHandleOnItsOwnCanvasBelowTheH
   EXPECT_EQ(scrollbar->get<engine::Scrollbar>()->handle(), handle);
   ASSERT_TRUE(handle->get<engine::Image>());
   EXPECT_FALSE(handle->get<engine::Image>()->accepts_pointer) << "bars must not swallow presses meant for the pad";
+  // Half health: the handle covers half the bar's inside and stays within the bar.
+  scrollbar->get<engine::Scrollbar>()->set_size(0.5f);
+  const engine::ScreenRect outer = scrollbar->get<engine::UiRect>()->screen_rect();
+  const engine::ScreenRect inner = handle->get<engine::UiRect>()->screen_rect();
+  EXPECT_EQ(outer.size(), glm::vec2(90.0f, 25.0f));
+  EXPECT_GE(inner.min.x, outer.min.x);
+  EXPECT_GE(inner.min.y, outer.min.y);
+  EXPECT_LE(inner.max.x, outer.max.x);
+  EXPECT_LE(inner.max.y, outer.max.y);
+  EXPECT_NEAR(inner.size().x, outer.size().x / 2.0f, 4.0f);
 }
 
 TEST_F(EnemyContentTest, RewardsArePickupsOfTheirKind) {

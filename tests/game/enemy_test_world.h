@@ -67,7 +67,10 @@ class EnemyTestWorld {
 
     RS_Manager::ShotEnemy_00 = bullet_template().id();
     RS_Manager::EN_H_DisplayerUI = bar_template().id();
-    RS_Manager::StationaryEnemyExplosion = blast_template().id();
+    RS_Manager::StationaryEnemyExplosion = blast_template("StationaryEnemyExplosion").id();
+    engine::SceneObject& shell_blast = blast_template("ShotEnemyExplosion");
+    shell_blast.add<engine::TriggerVolume>().size = glm::vec3(7.0f);
+    RS_Manager::ShotEnemyExplosion = shell_blast.id();
     for (const char* reward : {"Rewards_AdrenalineBox", "Rewards_Gold", "Rewards_Power"}) {
       engine::SceneObject& pickup = world.create_template(reward);
       pickup.set_tag("Reward");
@@ -93,12 +96,13 @@ class EnemyTestWorld {
     weapon.add<engine::MeshRenderer>();
     engine::SceneObject& spawn = world.create_object("ShotSpawn", &weapon);
     spawn.set_local_position({4.0f, 1.0f, 0.0f});  // ahead of the muzzle, outside the volume
-    spawn.set_local_euler({0.0f, 90.0f, 0.0f});     // shots fly towards +x, at the soldier
+    spawn.set_local_euler({0.0f, 90.0f, 0.0f});    // shots fly towards +x, at the soldier
     if (soldier) {
       for (const char* part : {"Mesh_Body", "Mesh_Equip", "Mesh_Head"}) {
         world.create_object(part, &root).add<engine::MeshRenderer>();
       }
-      root.add<engine::Animator>().parameters = "IsRunning, IsIdleing, IsDying01, IsDying02, IsDying03, IsDying04, IsDying05";
+      root.add<engine::Animator>().parameters =
+          "IsRunning, IsIdleing, IsDying01, IsDying02, IsDying03, IsDying04, IsDying05";
       root.add<ShotSpawn_Autoaim_Behaviour>();
     }
     root.add<Enemy_Behaviour>();
@@ -180,13 +184,13 @@ class EnemyTestWorld {
     fill.anchor_max = glm::vec2(1.0f);
     fill.size = glm::vec2(0.0f);
     engine::SceneObject& handle = world.create_object("Handle", &area);
-    handle.add<engine::UiRect>();
+    handle.add<engine::UiRect>().size = glm::vec2(0.0f);  // the bar's anchors alone size it
     handle.add<engine::Image>().color = {1.0f, 0.0f, 0.0f, 1.0f};
     return root;
   }
 
-  engine::SceneObject& blast_template() {
-    engine::SceneObject& blast = world.create_template("StationaryEnemyExplosion");
+  engine::SceneObject& blast_template(const char* name) {
+    engine::SceneObject& blast = world.create_template(name);
     blast.add<StationaryExplosion>();
     return blast;
   }

@@ -5,20 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/game/program_run.h"
+
 namespace {
 
-std::string read_file(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using game::testing::read_file;
 
 TEST(HeadlessFireTest, HoldingThePadFiresTheRifle) {
   const std::filesystem::path folder =

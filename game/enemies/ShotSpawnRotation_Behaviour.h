@@ -1,0 +1,23 @@
+#pragma once
+// Swings a shot spawn (or the weapon that carries it) about its own up axis, out and back, so
+// that its shots fan out: 40 degrees per second for 0.1 s each way, 300 on a gate's weapon (an
+// object whose parent is the gate). It sweeps also while the stage is paused.
+#include <string>
+
+#include "engine/behaviour.h"
+
+namespace game {
+
+class ShotSpawnRotation_Behaviour : public engine::ComponentOf<ShotSpawnRotation_Behaviour, engine::Behaviour> {
+ public:
+  bool RotatesInOneDirection = true;
+  float RotationCounter = 0.0f;  // seconds on the outward swing
+  float RotationSpeed = 30.0f;   // degrees per second
+  std::string _parentName;
+
+  void on_start() override;
+  void on_update() override;
+  void _shotSpawnRotation();
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The program run headless through stage 1's first stretch, the pad held and every tutorial
+// closed: the camera blocker stops the run in front of the gate, and the gate's fall sets it
+// going again 1.5 units a second faster and sways the camera; the soldier runs over the power
+// pickup the gate leaves.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/game/program_run.h"
+
+namespace {
+
+using game::testing::read_file;
+
+class GateRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream script(folder / "play.txt");
+    script << "6.0 click Ok_Button\n6.5 down 0.5 0.15\n";
+    // Each later tutorial (the hit combo, gold, power, the grenade) is closed a moment after it opens.
+    for (int second = 12; second < 90; ++second) script << second << ".5 click Ok_Button\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // The state dump after `seconds` of the run, and its log in `log`.
+  nlohmann::json run(int seconds, std::string& log) {
+    const std::filesystem::path dump = folder / "state.json";
+    const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
+                                "/app/hedgerow --headless --scene 1 --seconds " +
+                                std::to_string(seconds) + " --data-dir " + (folder / "data").string() + " --input " +
+                                (folder / "play.txt").string() + " --log " + (folder / "log.txt").string() +
+                                " --dump-state " + dump.string() + " >" + (folder / "out.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << read_file(folder / "out.txt");
+    log = read_file(folder / "log.txt");
+    return nlohmann::json::parse(read_file(dump));
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("hedgerow_gate_run_" + std::to_string(getpid()));
+};
+
+TEST_F(GateRunTest, TheBlockerHoldsTheRunUntilTheGateFallsThenItRunsFasterAndSways) {
+  std::string log;
+  const nlohmann::json held = run(40, log);
+  const nlohmann::json& at_gate = held["statics"];
+  ASSERT_TRUE(at_gate["ST_Manager.Player01IsOnStage"].get<bool>());
+  EXPECT_TRUE(at_gate["ST_Manager.CamBlockIsBeenHit"].get<bool>()) << "the soldier reached the blocker";
+  EXPECT_FALSE(at_gate["ST_Manager.CameraIsMoving"].get<bool>());
+  EXPECT_TRUE(at_gate["ST_Manager.GateIsOnStage"].get<bool>());
+  EXPECT_FLOAT_EQ(at_gate["ST_Manager.CameraNormalSpeed"].get<float>(), 9.0f);
+  EXPECT_EQ(log.find("Camera changing Position"), std::string::npos);
+  EXPECT_EQ(at_gate["Player_Manager.Power"].get<int>(), 20);
+
+  const nlohmann::json released = run(60, log);
+  const nlohmann::json& after = released["statics"];
+  EXPECT_FALSE(after["ST_Manager.GateIsOnStage"].get<bool>());
+  EXPECT_FALSE(after["ST_Manager.CamBlockIsBeenHit"].get<bool>());
+  EXPECT_TRUE(after["ST_Manager.CameraIsMoving"].get<bool>());
+  EXPECT_FLOAT_EQ(after["ST_Manager.CameraNormalSpeed"].get<float>(), 10.5f);
+  EXPECT_NE(log.find("Camera changing Position"), std::string::npos) << "the camera sways";
+  EXPECT_EQ(after["Player_Manager.Power"].get<int>(), 25) << "the soldier ran over the power pickup the gate left";
+}
+
+}  // namespace
