@@ -16,13 +16,14 @@ namespace engine {
 inline constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 
 struct TextLine {
-  std::string_view text;  // part of the text broken; no "\n", no spaces at a wrapped end
+  std::string_view text;  // part of the text broken, without its "\n"
   float width = 0.0f;     // at the size broken at
 };
 
-// The lines of UTF-8 text at a font size. Words are split at spaces and go on the line as long
-// as it stays within max_width; a word wider than max_width has a line to itself. An empty
-// text is one empty line.
+// The lines of UTF-8 text at a font size. With a max_width, words are split at spaces and go
+// on the line as long as it stays within max_width, and the spaces at the ends of the lines
+// are dropped; a word wider than max_width has a line to itself. An empty text is one empty
+// line.
 std::vector<TextLine> break_lines(const FontMetrics& metrics, std::string_view text, float size,
                                   float max_width = kNoWrap);
 
