@@ -1,7 +1,7 @@
 // The program run headless through stage 1's first stretch, the pad held and every tutorial
 // closed: the camera blocker stops the run in front of the gate, and the gate's fall sets it
 // going again 1.5 units a second faster and sways the camera; the soldier runs over the power
-// pickup the gate leaves.
+// pickup the gate leaves. On the way the enemies take hits into the combo and hit back.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -57,6 +57,10 @@ TEST_F(GateRunTest, TheBlockerHoldsTheRunUntilTheGateFallsThenItRunsFasterAndSwa
   EXPECT_FLOAT_EQ(at_gate["ST_Manager.CameraNormalSpeed"].get<float>(), 9.0f);
   EXPECT_EQ(log.find("Camera changing Position"), std::string::npos);
   EXPECT_EQ(at_gate["Player_Manager.Power"].get<int>(), 20);
+  // On the way the enemies woke, took the rifle's hits into the combo and hit back.
+  EXPECT_NE(log.find("HitsCounter gets active"), std::string::npos);
+  EXPECT_LT(at_gate["Player_Manager.AdrenalineFloat"].get<float>(), 200.0f)
+      << "enemy bullets and shells cost adrenaline";
 
   const nlohmann::json released = run(60, log);
   const nlohmann::json& after = released["statics"];
