@@ -157,6 +157,25 @@ class UiScreenshotTest : public ::testing::Test {
     return box;
   }
 
+  // Runs of neighbouring rows with ink that passes a test, as [lowest, highest] from the bottom.
+  template <class Test>
+  static std::vector<glm::ivec2> ink_bands(const std::vector<std::uint8_t>& frame, Test test) {
+    std::vector<glm::ivec2> bands;
+    for (int y = 0; y < kHeight; ++y) {
+      bool inked = false;
+      for (int x = 0; x < kWidth && !inked; ++x) {
+        inked = test(pixel(frame, {static_cast<float>(x), static_cast<float>(y)}));
+      }
+      if (!inked) continue;
+      if (!bands.empty() && bands.back().y == y - 1) {
+        bands.back().y = y;
+      } else {
+        bands.push_back({y, y});
+      }
+    }
+    return bands;
+  }
+
   static bool is_background(Rgb p) {
     return std::abs(p.r - channel(kBackground.r)) <= 2 && std::abs(p.g - channel(kBackground.g)) <= 2 &&
            std::abs(p.b - channel(kBackground.b)) <= 2;
@@ -344,6 +363,33 @@ TEST_F(UiScreenshotTest, BestFitTextFillsItsBoxAndOutlineSurroundsIt) {
   EXPECT_GT(drawn.max.x - drawn.min.x, 240);
   EXPECT_GT(ink(frame, is_white).count, 500);
   EXPECT_GT(ink(frame, [](Rgb p) { return p.r < 25 && p.g < 25 && p.b < 25; }).count, 300);
+}
+
+// Two words too wide together for the rectangle draw as two lines: two bands of ink a line
+// apart, centred in the rectangle as one block. With wrap off they stay on one line.
+TEST_F(UiScreenshotTest, AWrappedLabelDrawsItsLinesInTwoBands) {
+  engine::SceneObject& root = canvas("Canvas");
+  const glm::vec2 min{100, 40};
+  const glm::vec2 size{120, 160};
+  engine::Text& text = label("Label", root, min, size, "HOLD FAST");
+  text.font_size = 32;
+  ASSERT_GT(platform::measure_text(*font_, "HOLD FAST", 32).x, size.x);
+  ASSERT_LT(platform::measure_text(*font_, "HOLD", 32).x, size.x);
+
+  const std::vector<std::uint8_t> frame = draw();
+  const std::vector<glm::ivec2> bands = ink_bands(frame, [](Rgb p) { return !is_background(p); });
+  ASSERT_EQ(bands.size(), 2u);
+  const float line_height = ui_->metrics().line_height(32);
+  for (const glm::ivec2 band : bands) EXPECT_NEAR(band.y - band.x + 1, 23, 4);  // capitals 32 px tall
+  EXPECT_NEAR(bands[1].x - bands[0].x, line_height, 2);
+  EXPECT_GT(bands[1].x - bands[0].y, 8);
+  EXPECT_NEAR((bands[0].x + bands[1].y) * 0.5f, min.y + size.y * 0.5f, 8);
+  const InkBox box = ink(frame, [](Rgb p) { return !is_background(p); });
+  EXPECT_GE(box.min.x, min.x);
+  EXPECT_LE(box.max.x, min.x + size.x);
+
+  text.wrap = false;
+  EXPECT_EQ(ink_bands(draw(), [](Rgb p) { return !is_background(p); }).size(), 1u);
 }
 
 // Later siblings lie over earlier ones, a canvas of higher sort order over one of lower order
