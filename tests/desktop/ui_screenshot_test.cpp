@@ -29,6 +29,7 @@
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/desktop/ui_renderer.h"
+#include "platform/scratch_folder.h"
 
 namespace {
 
@@ -113,14 +114,13 @@ class UiScreenshotTest : public ::testing::Test {
     return label;
   }
 
-  // A resource root holding "ui/quads", a 2 x 2 RGB PNG, rows from the top: red, green /
-  // blue, white.
-  static std::filesystem::path quads_root() {
-    const std::filesystem::path root = std::filesystem::path(HEDGEROW_TEST_BINARY_DIR) / "ui_screenshot_resources";
-    std::filesystem::create_directories(root / "ui");
+  // Makes scratch a resource root holding "ui/quads", a 2 x 2 RGB PNG, rows from the top:
+  // red, green / blue, white.
+  static std::filesystem::path quads_root(const ScratchFolder& scratch) {
+    std::filesystem::create_directories(scratch.path("ui"));
     const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-    EXPECT_TRUE(stbi_write_png((root / "ui" / "quads.png").c_str(), 2, 2, 3, rgb, 6));
-    return root;
+    EXPECT_TRUE(stbi_write_png(scratch.path("ui/quads.png").c_str(), 2, 2, 3, rgb, 6));
+    return scratch.path();
   }
 
   std::vector<std::uint8_t> draw() {
@@ -213,7 +213,8 @@ TEST_F(UiScreenshotTest, ImageFillsItsRectangleScaledByTheCanvas) {
 // A sprite from a 3-channel PNG in the resource store shows its texels tinted by the image's
 // colour, the right way up: the PNG's top row (red) at the top of the rectangle.
 TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
-  engine::ResourceStore store(quads_root(), world_, engine::ComponentRegistry{});
+  const ScratchFolder scratch;
+  engine::ResourceStore store(quads_root(scratch), world_, engine::ComponentRegistry{});
   std::shared_ptr<const engine::Sprite> sprite = store.sprite("ui/quads");
   ASSERT_TRUE(sprite) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
 
@@ -233,7 +234,8 @@ TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
 // frame on a box (the scene's repeating copy), as a sprite and as a sprite of one texel (the
 // UI's clamped copy), it shows its texels in each, and the next frame draws the same.
 TEST_F(UiScreenshotTest, StoreTextureDrawsInSceneAndUiWithoutKeepingPixels) {
-  engine::ResourceStore store(quads_root(), world_, engine::ComponentRegistry{});
+  const ScratchFolder scratch;
+  engine::ResourceStore store(quads_root(scratch), world_, engine::ComponentRegistry{});
   std::shared_ptr<const engine::Sprite> whole = store.sprite("ui/quads");
   ASSERT_TRUE(whole) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
   engine::SceneObject& box = world_.create_object("Box");
