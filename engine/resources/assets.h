@@ -13,13 +13,21 @@ namespace engine {
 
 class SceneObject;
 
-// An RGBA8 image, rows from the top.
+// An RGBA8 image, rows from the top. One read from a file keeps the PNG's bytes, not its
+// pixels: a renderer decodes them (decoded_pixels) only while it uploads the texture, so
+// pictures not yet drawn wait at their compressed size and the GPU copy is the only decoded
+// one. One made in code holds its pixels.
 struct Texture {
   std::string path;
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> pixels;  // made in code
+  std::string png;                   // read from a file, checked to decode to width x height
 };
+
+// The texture's RGBA8 pixels: decoded from its PNG, or a copy of its own; empty when it has
+// neither or they do not fill width x height.
+std::vector<std::uint8_t> decoded_pixels(const Texture& texture);
 
 // A picture for UI images: a texture and the rectangle of it to show (pixels, from bottom-left).
 struct Sprite {

@@ -30,6 +30,17 @@ auto asset_reader(std::string_view path) {
   };
 }
 
+// Checks that the PNG decodes and notes its size, then keeps the file's bytes in place of the
+// pixels (see Texture).
+bool read_texture(std::string_view bytes, Texture& texture, std::string& error) {
+  Texture decoded;
+  if (!read_png(bytes, decoded, error)) return false;
+  texture.width = decoded.width;
+  texture.height = decoded.height;
+  texture.png.assign(bytes);
+  return true;
+}
+
 // The kinds an untyped load tries, in order.
 constexpr ResourceKind kUntypedKinds[] = {ResourceKind::Template, ResourceKind::Texture, ResourceKind::AudioClip,
                                           ResourceKind::Animation};
@@ -75,7 +86,7 @@ std::shared_ptr<const A> ResourceStore::load_file(Cache<A>& cache, std::string_v
 }
 
 std::shared_ptr<const Texture> ResourceStore::texture(std::string_view path) {
-  return load_file(textures_, path, ResourceKind::Texture, asset_reader<Texture, read_png>(path));
+  return load_file(textures_, path, ResourceKind::Texture, asset_reader<Texture, read_texture>(path));
 }
 
 std::shared_ptr<const Sprite> ResourceStore::sprite(std::string_view path) {

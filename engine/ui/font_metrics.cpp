@@ -1,6 +1,6 @@
 #include "engine/ui/font_metrics.h"
 
-#include <algorithm>
+#include "engine/ui/text_lines.h"
 
 namespace engine {
 
@@ -32,21 +32,7 @@ const FontMetrics& approximate_font_metrics() {
 }
 
 glm::vec2 measure_text(const FontMetrics& metrics, std::string_view text, float size) {
-  float widest = 0.0f;
-  float line = 0.0f;
-  int lines = 1;
-  while (!text.empty()) {
-    const char32_t character = take_character(text);
-    if (character == U'\n') {
-      widest = std::max(widest, line);
-      line = 0.0f;
-      ++lines;
-    } else {
-      line += metrics.advance(character, size);
-    }
-  }
-  widest = std::max(widest, line);
-  return {widest, static_cast<float>(lines) * metrics.line_height(size)};
+  return lines_extent(metrics, break_lines(metrics, text, size), size);
 }
 
 }  // namespace engine

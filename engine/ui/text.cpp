@@ -17,17 +17,13 @@ constexpr std::array<const char*, 9> kAlignmentNames{
 int row(TextAlignment alignment) { return static_cast<int>(alignment) / 3; }
 int column(TextAlignment alignment) { return static_cast<int>(alignment) % 3; }
 
-bool fits(const FontMetrics& metrics, std::string_view text, int size, glm::vec2 box) {
-  const glm::vec2 extent = measure_text(metrics, text, static_cast<float>(size));
-  return extent.x <= box.x && extent.y <= box.y;
-}
-
 }  // namespace
 
 void Text::reflect(FieldVisitor& fields) {
   fields.field("text", text);
   fields.field("color", color);
   fields.field("font_size", font_size);
+  fields.field("wrap", wrap);
   fields.field("best_fit", best_fit);
   fields.field("min_size", min_size);
   fields.field("max_size", max_size);
@@ -41,13 +37,15 @@ void Text::reflect(FieldVisitor& fields) {
 int Text::fitted_size(const FontMetrics& metrics, glm::vec2 box) const {
   if (!best_fit) return font_size;
   const int smallest = std::max(1, std::min(min_size, max_size));
-  // Text grows with its size, so the largest fitting size is found by halving the range.
+  // Text grows with its size (and wraps onto more lines), so the largest fitting size is found
+  // by halving the range.
   int fitting = smallest;
   int low = smallest + 1;
   int high = std::max(smallest, max_size);
   while (low <= high) {
     const int middle = low + (high - low) / 2;
-    if (fits(metrics, text, middle, box)) {
+    const glm::vec2 extent = lines_extent(metrics, lines(metrics, middle, box.x), static_cast<float>(middle));
+    if (fits_within(extent.x, box.x) && fits_within(extent.y, box.y)) {
       fitting = middle;
       low = middle + 1;
     } else {
@@ -55,6 +53,10 @@ int Text::fitted_size(const FontMetrics& metrics, glm::vec2 box) const {
     }
   }
   return fitting;
+}
+
+std::vector<TextLine> Text::lines(const FontMetrics& metrics, int size, float box_width) const {
+  return break_lines(metrics, text, static_cast<float>(size), wrap ? box_width : kNoWrap);
 }
 
 const char* alignment_name(TextAlignment alignment) { return kAlignmentNames[static_cast<std::size_t>(alignment)]; }

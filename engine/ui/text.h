@@ -1,10 +1,12 @@
 #pragma once
 // A text label drawn in its element's rectangle: UTF-8 text ("\n" starts a new line), colour,
-// font size in canvas units, alignment, and an optional outline in its own colour. With best
-// fit on, the label takes the largest size from min_size to max_size at which every line fits
-// the rectangle (min_size when none does).
+// font size in canvas units, alignment, and an optional outline in its own colour. With wrap
+// on, words flow onto further lines to stay within the rectangle's width; a word wider than
+// that keeps a line to itself. With best fit on, the label takes the largest size from
+// min_size to max_size at which its lines fit the rectangle (min_size when none does).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -12,6 +14,7 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/ui/font_metrics.h"
+#include "engine/ui/text_lines.h"
 
 namespace engine {
 
@@ -27,6 +30,7 @@ class Text : public ComponentOf<Text> {
   std::string text;
   Color color;
   int font_size = 14;
+  bool wrap = true;  // off for one-line labels, such as counters
   bool best_fit = false;
   int min_size = 10;
   int max_size = 40;
@@ -38,6 +42,8 @@ class Text : public ComponentOf<Text> {
 
   // The size the label is drawn at in a rectangle of box canvas units.
   int fitted_size(const FontMetrics& metrics, glm::vec2 box) const;
+  // The lines the label is drawn in at size, in a rectangle box_width canvas units wide.
+  std::vector<TextLine> lines(const FontMetrics& metrics, int size, float box_width) const;
 };
 
 // "UpperLeft" ... "LowerRight"; an unknown name leaves alignment as it was and returns false.

@@ -1,7 +1,6 @@
 #include "platform/desktop/text_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/desktop/font.h"
 
@@ -82,15 +81,6 @@ std::vector<GlyphQuad> layout_text(Font& font, std::string_view text, float size
                      {glyph.u1, glyph.v1}});
   });
   return quads;
-}
-
-float best_fit_size(Font& font, std::string_view text, glm::vec2 box, float min_size, float max_size) {
-  // Text grows in proportion to its size, so measure once and scale.
-  const glm::vec2 at_one = measure_text(font, text, 1.0f);
-  float fit = max_size;
-  if (at_one.x > 0.0f) fit = std::min(fit, box.x / at_one.x);
-  if (at_one.y > 0.0f) fit = std::min(fit, box.y / at_one.y);
-  return std::max(min_size, std::floor(fit + 1e-4f));
 }
 
 }  // namespace platform

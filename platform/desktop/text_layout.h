@@ -21,8 +21,4 @@ glm::vec2 measure_text(Font& font, std::string_view text, float size);
 // Glyph quads for text whose first line's box has its top-left corner at top_left.
 std::vector<GlyphQuad> layout_text(Font& font, std::string_view text, float size, glm::vec2 top_left);
 
-// The largest whole size from min_size to max_size at which text fits box; min_size when it
-// does not fit even then.
-float best_fit_size(Font& font, std::string_view text, glm::vec2 box, float min_size, float max_size);
-
 }  // namespace platform

@@ -36,20 +36,20 @@ TextureCache::~TextureCache() {
 }
 
 GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) {
-  const bool usable = texture && texture->width > 0 && texture->height > 0 &&
-                      texture->pixels.size() >= static_cast<std::size_t>(texture->width) * texture->height * 4;
-  if (!usable) return white_;
-  Entry& entry = entries_[texture.get()];
-  // Same address but a different (newer) texture: the old one was freed, upload again.
-  if (entry.name && entry.source.lock() != texture) {
-    glDeleteTextures(1, &entry.name);
-    entry.name = 0;
+  if (!texture) return white_;
+  const auto found = entries_.find(texture.get());
+  if (found != entries_.end()) {
+    if (found->second.source.lock() == texture) return found->second.name;
+    // Same address but a different (newer) texture: the old one was freed.
+    glDeleteTextures(1, &found->second.name);
+    entries_.erase(found);
   }
-  if (!entry.name) {
-    entry.source = texture;
-    entry.name = upload(texture->width, texture->height, texture->pixels.data(), wrap_);
-  }
-  return entry.name;
+  // Decoded for the upload only: the driver keeps its own copy.
+  const std::vector<std::uint8_t> pixels = engine::decoded_pixels(*texture);
+  if (pixels.empty()) return white_;
+  const GLuint name = upload(texture->width, texture->height, pixels.data(), wrap_);
+  entries_.emplace(texture.get(), Entry{texture, name});
+  return name;
 }
 
 void TextureCache::release_unused() {

@@ -1,6 +1,7 @@
 #pragma once
-// GL copies of the engine's textures: each texture is uploaded the first time it is drawn and
-// kept while the engine still holds it. Untextured drawing samples a 1x1 white texture.
+// GL copies of the engine's textures: each texture is decoded and uploaded the first time it
+// is drawn and kept while the engine still holds it. Untextured drawing, and a texture with no
+// usable pixels, sample a 1x1 white texture.
 // Scene textures repeat (texture offsets scroll them); UI sprites clamp at their edges.
 #include <memory>
 #include <unordered_map>

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_lines.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/world.h"
 #include "platform/desktop/font.h"
@@ -164,9 +165,12 @@ UiDrawStats UiRenderer::draw(const engine::World& world, int width, int height) 
     } else if (item.text && !item.text->text.empty()) {
       const bool outline = item.text->outline && item.outline_color.a > 0.0f;
       if (item.color.a <= 0.0f && !outline) continue;
-      add_text(item.text->text, item.rect.min, item.rect.max,
-               static_cast<float>(item.font_size) * item.pixels_per_unit.y, item.text->alignment, item.color,
-               outline ? &item.outline_color : nullptr);
+      // Broken in canvas units, as the layout fitted the size, so both take the same lines.
+      const float across = item.pixels_per_unit.x;
+      const float canvas_width = across > 0.0f ? (item.rect.max.x - item.rect.min.x) / across : 0.0f;
+      add_lines(item.text->lines(metrics(), item.font_size, canvas_width), item.rect.min, item.rect.max,
+                static_cast<float>(item.font_size) * item.pixels_per_unit.y, item.text->alignment, item.color,
+                outline ? &item.outline_color : nullptr);
       ++stats.items;
     }
   }
@@ -227,6 +231,14 @@ void UiRenderer::add_text(std::string_view text, glm::vec2 min, glm::vec2 max, f
                           engine::TextAlignment alignment, const engine::Color& color,
                           const engine::Color* outline_color) {
   if (text.empty() || pixel_size <= 0.0f) return;
+  add_lines(engine::break_lines(metrics(), text, pixel_size, max.x - min.x), min, max, pixel_size, alignment, color,
+            outline_color);
+}
+
+void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2 min, glm::vec2 max, float pixel_size,
+                           engine::TextAlignment alignment, const engine::Color& color,
+                           const engine::Color* outline_color) {
+  if (pixel_size <= 0.0f) return;
   if (!font_) {
     if (!no_font_logged_) engine::log("UI: no DejaVu Sans font installed (fonts-dejavu-core); text is not drawn");
     no_font_logged_ = true;
@@ -248,22 +260,17 @@ void UiRenderer::add_text(std::string_view text, glm::vec2 min, glm::vec2 max, f
     set_color(style.outline, *outline_color);
   }
   const glm::vec2 size = max - min;
-  const float line_height = font_->line_height() * scale;
-  const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-  const float block = lines * line_height;
+  const float line_height = metrics().line_height(pixel_size);
+  const float block = static_cast<float>(lines.size()) * line_height;
   const float h_fraction = engine::horizontal_fraction(alignment);
   float top = min.y + (size.y - block) * engine::vertical_fraction(alignment) + block;
-  // Each line is placed across the rectangle on its own.
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t stop = text.find('\n', start);
-    if (stop == std::string_view::npos) stop = text.size();
-    const std::string_view line = text.substr(start, stop - start);
-    const float left = min.x + (size.x - measure_text(*font_, line, pixel_size).x) * h_fraction;
-    for (const GlyphQuad& quad : layout_text(*font_, line, pixel_size, {left, top})) {
+  // Each line is placed across the rectangle on its own, by its width as drawn.
+  for (const engine::TextLine& line : lines) {
+    const float left = min.x + (size.x - measure_text(*font_, line.text, pixel_size).x) * h_fraction;
+    for (const GlyphQuad& quad : layout_text(*font_, line.text, pixel_size, {left, top})) {
       add_quad(quad.min, quad.max, quad.uv_min, quad.uv_max, style);
     }
     top -= line_height;
-    start = stop + 1;
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the world's UI over the frame, in the order of engine::ui_draw_list: images (a sprite
-// tinted by its colour, or a plain colour fill) and text labels (best-fit size, alignment,
-// outline) from one distance-field font. Consecutive images with one texture share a draw
-// call, and so do consecutive text labels.
+// tinted by its colour, or a plain colour fill) and text labels (best-fit size, wrapped lines,
+// alignment, outline) from one distance-field font. Consecutive images with one texture share
+// a draw call, and so do consecutive text labels.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +15,7 @@
 #include "engine/resources/assets.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_lines.h"
 #include "platform/desktop/gl_shader.h"
 #include "platform/desktop/texture_cache.h"
 
@@ -61,8 +62,8 @@ class UiRenderer {
   void begin(int width, int height);
   void add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& color,
                 const std::shared_ptr<const engine::Sprite>& sprite = nullptr);
-  // A label at pixel_size placed in the rectangle by alignment; with an outline when
-  // outline_color is given.
+  // A label at pixel_size placed in the rectangle by alignment, its words wrapped to the
+  // rectangle's width; with an outline when outline_color is given.
   void add_text(std::string_view text, glm::vec2 min, glm::vec2 max, float pixel_size, engine::TextAlignment alignment,
                 const engine::Color& color, const engine::Color* outline_color = nullptr);
   int end();
@@ -79,6 +80,9 @@ class UiRenderer {
   enum class Queued { Images, Text };
 
   UiRenderer(Font* font, std::unique_ptr<GlShader> image_shader, std::unique_ptr<GlShader> text_shader);
+  // Lines already broken, stacked a line height apart and placed like add_text's.
+  void add_lines(const std::vector<engine::TextLine>& lines, glm::vec2 min, glm::vec2 max, float pixel_size,
+                 engine::TextAlignment alignment, const engine::Color& color, const engine::Color* outline_color);
   void add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, const Vertex& style);
   // Draws the queued vertices; returns the draw calls made (0 or 1).
   int flush();

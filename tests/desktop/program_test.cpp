@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "platform/scratch_folder.h"
+
 namespace {
 
 struct Outcome {
@@ -47,7 +49,8 @@ Outcome run_hedgerow(const std::string& environment, const std::string& argument
 constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
 
 TEST(ProgramTest, ScreenshotWritesThePictureOffscreenEvenWithoutADisplay) {
-  const std::string file = (std::filesystem::temp_directory_path() / "hedgerow_program_test.png").string();
+  const ScratchFolder scratch;
+  const std::string file = scratch.path("picture.png");
   for (const char* environment : {"SDL_VIDEODRIVER=offscreen", kNoDisplay}) {
     std::filesystem::remove(file);
     const Outcome outcome = run_hedgerow(environment, "--scene 1 --seconds 0.5 --screenshot " + file);
@@ -62,11 +65,10 @@ TEST(ProgramTest, ScreenshotWritesThePictureOffscreenEvenWithoutADisplay) {
 // In a window the game advances in fixed steps as real time passes and stops after exactly
 // the steps of --seconds, with an input script replayed on the way.
 TEST(ProgramTest, WindowRunsFixedStepsInRealTimeWithAnInputScript) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path();
-  const std::string script = (folder / "hedgerow_program_test.input").string();
-  const std::string dump = (folder / "hedgerow_program_test.json").string();
+  const ScratchFolder scratch;
+  const std::string script = scratch.path("run.input");
+  const std::string dump = scratch.path("state.json");
   std::ofstream(script) << "0.2 down 0.5 0.5\n0.3 move 0.6 0.5\n0.4 up\n0.5 key Escape\n";
-  std::filesystem::remove(dump);
   const auto start = std::chrono::steady_clock::now();
   const Outcome outcome =
       run_hedgerow("SDL_VIDEODRIVER=offscreen", "--scene 1 --seconds 1 --input " + script + " --dump-state " + dump);

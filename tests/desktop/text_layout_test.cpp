@@ -47,31 +47,6 @@ TEST_F(TextLayoutTest, SizeScalesTheTextAndLinesStackDownwards) {
   EXPECT_LT(quads[0].max.x, quads[1].max.x);
 }
 
-TEST_F(TextLayoutTest, BestFitIsTheLargestSizeThatFitsTheBox) {
-  struct Case {
-    const char* text;
-    glm::vec2 box;
-    float min_size, max_size;
-  };
-  const Case cases[] = {
-      {"GAME OVER", {300, 200}, 10, 120},  // width decides
-      {"1\n2\n3", {300, 90}, 10, 120},     // height decides
-      {"OK", {400, 400}, 10, 48},          // capped at the largest size
-  };
-  for (const Case& c : cases) {
-    const float size = platform::best_fit_size(*font_, c.text, c.box, c.min_size, c.max_size);
-    const glm::vec2 fitted = platform::measure_text(*font_, c.text, size);
-    EXPECT_LE(fitted.x, c.box.x) << c.text;
-    EXPECT_LE(fitted.y, c.box.y) << c.text;
-    if (size < c.max_size) {
-      const glm::vec2 bigger = platform::measure_text(*font_, c.text, size + 1.0f);
-      EXPECT_TRUE(bigger.x > c.box.x || bigger.y > c.box.y) << c.text << " would fit at " << size + 1.0f;
-    }
-  }
-  EXPECT_EQ(platform::best_fit_size(*font_, "OK", {400, 400}, 10, 48), 48.0f);
-  EXPECT_EQ(platform::best_fit_size(*font_, "A LONG LINE OF TEXT", {5, 5}, 8, 48), 8.0f);
-}
-
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 // Draws UI trees built in code over a plain background and checks real pixels: where images
-// and text labels land, sprite colours through the resource store, draw order and opacity.
+// and text labels land, sprite colours through the resource store (also shared with the
+// scene), draw order and opacity.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/resource_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -27,6 +29,7 @@
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/desktop/ui_renderer.h"
+#include "platform/scratch_folder.h"
 
 namespace {
 
@@ -111,6 +114,15 @@ class UiScreenshotTest : public ::testing::Test {
     return label;
   }
 
+  // Makes scratch a resource root holding "ui/quads", a 2 x 2 RGB PNG, rows from the top:
+  // red, green / blue, white.
+  static std::filesystem::path quads_root(const ScratchFolder& scratch) {
+    std::filesystem::create_directories(scratch.path("ui"));
+    const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    EXPECT_TRUE(stbi_write_png(scratch.path("ui/quads.png").c_str(), 2, 2, 3, rgb, 6));
+    return scratch.path();
+  }
+
   std::vector<std::uint8_t> draw() {
     scene_->draw(world_, kWidth, kHeight);
     stats_ = ui_->draw(world_, kWidth, kHeight);
@@ -143,6 +155,25 @@ class UiScreenshotTest : public ::testing::Test {
       }
     }
     return box;
+  }
+
+  // Runs of neighbouring rows with ink that passes a test, as [lowest, highest] from the bottom.
+  template <class Test>
+  static std::vector<glm::ivec2> ink_bands(const std::vector<std::uint8_t>& frame, Test test) {
+    std::vector<glm::ivec2> bands;
+    for (int y = 0; y < kHeight; ++y) {
+      bool inked = false;
+      for (int x = 0; x < kWidth && !inked; ++x) {
+        inked = test(pixel(frame, {static_cast<float>(x), static_cast<float>(y)}));
+      }
+      if (!inked) continue;
+      if (!bands.empty() && bands.back().y == y - 1) {
+        bands.back().y = y;
+      } else {
+        bands.push_back({y, y});
+      }
+    }
+    return bands;
   }
 
   static bool is_background(Rgb p) {
@@ -182,12 +213,8 @@ TEST_F(UiScreenshotTest, ImageFillsItsRectangleScaledByTheCanvas) {
 // A sprite from a 3-channel PNG in the resource store shows its texels tinted by the image's
 // colour, the right way up: the PNG's top row (red) at the top of the rectangle.
 TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
-  const std::filesystem::path root = std::filesystem::path(HEDGEROW_TEST_BINARY_DIR) / "ui_screenshot_resources";
-  std::filesystem::create_directories(root / "ui");
-  // 2 x 2, rows from the top: red, green / blue, white.
-  const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  ASSERT_TRUE(stbi_write_png((root / "ui" / "quads.png").c_str(), 2, 2, 3, rgb, 6));
-  engine::ResourceStore store(root, world_, engine::ComponentRegistry{});
+  const ScratchFolder scratch;
+  engine::ResourceStore store(quads_root(scratch), world_, engine::ComponentRegistry{});
   std::shared_ptr<const engine::Sprite> sprite = store.sprite("ui/quads");
   ASSERT_TRUE(sprite) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
 
@@ -201,6 +228,46 @@ TEST_F(UiScreenshotTest, SpriteFromTheResourceStoreShowsItsColoursTinted) {
   expect_colour(pixel(frame, {130, 90}), {0.0f, 0.0f, 1.0f, 1}, "bottom left: blue", 4);
   expect_colour(pixel(frame, {190, 90}), {1.0f, 0.5f, 1.0f, 1}, "bottom right: white tinted", 4);
   expect_colour(pixel(frame, {98, 90}), kBackground, "outside");
+}
+
+// A texture from the store is decoded only for its uploads and keeps no pixels: drawn in one
+// frame on a box (the scene's repeating copy), as a sprite and as a sprite of one texel (the
+// UI's clamped copy), it shows its texels in each, and the next frame draws the same.
+TEST_F(UiScreenshotTest, StoreTextureDrawsInSceneAndUiWithoutKeepingPixels) {
+  const ScratchFolder scratch;
+  engine::ResourceStore store(quads_root(scratch), world_, engine::ComponentRegistry{});
+  std::shared_ptr<const engine::Sprite> whole = store.sprite("ui/quads");
+  ASSERT_TRUE(whole) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
+  engine::SceneObject& box = world_.create_object("Box");
+  box.set_position({-45, 0, 20});  // its front face well past the camera's near plane
+  box.set_local_scale(glm::vec3(16.0f));
+  engine::Material& material = box.add<engine::MeshRenderer>().material;
+  material.color = {1, 1, 1, 1};
+  material.set_texture("_MainTex", whole->texture);
+  engine::SceneObject& parent = canvas("Canvas");
+  image("Whole", parent, {100, 60}, {120, 120}, {1, 1, 1, 1}).sprite = whole;
+  auto blue = std::make_shared<engine::Sprite>();  // the bottom-left texel
+  blue->texture = whole->texture;
+  blue->rect = {0, 0, 1, 1};
+  image("Blue", parent, {20, 20}, {40, 40}, {1, 1, 1, 1}).sprite = blue;
+
+  const std::vector<std::uint8_t> frame = draw();
+  EXPECT_TRUE(whole->texture->pixels.empty());
+  const engine::Camera& camera = *world_.find("Main Camera")->get<engine::Camera>();
+  const auto on_box = [&](float x, float y) {
+    return pixel(frame, engine::world_to_screen(camera, {-45 + x, y, 12}, kWidth, kHeight));
+  };
+  const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue_colour{0, 0, 1, 1}, white{1, 1, 1, 1};
+  expect_colour(on_box(-4, 4), red, "box, top left", 8);
+  expect_colour(on_box(4, 4), green, "box, top right", 8);
+  expect_colour(on_box(-4, -4), blue_colour, "box, bottom left", 8);
+  expect_colour(on_box(4, -4), white, "box, bottom right", 8);
+  expect_colour(pixel(frame, {130, 150}), red, "sprite, top left", 4);
+  expect_colour(pixel(frame, {190, 150}), green, "sprite, top right", 4);
+  expect_colour(pixel(frame, {130, 90}), blue_colour, "sprite, bottom left", 4);
+  expect_colour(pixel(frame, {190, 90}), white, "sprite, bottom right", 4);
+  expect_colour(pixel(frame, {40, 40}), blue_colour, "the sprite of the blue texel (filtered)", 8);
+  EXPECT_EQ(draw(), frame);
 }
 
 // A text label draws its colour inside its rectangle, placed by its alignment, and nothing
@@ -298,6 +365,33 @@ TEST_F(UiScreenshotTest, BestFitTextFillsItsBoxAndOutlineSurroundsIt) {
   EXPECT_GT(drawn.max.x - drawn.min.x, 240);
   EXPECT_GT(ink(frame, is_white).count, 500);
   EXPECT_GT(ink(frame, [](Rgb p) { return p.r < 25 && p.g < 25 && p.b < 25; }).count, 300);
+}
+
+// Two words too wide together for the rectangle draw as two lines: two bands of ink a line
+// apart, centred in the rectangle as one block. With wrap off they stay on one line.
+TEST_F(UiScreenshotTest, AWrappedLabelDrawsItsLinesInTwoBands) {
+  engine::SceneObject& root = canvas("Canvas");
+  const glm::vec2 min{100, 40};
+  const glm::vec2 size{120, 160};
+  engine::Text& text = label("Label", root, min, size, "HOLD FAST");
+  text.font_size = 32;
+  ASSERT_GT(platform::measure_text(*font_, "HOLD FAST", 32).x, size.x);
+  ASSERT_LT(platform::measure_text(*font_, "HOLD", 32).x, size.x);
+
+  const std::vector<std::uint8_t> frame = draw();
+  const std::vector<glm::ivec2> bands = ink_bands(frame, [](Rgb p) { return !is_background(p); });
+  ASSERT_EQ(bands.size(), 2u);
+  const float line_height = ui_->metrics().line_height(32);
+  for (const glm::ivec2 band : bands) EXPECT_NEAR(band.y - band.x + 1, 23, 4);  // capitals 32 px tall
+  EXPECT_NEAR(bands[1].x - bands[0].x, line_height, 2);
+  EXPECT_GT(bands[1].x - bands[0].y, 8);
+  EXPECT_NEAR((bands[0].x + bands[1].y) * 0.5f, min.y + size.y * 0.5f, 8);
+  const InkBox box = ink(frame, [](Rgb p) { return !is_background(p); });
+  EXPECT_GE(box.min.x, min.x);
+  EXPECT_LE(box.max.x, min.x + size.x);
+
+  text.wrap = false;
+  EXPECT_EQ(ink_bands(draw(), [](Rgb p) { return !is_background(p); }).size(), 1u);
 }
 
 // Later siblings lie over earlier ones, a canvas of higher sort order over one of lower order

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,47 @@ std::string fmt(std::uint16_t encoding, std::uint16_t channels, std::uint32_t ra
 }
 std::string riff(const std::string& chunks) { return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
 
+// textures/Checker.png, 2 x 2, rows from the top: red, green / blue, half-transparent white.
+const std::vector<std::uint8_t> kCheckerRgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+
 TEST(PngReader, DecodesToRgbaRowsFromTheTop) {
   engine::Texture texture;
   std::string error;
   ASSERT_TRUE(engine::read_png(file_bytes("textures/Checker.png"), texture, error)) << error;
   EXPECT_EQ(texture.width, 2);
   EXPECT_EQ(texture.height, 2);
-  const std::vector<std::uint8_t> expected = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
-  EXPECT_EQ(texture.pixels, expected);
+  EXPECT_EQ(texture.pixels, kCheckerRgba);
+}
+
+// What a renderer uploads: the PNG decoded, or pixels made in code as they are; nothing when
+// they would not fill the texture's size.
+TEST(DecodedPixels, ComeFromThePngOrTheTexturesOwnPixelsWhenTheyFillIt) {
+  const std::string checker = file_bytes("textures/Checker.png");
+  const std::vector<std::uint8_t> short_by_one(kCheckerRgba.begin(), kCheckerRgba.end() - 1);
+  struct Case {
+    const char* name;
+    int width, height;
+    std::vector<std::uint8_t> pixels;
+    std::string png;
+    std::vector<std::uint8_t> expected;
+  };
+  const Case cases[] = {
+      {"read from a PNG", 2, 2, {}, checker, kCheckerRgba},
+      {"made in code", 2, 2, kCheckerRgba, "", kCheckerRgba},
+      {"made in code, one byte short", 2, 2, short_by_one, "", {}},
+      {"no size", 0, 0, kCheckerRgba, "", {}},
+      {"a PNG of another size", 1, 2, {}, checker, {}},
+      {"bytes that are no PNG", 2, 2, {}, "GIF89a", {}},
+      {"neither", 2, 2, {}, "", {}},
+  };
+  for (const Case& c : cases) {
+    engine::Texture texture;
+    texture.width = c.width;
+    texture.height = c.height;
+    texture.pixels = c.pixels;
+    texture.png = c.png;
+    EXPECT_EQ(engine::decoded_pixels(texture), c.expected) << c.name;
+  }
 }
 
 TEST(PngReader, RejectsBytesThatAreNoPng) {

@@ -64,7 +64,7 @@ TEST(UiComponents, AreCreatedByNameWithTheirSettings) {
       {"Canvas", "reference_resolution match sort_order"},
       {"UiRect", "anchor_min anchor_max pivot size anchored_position scale"},
       {"Image", "sprite color accepts_pointer"},
-      {"Text", "text color font_size best_fit min_size max_size alignment outline outline_color"},
+      {"Text", "text color font_size wrap best_fit min_size max_size alignment outline outline_color"},
       {"Button", "interactable"},
       {"Scrollbar", "size value handle vertical"},
       {"UiGroup", "opacity interactable blocks_input"},
@@ -96,10 +96,12 @@ TEST(UiComponents, SettingsFromDataAreClampedAndParsed) {
   EXPECT_FALSE(group->blocks_input);
 
   auto text = create<Text>(registry, "Text");
-  SettingVisitor text_settings({{"alignment", std::string("LowerRight")}, {"max_size", 50}});
+  EXPECT_TRUE(text->wrap);
+  SettingVisitor text_settings({{"alignment", std::string("LowerRight")}, {"max_size", 50}, {"wrap", false}});
   text->reflect(text_settings);
   EXPECT_EQ(text->alignment, TextAlignment::LowerRight);
   EXPECT_EQ(text->max_size, 50);
+  EXPECT_FALSE(text->wrap);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// Text measurement and best-fit sizes: the largest size up to the maximum that fits the box.
+// Text measurement, line breaking and best-fit sizes: the largest size up to the maximum at
+// which the label's lines fit the box.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_lines.h"
 
 namespace engine {
 namespace {
@@ -15,6 +18,29 @@ class HalfWidthMetrics : public FontMetrics {
   float advance(char32_t, float size) const override { return 0.5f * size; }
   float line_height(float size) const override { return size; }
 };
+
+std::vector<std::string> texts_of(const std::vector<TextLine>& lines) {
+  std::vector<std::string> texts;
+  for (const TextLine& line : lines) texts.emplace_back(line.text);
+  return texts;
+}
+
+Text best_fit_label(const std::string& text, int min_size, int max_size, bool wrap = true) {
+  Text label;
+  label.text = text;
+  label.best_fit = true;
+  label.min_size = min_size;
+  label.max_size = max_size;
+  label.wrap = wrap;
+  return label;
+}
+
+// Characters, not bytes, of UTF-8 text: every byte but continuation bytes.
+int characters(const std::string& text) {
+  int count = 0;
+  for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return count;
+}
 
 TEST(MeasureText, TakesTheWidestLineAndEveryLineBreak) {
   const HalfWidthMetrics metrics;
@@ -34,6 +60,41 @@ TEST(MeasureText, TakesTheWidestLineAndEveryLineBreak) {
     const glm::vec2 size = measure_text(metrics, c.text, 10.0f);
     EXPECT_FLOAT_EQ(size.x, c.expected.x) << c.text;
     EXPECT_FLOAT_EQ(size.y, c.expected.y) << c.text;
+  }
+}
+
+// At size 10 every character and space is 5 wide.
+TEST(BreakLines, WrapsAtSpacesWithinTheWidthAndAtEveryNewline) {
+  const HalfWidthMetrics metrics;
+  struct Case {
+    const char* what;
+    std::string text;
+    float width;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"words while they fit", "ONE TWO THREE", 40, {"ONE TWO", "THREE"}},
+      {"an exact fit stays", "ONE TWO", 35, {"ONE TWO"}},
+      {"a hair narrower breaks", "ONE TWO", 34.9f, {"ONE", "TWO"}},
+      {"no width: only newlines", "ONE TWO THREE", kNoWrap, {"ONE TWO THREE"}},
+      {"newlines break", "GO\nNOW", 100, {"GO", "NOW"}},
+      {"newlines and wrapping", "HOLD THE LINE\nGO", 40, {"HOLD THE", "LINE", "GO"}},
+      {"empty lines kept", "A\n\nB", 100, {"A", "", "B"}},
+      {"an empty text is one line", "", 100, {""}},
+      {"an over-long word has its own line", "AMMUNITION IS LOW", 30, {"AMMUNITION", "IS LOW"}},
+      {"spaces inside a line kept", "GO  NOW", 100, {"GO  NOW"}},
+      {"spaces at a break dropped", "GO  NOW", 20, {"GO", "NOW"}},
+      {"spaces at the ends dropped", "  GO ", 100, {"GO"}},
+      {"only spaces", "   ", 100, {""}},
+      {"characters, not bytes", "h\xC3\xA9llo w\xC3\xB6rld", 30, {"h\xC3\xA9llo", "w\xC3\xB6rld"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<TextLine> lines = break_lines(metrics, c.text, 10.0f, c.width);
+    EXPECT_EQ(texts_of(lines), c.expected) << c.what;
+    for (const TextLine& line : lines) {
+      const std::string text(line.text);
+      EXPECT_FLOAT_EQ(line.width, 5.0f * static_cast<float>(characters(text))) << c.what << ": " << text;
+    }
   }
 }
 
@@ -59,31 +120,62 @@ TEST(TextBestFit, TakesTheLargestFittingSizeWithinTheBounds) {
       {"an empty box", "AB", true, 3, 40, {0, 0}, 3},
   };
   for (const Case& c : cases) {
-    Text label;
-    label.text = c.text;
+    Text label = best_fit_label(c.text, c.min_size, c.max_size);
     label.best_fit = c.best_fit;
-    label.min_size = c.min_size;
-    label.max_size = c.max_size;
     EXPECT_EQ(label.fitted_size(metrics, c.box), c.expected) << c.what;
+  }
+}
+
+// With wrapping the size is the largest at which the wrapped lines fit both ways; a word too
+// long for the width shrinks the text to fit it; with wrap off the text stays on one line.
+TEST(TextBestFit, WrappedLinesFitTheBoxAtTheLargestSize) {
+  const HalfWidthMetrics metrics;
+  struct Case {
+    const char* what;
+    std::string text;
+    bool wrap;
+    glm::vec2 box;
+    int expected_size;
+    std::vector<std::string> expected_lines;
+  };
+  const std::string order = "HOLD THE LINE AT THE HEDGE";
+  const Case cases[] = {
+      {"a narrow box: three lines", order, true, {100, 60}, 20, {"HOLD THE", "LINE AT", "THE HEDGE"}},
+      {"a wide box: two lines", order, true, {200, 40}, 20, {"HOLD THE LINE AT THE", "HEDGE"}},
+      {"a tall box: larger, more lines", order, true, {100, 200}, 33, {"HOLD", "THE", "LINE", "AT THE", "HEDGE"}},
+      {"wrap off: one small line", order, false, {100, 60}, 7, {order}},
+      {"an over-long word sets the size", "AMMUNITION LOW", true, {50, 100}, 10, {"AMMUNITION", "LOW"}},
+      {"newlines still break with wrap off", "WAVE 3\nINCOMING", false, {100, 100}, 25, {"WAVE 3", "INCOMING"}},
+  };
+  for (const Case& c : cases) {
+    const Text label = best_fit_label(c.text, 1, 200, c.wrap);
+    const int size = label.fitted_size(metrics, c.box);
+    EXPECT_EQ(size, c.expected_size) << c.what;
+    EXPECT_EQ(texts_of(label.lines(metrics, size, c.box.x)), c.expected_lines) << c.what;
   }
 }
 
 TEST(TextBestFit, ApproximateMetricsGiveTheLargestSizeThatFits) {
   const FontMetrics& metrics = approximate_font_metrics();
-  const std::string texts[] = {"GOLD", "+100", "WAVE 12\nINCOMING", "TAP TO CONTINUE"};
+  const std::string texts[] = {"GOLD", "+100", "WAVE 12\nINCOMING", "TAP TO CONTINUE",
+                               "Slide your finger left and right to move between the lanes"};
   const glm::vec2 boxes[] = {{160, 30}, {300, 120}, {45, 200}};
-  for (const std::string& text : texts) {
-    for (const glm::vec2 box : boxes) {
-      Text label;
-      label.text = text;
-      label.best_fit = true;
-      label.min_size = 1;
-      label.max_size = 300;
-      const int size = label.fitted_size(metrics, box);
-      const glm::vec2 at_size = measure_text(metrics, text, static_cast<float>(size));
-      const glm::vec2 one_larger = measure_text(metrics, text, static_cast<float>(size + 1));
-      EXPECT_TRUE(at_size.x <= box.x && at_size.y <= box.y) << text << " at " << size;
-      EXPECT_TRUE(one_larger.x > box.x || one_larger.y > box.y) << text << " at " << size + 1;
+  for (const bool wrap : {false, true}) {
+    for (const std::string& text : texts) {
+      for (const glm::vec2 box : boxes) {
+        const Text label = best_fit_label(text, 1, 300, wrap);
+        const int size = label.fitted_size(metrics, box);
+        auto extent_at = [&](int at) {
+          return lines_extent(metrics, label.lines(metrics, at, box.x), static_cast<float>(at));
+        };
+        const glm::vec2 at_size = extent_at(size);
+        const glm::vec2 one_larger = extent_at(size + 1);
+        EXPECT_TRUE(at_size.x <= box.x && at_size.y <= box.y) << text << " at " << size << " wrap " << wrap;
+        EXPECT_TRUE(one_larger.x > box.x || one_larger.y > box.y) << text << " at " << size + 1 << " wrap " << wrap;
+        if (!wrap) {
+          EXPECT_EQ(at_size, measure_text(metrics, text, static_cast<float>(size))) << text;
+        }
+      }
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/game_components.h"
 #include "game/shell/game_statics.h"
+#include "platform/scratch_folder.h"
 
 namespace {
 
@@ -40,17 +41,12 @@ class StringFields : public engine::FieldVisitor {
 class ResourceRegistryTest : public ::testing::Test {
  protected:
   ResourceRegistryTest() {
-    root_ = fs::temp_directory_path() /
-            ("hedgerow_registry_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
     game::register_game_statics();
     engine::StaticState::reset_all();
   }
   ~ResourceRegistryTest() override {
     scope_.reset();
     world_.reset();
-    fs::remove_all(root_);
   }
 
   void write_template(const std::string& path) {
@@ -80,7 +76,8 @@ class ResourceRegistryTest : public ::testing::Test {
   }
   const engine::SceneObject* object(engine::ObjectId id) const { return world_->resolve(id); }
 
-  fs::path root_;
+  ScratchFolder scratch_;
+  const fs::path root_{scratch_.path()};
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::WorldScope> scope_;
   engine::ResourceStore* store_ = nullptr;
