@@ -103,6 +103,13 @@ const engine::Camera* stage_camera(const engine::World& world) {
   return camera ? camera->get<engine::Camera>() : nullptr;
 }
 
+// A model is a tree of parts with a renderer each: a sleeping enemy hides them all, not only
+// the root's, so that it cannot be seen standing where shots pass through it.
+void show_model(engine::SceneObject& part, bool shown) {
+  if (auto* mesh = part.get<engine::MeshRenderer>()) mesh->set_enabled(shown);
+  for (engine::SceneObject* child : part.children()) show_model(*child, shown);
+}
+
 void set_color(engine::SceneObject* object, const engine::Color& color) {
   if (!object) return;
   if (auto* mesh = object->get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
@@ -193,7 +200,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
 }
 
 void Enemy_Behaviour::EnemyGetsUnactive() {
-  if (auto* mesh = object().get<engine::MeshRenderer>()) mesh->set_enabled(false);
+  show_model(object(), false);
   isShooting = false;
   isFiring = false;
 }
@@ -204,7 +211,7 @@ void Enemy_Behaviour::EnemyGetsActive() {
   if (isShooting || _hasDied) return;
   isShooting = true;
   isFiring = true;
-  if (auto* mesh = object().get<engine::MeshRenderer>()) mesh->set_enabled(true);
+  show_model(object(), true);
   SetStageTexture();
   EnergyBarUI_start();
   _movementStarts();

@@ -224,6 +224,7 @@ TEST(EnemyWaking, SleepsUntouchableUntilTheFrontTriggerReachesIt) {
   stage.step();
   const Enemy_Behaviour& e = *bunker.get<Enemy_Behaviour>();
   EXPECT_FALSE(bunker.get<engine::MeshRenderer>()->enabled());
+  EXPECT_FALSE(bunker.child("Weapon")->get<engine::MeshRenderer>()->enabled()) << "no part of it shows";
   const engine::ObjectId shot = stage.player_shot(kAhead, 20).id();
   stage.step(2);
   EXPECT_FLOAT_EQ(e.Health, 70.0f);
@@ -233,6 +234,7 @@ TEST(EnemyWaking, SleepsUntouchableUntilTheFrontTriggerReachesIt) {
   wake(stage, bunker);
   EXPECT_TRUE(e.isShooting);
   EXPECT_TRUE(bunker.get<engine::MeshRenderer>()->enabled());
+  EXPECT_TRUE(bunker.child("Weapon")->get<engine::MeshRenderer>()->enabled());
   ASSERT_EQ(stage.bars_holder->children().size(), 1u);
   const engine::SceneObject* bar = stage.bars_holder->children()[0]->child("Canvas/EN_H_Scrollbar");
   ASSERT_NE(bar, nullptr);
