@@ -119,6 +119,15 @@ TEST_F(PlayerStateTest, TheTenthGoldPickupLandsOnExactlyAThousandAndSwitchesOnTh
   EXPECT_NEAR(stage.part<engine::Scrollbar>("GoldScrollbar").size(), 1000.0f / 1500.0f, 1e-5f);
 }
 
+TEST_F(PlayerStateTest, ANewStageStartsWithTheRifleEvenIfTheLastEndedWithTheMachineGun) {
+  Player_Manager::MachineGunIsRunning = true;  // the soldier fell, or the stage ended, mid-burst
+  Player_Manager::_start_GoldParameters();
+  EXPECT_FALSE(Player_Manager::MachineGunIsRunning);
+  gold(100);
+  stage.seconds(0.15f);
+  EXPECT_EQ(stage.handle_color("GoldHandle"), (engine::Color{1.0f, 1.0f, 0.0f, 1.0f})) << "the rifle's yellow";
+}
+
 TEST_F(PlayerStateTest, AGoldPickupFlashesTheTextAndTheHandleForATenthOfASecond) {
   const engine::Color yellow{1.0f, 1.0f, 0.0f, 1.0f};
   const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
