@@ -372,6 +372,8 @@ engine::Routine Player_Manager::_playerEndBarrier_blinksIE() {
 void Player_Manager::_start_GoldParameters() {
   GoldInt_Current = 0.0f;
   GoldInt_Max = kStartingGoldMax;
+  // A stage starts with the rifle, even when the last one ended with the machine gun firing.
+  MachineGunIsRunning = false;
 }
 
 engine::Routine Player_Manager::GoldCollectedIEnumerator(int _incomingGold) {

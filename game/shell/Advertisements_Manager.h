@@ -1,5 +1,5 @@
 #pragma once
-// Shows the long advert (Part 7.4) when the player claims arcade coins or continues a fortress
+// Shows the long advert when the player claims arcade coins or continues a fortress
 // run. Its behaviour sits on one object that survives scene loads; a later copy removes its
 // object. PLACEHOLDER: single instance and PlayLongAd only.
 #include <string>

@@ -1,6 +1,6 @@
 // The game's content, read through the real resource store: every scene and template the code
 // names, each name, tag, child and key it looks up present and of the right kind, the content
-// rules that follow from the code (appendix C1 to C11 of issue 5), and no broken file at all.
+// rules that follow from the code, and no broken file at all.
 // A content mistake fails here, not in a player's game.
 #include <algorithm>
 #include <cmath>
@@ -277,7 +277,7 @@ const Kind kAUDManager = KIND(game::AUD_Manager);
 const Kind kPad = KIND(game::ScreenController_Manager);
 const Kind kStageManager = KIND(game::ST_Manager);
 
-// Every stage scene (1 to 5): Parts 1.1, 1.3, 2.3, 2.5, 3.2, 5.2, 6.1, 6.2.
+// Every stage scene (1 to 5): what the stage, the pad, the player, the audio and the HUD find.
 std::vector<Lookup> stage_lookups() {
   std::vector<Lookup> all = {
       name("00_STAGE_MANAGERS", {kStageManager, kPlayerManager, kUIManager, kAUDManager}),
@@ -291,7 +291,7 @@ std::vector<Lookup> stage_lookups() {
       name("MAIN_CAMERA", {kCamera}),
       name("GrenadePointer"),
       tag("StageLimits", {kVolume}, 2),
-      // HUD (Part 6.1 and the appendix table).
+      // HUD.
       tag("StageCanvas", {kCanvas}),
       name("StageCanvasEffectsHolder", {kRect}),
       name("StageCanvasHealthBarsHolder", {kRect}),
@@ -329,7 +329,7 @@ std::vector<Lookup> stage_lookups() {
   return all;
 }
 
-// The fortress (scene 5) besides: Parts 4.1, 4.3.
+// The fortress (scene 5) besides: its spawners, wave texts and barriers.
 std::vector<Lookup> fortress_lookups() {
   return {
       name("00_FORTRESS_STAGE_MANAGER", {KIND(game::FortressStage_Manager)}),
@@ -417,7 +417,7 @@ TEST_P(StageSceneTest, TheManagersRunPlayerBeforeUI) {
 }
 
 TEST_P(StageSceneTest, TriggersStandWhereTheFirstFrameExpectsThem) {
-  // C2: front at xPos_PlayerRespawn - 120, back at + 80.
+  // front at xPos_PlayerRespawn - 120, back at + 80.
   const float respawn = respawn_x();
   EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerFront").position.x, respawn - 120.0f);
   EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerBack").position.x, respawn + 80.0f);
@@ -444,7 +444,7 @@ std::pair<float, float> x_extent(const Placed& p) {
 }
 
 TEST_P(StageSceneTest, TheSoldierIsNotPlacedInsideTheEndBarrier) {
-  // C3: arcade soldier at -8.7, fortress at 0; the barrier stands at -5.6 until tracking moves it.
+  // arcade soldier at -8.7, fortress at 0; the barrier stands at -5.6 until tracking moves it.
   const Placed& barrier = the(By::Name, "PlayerEndBarrier");
   Placed at_creation = barrier;
   at_creation.position.x = -5.6f;
@@ -466,9 +466,9 @@ TEST_P(StageSceneTest, TheCameraStartsWhereTheRifleAndMachineGunViewsExpectIt) {
   EXPECT_TRUE(camera->orthographic);
   EXPECT_TRUE(camera->is_main);
   const float rotation_x = camera_object.node->rotation.x;
-  // C8: the rifle view must change nothing in arcade stages.
+  // the rifle view must change nothing in arcade stages.
   EXPECT_TRUE(rotation_x >= 29.0f || camera->orthographic_size >= 46.0f);
-  // Part 1.1: the views work between 26 and 29 degrees and sizes 34 to 46.
+  // The machine-gun and rifle views work between 26 and 29 degrees and sizes 34 to 46.
   EXPECT_GE(rotation_x, 26.0f);
   EXPECT_LE(rotation_x, 29.0f);
   EXPECT_GE(camera->orthographic_size, 34.0f);
@@ -598,41 +598,41 @@ TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
   for (const Placed& p : placed) {
     SCOPED_TRACE(p.path);
     const std::string& tag_of = p.node->tag;
-    // C1: no soldiers or obstacle dressing in the first 120 units ahead of the respawn point.
+    // no soldiers or obstacle dressing in the first 120 units ahead of the respawn point.
     if (tag_of == "EnemySoldier" || tag_of == "Obstacle") {
-      EXPECT_FALSE(p.position.x < respawn && p.position.x > respawn - 120.0f) << "C1";
+      EXPECT_FALSE(p.position.x < respawn && p.position.x > respawn - 120.0f) << "a soldier or obstacle dressing in the first 120 units";
     }
-    // C5: every tagged object carries the behaviour the wake passes and clean-ups call.
+    // every tagged object carries the behaviour the wake passes and clean-ups call.
     if (tag_of == "Enemy") {
-      EXPECT_TRUE(has(*p.node, KIND(game::Enemy_Behaviour))) << "C5";
+      EXPECT_TRUE(has(*p.node, KIND(game::Enemy_Behaviour))) << "a tagged object without its behaviour";
     }
     if (tag_of == "Obstacle") {
-      EXPECT_TRUE(has(*p.node, KIND(game::Obstacle_Behaviour))) << "C5";
+      EXPECT_TRUE(has(*p.node, KIND(game::Obstacle_Behaviour))) << "a tagged object without its behaviour";
     }
     if (tag_of == "Atrezzo") {
-      EXPECT_TRUE(has(*p.node, KIND(game::Atrezzo_Behaviour))) << "C5";
+      EXPECT_TRUE(has(*p.node, KIND(game::Atrezzo_Behaviour))) << "a tagged object without its behaviour";
     }
-    // C6: helpers' names hold no "Enemy" or "Camera_Blocker" unless they are one.
+    // helpers' names hold no "Enemy" or "Camera_Blocker" unless they are one.
     if (tag_of == "StageTriggerFront" || tag_of == "StageTriggerBack" || tag_of == "StageLimits" ||
         p.node->name == "PlayerEndBarrier") {
-      EXPECT_FALSE(contains(p.node->name, "Enemy") || contains(p.node->name, "Camera_Blocker")) << "C6";
+      EXPECT_FALSE(contains(p.node->name, "Enemy") || contains(p.node->name, "Camera_Blocker")) << "a helper named like an enemy or a camera blocker";
     }
-    // C7: one contact volume per object.
-    EXPECT_LE(count_of(*p.node, kVolume), 1) << "C7";
-    // C9: what wears the stage-variant texture is named after a textured base.
+    // one contact volume per object.
+    EXPECT_LE(count_of(*p.node, kVolume), 1) << "more than one contact volume";
+    // what wears the stage-variant texture is named after a textured base.
     if (tag_of == "Enemy" || tag_of == "EnemySoldier" || tag_of == "Obstacle") {
       const std::string& object_name = p.node->name;
       const std::string base = object_name.substr(0, object_name.find(' '));
       const std::string key = base + "_0" + std::to_string(GetParam()) + "_D";
       const std::vector<std::string>& keys = game::RS_Manager::TextureKeys();
-      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << "C9: no texture " << key;
+      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << "no texture " << key;
     }
   }
 }
 
 TEST_P(StageSceneTest, EveryGateHasItsCameraBlockerWithinReach) {
   if (fortress()) return;  // the fortress has no gates
-  // The soldier's x when a gate dies falls in one of the stage's two analytics sections (C10).
+  // The soldier's x when a gate dies falls in one of the stage's two analytics sections.
   const float checkpoint01[] = {0.0f, -637.0f, -835.0f, -1071.0f, -841.0f};
   std::vector<const Placed*> blockers;
   for (const Placed& p : placed) {
@@ -642,7 +642,7 @@ TEST_P(StageSceneTest, EveryGateHasItsCameraBlockerWithinReach) {
     if (!contains(gate.node->name, "Enemy_Gate")) continue;
     SCOPED_TRACE(gate.path);
     EXPECT_EQ(gate.node->tag, "Enemy");
-    // C4: the blocker stands less than 120 units behind its gate, so the gate is awake (the
+    // the blocker stands less than 120 units behind its gate, so the gate is awake (the
     // front trigger runs 120 ahead) by the time the blocker stops the run.
     const Placed* blocker = nullptr;
     for (const Placed* candidate : blockers) {
@@ -650,11 +650,11 @@ TEST_P(StageSceneTest, EveryGateHasItsCameraBlockerWithinReach) {
         blocker = candidate;
       }
     }
-    ASSERT_TRUE(blocker) << "C4: no camera blocker within 120 units behind the gate";
-    EXPECT_LE(blocker->position.x, 0.0f) << "C10";
-    EXPECT_GT(blocker->position.x, checkpoint01[GetParam()]) << "C10";
+    ASSERT_TRUE(blocker) << "no camera blocker within 120 units behind the gate";
+    EXPECT_LE(blocker->position.x, 0.0f) << "outside the analytics sections";
+    EXPECT_GT(blocker->position.x, checkpoint01[GetParam()]) << "outside the analytics sections";
   }
-  // C5: a boss is not found by the enemies' tags.
+  // a boss is not found by the enemies' tags.
   for (const Placed& p : placed) {
     if (contains(p.node->name, "Boss")) {
       EXPECT_NE(p.node->tag, "Enemy") << p.path;
@@ -767,9 +767,9 @@ TEST_F(ContentTest, EveryTutorialPanelHasItsGroupPictureTextAndOkButton) {
     EXPECT_TRUE(has(*panel, kRect));
     const auto* group = component_of<engine::UiGroup>(*panel);
     ASSERT_TRUE(group);
-    EXPECT_TRUE(group->blocks_input) << "C11: the panel blocks input over the HUD";
+    EXPECT_TRUE(group->blocks_input) << "the panel blocks input over the HUD";
     const auto* cover = component_of<engine::Image>(*panel);
-    ASSERT_TRUE(cover) << "C11: a full-screen picture that catches presses";
+    ASSERT_TRUE(cover) << "a full-screen picture that catches presses";
     EXPECT_TRUE(cover->accepts_pointer);
     const ObjectNode* ok = child_of(*panel, "Ok_Button");
     ASSERT_TRUE(ok);
@@ -817,7 +817,7 @@ TEST_F(ContentTest, StageFlowTemplatesCarryWhatTheirCallersUse) {
   EXPECT_EQ(count_of(*blocker, kVolume), 1);
 }
 
-// Every other template the registry loads, with what its readers find in it (Parts 2.4 to 6.3).
+// Every other template the registry loads, with what its readers find in it.
 struct TemplateLookup {
   std::string path;
   std::string tag;                     // "" for any
@@ -905,7 +905,7 @@ TEST_F(ContentTest, EveryOtherRegistryTemplateCarriesWhatItsReadersFind) {
       EXPECT_EQ(node->tag, lookup.tag);
     }
     for (const Kind& kind : lookup.kinds) EXPECT_TRUE(has(*node, kind)) << "no " << kind.name;
-    EXPECT_LE(count_of(*node, kVolume), 1) << "C7: one contact volume";
+    EXPECT_LE(count_of(*node, kVolume), 1) << "one contact volume";
     for (const std::string& child : lookup.children) EXPECT_TRUE(child_of(*node, child)) << "no child " << child;
     if (!lookup.children.empty()) {
       const ObjectNode* first = child_of(*node, lookup.children.front());
@@ -923,13 +923,13 @@ TEST_F(ContentTest, EveryOtherRegistryTemplateCarriesWhatItsReadersFind) {
         EXPECT_TRUE(has(child, kButton)) << menu << "/" << child.name;
       }
     }
-    EXPECT_TRUE(component_of<engine::UiGroup>(*node)->blocks_input) << menu << ": C11";
+    EXPECT_TRUE(component_of<engine::UiGroup>(*node)->blocks_input) << menu << ": blocks input over the HUD";
   }
   const ObjectNode* arcade_menu = template_node("04_UI_AND_DISPLAY/Menu_Prefabs/PlayerDown_Arcade_Menu");
   ASSERT_TRUE(arcade_menu);
   EXPECT_TRUE(has(*child_of(*arcade_menu, "ArcadeCoins_UI"), kText));
   EXPECT_TRUE(has(*child_of(*arcade_menu, "ContinueScrollbar"), kScrollbar));
-  // Enemy shots leave from outside their owner's volume (C6): every "ShotSpawn" of every enemy
+  // Enemy shots leave from outside their owner's volume: every "ShotSpawn" of every enemy
   // template in the scenario folder, wherever it hangs.
   int spawns = 0;
   for (const auto& [path, is_scene] : object_files(store->root())) {
@@ -1011,7 +1011,7 @@ TEST_F(BootedContentTest, TheRegistryFindsEveryKeyItsReadersLookUp) {
   EXPECT_EQ(RS_Manager::HitsCounterBackground_Dictionary.size(), 4u);
   for (const auto& [key, sprite] : RS_Manager::HitsCounterBackground_Dictionary) EXPECT_TRUE(sprite) << key;
 
-  // Every template slot of Part 5.1 holds a template.
+  // Every template slot of the registry holds a template.
   const std::pair<const char*, engine::ObjectId> templates[] = {
       {"GunPlayer_Light", RS_Manager::GunPlayer_Light},
       {"GunPlayer_Middle", RS_Manager::GunPlayer_Middle},

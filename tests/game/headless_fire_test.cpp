@@ -32,7 +32,8 @@ TEST(HeadlessFireTest, HoldingThePadFiresTheRifle) {
 
   const nlohmann::json state = nlohmann::json::parse(read_file(dump));
   const nlohmann::json& statics = state["statics"];
-  if (state["objects"].value("Player01", 0) == 0) GTEST_SKIP() << "stage 1 places no soldier yet";
+  // Stage 1 places its soldier 5 s in; without one nothing below could fire.
+  ASSERT_EQ(state["objects"].value("Player01", 0), 1) << state.dump(2);
   ASSERT_TRUE(statics["ST_Manager.StageIsRunning"].get<bool>()) << "the first tutorial did not close";
   // 1.5 s of held pad at one shot every 0.18 s: 8 shots, all still in flight.
   EXPECT_GE(state["objects"].value("ShotsPlayer01", 0), 6) << state.dump(2);

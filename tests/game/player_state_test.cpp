@@ -119,6 +119,33 @@ TEST_F(PlayerStateTest, TheTenthGoldPickupLandsOnExactlyAThousandAndSwitchesOnTh
   EXPECT_NEAR(stage.part<engine::Scrollbar>("GoldScrollbar").size(), 1000.0f / 1500.0f, 1e-5f);
 }
 
+TEST_F(PlayerStateTest, ANewStageStartsWithTheRifleEvenIfTheLastEndedWithTheMachineGun) {
+  Player_Manager::MachineGunIsRunning = true;  // the soldier fell, or the stage ended, mid-burst
+  Player_Manager::_start_GoldParameters();
+  EXPECT_FALSE(Player_Manager::MachineGunIsRunning);
+  gold(100);
+  stage.seconds(0.15f);
+  EXPECT_EQ(stage.handle_color("GoldHandle"), (engine::Color{1.0f, 1.0f, 0.0f, 1.0f})) << "the rifle's yellow";
+}
+
+TEST_F(PlayerStateTest, AGoldPickupFlashesTheTextAndTheHandleForATenthOfASecond) {
+  const engine::Color yellow{1.0f, 1.0f, 0.0f, 1.0f};
+  const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+  for (bool machine_gun : {false, true}) {
+    Player_Manager::MachineGunIsRunning = machine_gun;
+    Player_Manager::GoldInt_Current = 200.0f;
+    gold(100);
+    const engine::Text& text = stage.part<engine::Text>("GoldText");
+    EXPECT_EQ(text.color, yellow);
+    EXPECT_EQ(text.max_size, 50);
+    EXPECT_EQ(stage.handle_color("GoldHandle"), white);
+    stage.seconds(0.15f);
+    EXPECT_EQ(text.color, white);
+    EXPECT_EQ(text.max_size, 40);
+    EXPECT_EQ(stage.handle_color("GoldHandle"), machine_gun ? white : yellow) << "machine gun " << machine_gun;
+  }
+}
+
 TEST_F(PlayerStateTest, GoldLandingAnywhereButExactlyAThousandLeavesTheRifle) {
   for (float before : {899.5f, 950.0f, 1000.0f}) {
     Player_Manager::GoldInt_Current = before;
@@ -180,6 +207,53 @@ TEST_F(PlayerStateTest, HitsLessThanASecondApartMakeOneComboAndASecondWithoutOne
   stage.player->NewHit();
   EXPECT_EQ(Player_Manager::CurrentHits, 1);
   EXPECT_EQ(log.lines.back(), "HitsCounter gets active");
+}
+
+TEST_F(PlayerStateTest, TheComboWindowKeepsCountingWhileTheStageIsPausedForATutorial) {
+  stage.player->NewHit();
+  ST_Manager::StageIsRunning = false;
+  stage.seconds(1.1f);
+  EXPECT_FALSE(Player_Manager::HitCounterIsCounting);
+  EXPECT_EQ(Player_Manager::CurrentHits, 0);
+}
+
+// Each load flashes the handle yellow, then green; a ready grenade turns it white, shows the
+// grenade tutorial in arcade stages only, and a throw turns it yellow again.
+class GrenadeReadyTest : public PlayerStateTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GrenadeReadyTest, TheHandleShowsTheLoaderAndTheFirstReadyGrenadeStopsArcadeStagesForItsTutorial) {
+  const engine::Color loading{0.9f, 0.9f, 0.0f, 1.0f};
+  const int stage_index = GetParam();
+  ST_Manager::CurrentStageBuildIndex = stage_index;
+  game::Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = false;
+  stage.player->NewHit();
+  EXPECT_EQ(stage.handle_color("GrenadeHandle"), loading);
+  stage.seconds(0.15f);
+  EXPECT_EQ(stage.handle_color("GrenadeHandle"), (engine::Color{0.0f, 0.9f, 0.0f, 1.0f}));
+  hits(31);
+  ASSERT_TRUE(Player_Manager::GrenadeIsEnabled);
+  stage.seconds(0.15f);
+  EXPECT_EQ(stage.handle_color("GrenadeHandle"), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "no green after ready";
+  const bool arcade = stage_index != game::Tarvo_GameManager::FortressStageIndex;
+  EXPECT_EQ(ST_Manager::StageIsRunning, !arcade);
+  EXPECT_EQ(stage.count_named("Tutorial_Grenade(Clone)"), arcade ? 1 : 0);
+  ST_Manager::StageIsRunning = true;
+  stage.world.find("GrenadeButton")->get<engine::Button>()->click();
+  EXPECT_EQ(stage.handle_color("GrenadeHandle"), loading);
+  EXPECT_FALSE(ST_Manager::GrenadePointer_isTracking);
+  stage.frames(1);
+  EXPECT_EQ(stage.count_named("Grenade(Clone)"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, GrenadeReadyTest, ::testing::Values(1, game::Tarvo_GameManager::FortressStageIndex));
+
+TEST_F(PlayerStateTest, TheEndBarrierDisplayFlashesRedForATenthOfASecond) {
+  const engine::Color resting{1.0f, 1.0f, 1.0f, 0.7f};
+  EXPECT_EQ(stage.handle_color("PlayerEndBarrierUI"), resting);
+  stage.player->start_routine(stage.player->_playerEndBarrier_blinksIE());
+  EXPECT_EQ(stage.handle_color("PlayerEndBarrierUI"), kLow);
+  stage.seconds(0.15f);
+  EXPECT_EQ(stage.handle_color("PlayerEndBarrierUI"), resting);
 }
 
 TEST_F(PlayerStateTest, TheThirtySecondHitOfAComboReadiesTheGrenadeAndAThrowEmptiesTheLoader) {

@@ -162,13 +162,28 @@ TEST_F(SoldierTest, WhilePausedAnEnemyBulletIsRemovedAndCostsNothing) {
   EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 200.0f);
 }
 
-TEST_F(SoldierTest, AShellBurstsOnTheSoldierAndItsExplosionCostsFifty) {
-  engine::SceneObject& shell = touching("ShotEnemy_02(Clone)");
+// Both kinds of shell burst on the soldier.
+class SoldierShellTest : public SoldierTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SoldierShellTest, AShellBurstsOnTheSoldierAndItsExplosionCostsFifty) {
+  engine::SceneObject& shell = touching(GetParam());
   shell.add<game::ShotEnemy_Explosive>();
   const engine::ObjectId shell_id = shell.id();
   stage.frames(2);  // the shell bursts on the soldier; its blast reaches the soldier next step
   EXPECT_FALSE(stage.world.alive(shell_id));
   EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 150.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, SoldierShellTest, ::testing::Values("ShotEnemy_01(Clone)", "ShotEnemy_02(Clone)"));
+
+TEST_F(SoldierTest, AHitLeavesAStainOnTheScreenAndAHeavyFlareWhereTheSoldierStands) {
+  soldier->get<Player01Behaviour>()->_getsDamaged(-10);
+  EXPECT_EQ(stage.count_named("HitStainUI(Clone)"), 1);
+  const engine::SceneObject* flare = stage.world.find("FlareLight_Heavy(Clone)");
+  ASSERT_NE(flare, nullptr);
+  EXPECT_EQ(flare->parent(), nullptr);
+  EXPECT_EQ(flare->position(), soldier->position());
+  EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 190.0f);
 }
 
 }  // namespace
