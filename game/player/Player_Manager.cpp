@@ -392,9 +392,9 @@ engine::Routine Player_Manager::GoldCollectedIEnumerator(int _incomingGold) {
 
 void Player_Manager::_checkGoldStatus() {
   if (GoldInt_Current != kMachineGunGold) return;
-  // Gold landing after the soldier's death has no gun to swap; the run goes on with the rifle.
+  // Gold landing after the soldier's death has no gun to swap; the next soldier gets it.
   if (!ST_Manager::Player01IsOnStage) {
-    engine::log("Player_Manager: gold at 1000 with no soldier on the stage; no machine gun");
+    engine::log("Player_Manager: gold at 1000 with no soldier on the stage; the machine gun waits for the next one");
     return;
   }
   _activesMachineGun();

@@ -102,6 +102,11 @@ class Player_Manager : public engine::ComponentOf<Player_Manager, engine::Behavi
 
   static void register_statics();
 
+  // Switches on the machine gun when the gold stands at exactly 1000 and a soldier is on the
+  // stage; the stage manager calls it again when it places a soldier, for gold that landed
+  // on 1000 while no soldier was there.
+  void _checkGoldStatus();
+
  private:
   void _updatesGrenadeBar();
   engine::Routine Grenade_loading_Bar_Blinks();
@@ -110,7 +115,6 @@ class Player_Manager : public engine::ComponentOf<Player_Manager, engine::Behavi
   void _checkAdrBarColor();
   void PlayerDies();
   void _BarrierGetsHealedIn_FR_ST(float _incomingAdrenaline);
-  void _checkGoldStatus();
   void _activesMachineGun();
 };
 

@@ -276,6 +276,10 @@ void ST_Manager::Player01Initialization(float x) {
   PlayerFrontPosition = soldier.position().x;
   Player01IsOnStage = true;
   if (!GateIsOnStage) CameraIsMoving = true;
+  // Gold that landed on exactly 1000 while no soldier was on the stage is his now.
+  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
+    if (auto* player = managers->get<Player_Manager>()) player->_checkGoldStatus();
+  }
 }
 
 void ST_Manager::_Activates_Arcade_Scenario_Elements() {

@@ -243,6 +243,20 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   EXPECT_NE(enemy(asleep), nullptr) << "a sleeping enemy is left alone";
 }
 
+TEST_F(StageFlowTest, GoldThatLandedOnAThousandWhileTheSoldierWasDownArmsTheNextSoldier) {
+  Tarvo_GameManager::PlaysArcadeFirstRun();
+  run_arcade_stage();
+  soldier_falls();
+  stage.seconds(1.5f);
+  game::Player_Manager::GoldInt_Current = 1000.0f;  // the last pick-up arrived after the fall
+  stage.managers().get<game::Player_Manager>()->_checkGoldStatus();
+  EXPECT_FALSE(game::Player_Manager::MachineGunIsRunning) << "no soldier to hand it to";
+
+  stage.stage().ArcadeContinues();
+  until(ST_Manager::Player01IsOnStage, true);
+  EXPECT_TRUE(game::Player_Manager::MachineGunIsRunning);
+}
+
 TEST_F(StageFlowTest, TheBossPhaseStartsTheGoldRainAndEndsWithTheBoss) {
   run_arcade_stage();
   ST_Manager::BossIsOnStage = true;
