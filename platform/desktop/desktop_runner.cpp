@@ -20,7 +20,6 @@
 #include "platform/desktop/openal_audio.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/desktop/text_renderer.h"
 #include "platform/desktop/ui_renderer.h"
 #include "platform/headless/headless_runner.h"
 
@@ -46,17 +45,6 @@ struct FrameDrawing {
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<Font> font;
   std::unique_ptr<UiRenderer> ui;
-  std::unique_ptr<TextRenderer> overlay_text;  // made when F3 is first pressed
-  bool overlay_tried = false;
-
-  TextRenderer* overlay() {
-    if (overlay_tried || !font) return overlay_text.get();
-    overlay_tried = true;
-    std::string error;
-    overlay_text = TextRenderer::create(*font, error);
-    if (!overlay_text) engine::log("frame overlay: " + error + "; overlay off");
-    return overlay_text.get();
-  }
 
   // Draws everything but the overlay; returns the draw calls.
   int draw(const engine::World& world, const AdvertCard* advert, int width, int height) {
@@ -120,10 +108,9 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
     const int width = window.width();
     const int height = window.height();
     int draw_calls = drawing.draw(world, options.advert, width, height);
-    TextRenderer* text = overlay ? drawing.overlay() : nullptr;
-    if (text) {
-      queue_frame_overlay(*text, stats.figures(), last_draw_calls, world.live_object_count(), height);
-      draw_calls += text->flush(width, height);
+    if (overlay && drawing.font) {
+      draw_calls +=
+          draw_frame_overlay(*drawing.ui, stats.figures(), last_draw_calls, world.live_object_count(), width, height);
     }
     last_draw_calls = draw_calls;
     window.present();

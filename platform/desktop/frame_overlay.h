@@ -6,9 +6,10 @@
 namespace platform {
 
 struct FrameFigures;
-class TextRenderer;
+class UiRenderer;
 
-void queue_frame_overlay(TextRenderer& text, const FrameFigures& figures, int draw_calls, std::size_t objects,
-                         int screen_height);
+// Draws the overlay over a width x height frame; returns the draw calls made.
+int draw_frame_overlay(UiRenderer& ui, const FrameFigures& figures, int draw_calls, std::size_t objects, int width,
+                       int height);
 
 }  // namespace platform

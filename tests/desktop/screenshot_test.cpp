@@ -16,7 +16,7 @@
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/desktop/text_renderer.h"
+#include "platform/desktop/ui_renderer.h"
 
 namespace {
 
@@ -259,12 +259,11 @@ TEST_F(ScreenshotTest, FrameOverlayDrawsOutlinedTextInTheTopLeftCorner) {
   std::string error;
   std::unique_ptr<platform::Font> font = platform::Font::load(font_path, error);
   ASSERT_TRUE(font) << error;
-  std::unique_ptr<platform::TextRenderer> text = platform::TextRenderer::create(*font, error);
-  ASSERT_TRUE(text) << error;
+  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), error);
+  ASSERT_TRUE(ui) << error;
 
   renderer_->draw(world_, kWidth, kHeight);
-  platform::queue_frame_overlay(*text, platform::FrameFigures{60.0, 12.5, 0.8}, 3, 42, kHeight);
-  EXPECT_EQ(text->flush(kWidth, kHeight), 1);
+  EXPECT_EQ(platform::draw_frame_overlay(*ui, platform::FrameFigures{60.0, 12.5, 0.8}, 3, 42, kWidth, kHeight), 1);
   const std::vector<std::uint8_t> frame = platform::read_frame(kWidth, kHeight);
 
   int bright = 0, dark = 0, changed_elsewhere = 0;
