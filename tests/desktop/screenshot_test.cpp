@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/test_frame.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,23 +21,17 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-
-struct Rgb {
-  int r, g, b;
-};
+using test_frame::expect_colour;
+using test_frame::kHeight;
+using test_frame::kWidth;
+using test_frame::pixel;
+using test_frame::Rgb;
 
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
-    options.needs_display = false;
     platform::WindowError error;
-    window_ = platform::GlWindow::open(options, error);
+    window_ = test_frame::open_window(error);
     ASSERT_TRUE(window_) << "cannot draw without a GL window: " << error.message;
     ASSERT_EQ(window_->width(), kWidth);
     ASSERT_EQ(window_->height(), kHeight);
@@ -78,21 +73,6 @@ class ScreenshotTest : public ::testing::Test {
   std::vector<std::uint8_t> draw() {
     stats_ = renderer_->draw(world_, kWidth, kHeight);
     return platform::read_frame(kWidth, kHeight);
-  }
-
-  // The pixel at screen position (pixels from the bottom-left) of a frame read top row first.
-  static Rgb pixel(const std::vector<std::uint8_t>& frame, glm::vec2 screen) {
-    const int x = static_cast<int>(screen.x);
-    const int y = kHeight - 1 - static_cast<int>(screen.y);
-    const std::size_t at = (static_cast<std::size_t>(y) * kWidth + x) * 4;
-    return {frame[at], frame[at + 1], frame[at + 2]};
-  }
-
-  static void expect_colour(Rgb actual, engine::Color expected, const std::string& where, int tolerance = 3) {
-    const auto channel = [](float value) { return static_cast<int>(std::lround(std::min(value, 1.0f) * 255.0f)); };
-    EXPECT_NEAR(actual.r, channel(expected.r), tolerance) << where;
-    EXPECT_NEAR(actual.g, channel(expected.g), tolerance) << where;
-    EXPECT_NEAR(actual.b, channel(expected.b), tolerance) << where;
   }
 
   engine::World world_;

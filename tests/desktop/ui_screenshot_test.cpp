@@ -29,19 +29,19 @@
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/desktop/ui_renderer.h"
+#include "desktop/test_frame.h"
 #include "platform/scratch_folder.h"
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+using test_frame::channel;
+using test_frame::expect_colour;
+using test_frame::kHeight;
+using test_frame::kWidth;
+using test_frame::pixel;
+using test_frame::Rgb;
+
 const engine::Color kBackground{0.1f, 0.2f, 0.6f, 1.0f};
-
-struct Rgb {
-  int r, g, b;
-};
-
-int channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 // The box around every pixel of a frame that passes a test, in pixels from the bottom-left.
 struct InkBox {
@@ -52,13 +52,8 @@ struct InkBox {
 class UiScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
-    options.needs_display = false;
     platform::WindowError error;
-    window_ = platform::GlWindow::open(options, error);
+    window_ = test_frame::open_window(error);
     ASSERT_TRUE(window_) << "cannot draw without a GL window: " << error.message;
     std::string problem;
     scene_ = platform::SceneRenderer::create(problem);
@@ -127,19 +122,6 @@ class UiScreenshotTest : public ::testing::Test {
     scene_->draw(world_, kWidth, kHeight);
     stats_ = ui_->draw(world_, kWidth, kHeight);
     return platform::read_frame(kWidth, kHeight);
-  }
-
-  static Rgb pixel(const std::vector<std::uint8_t>& frame, glm::vec2 screen) {
-    const int x = static_cast<int>(screen.x);
-    const int y = kHeight - 1 - static_cast<int>(screen.y);
-    const std::size_t at = (static_cast<std::size_t>(y) * kWidth + x) * 4;
-    return {frame[at], frame[at + 1], frame[at + 2]};
-  }
-
-  static void expect_colour(Rgb actual, engine::Color expected, const std::string& where, int tolerance = 3) {
-    EXPECT_NEAR(actual.r, channel(expected.r), tolerance) << where;
-    EXPECT_NEAR(actual.g, channel(expected.g), tolerance) << where;
-    EXPECT_NEAR(actual.b, channel(expected.b), tolerance) << where;
   }
 
   template <class Test>
