@@ -220,6 +220,63 @@ double peak_memory_mb(int who) {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The CPU a timed loop of frames took, summed over its frames, and what its last frame drew.
+struct FrameCosts {
+  double step = 0.0, walk = 0.0, submit = 0.0, ui = 0.0;  // main-thread seconds by stage
+  double main = 0.0, process = 0.0;                       // seconds: main thread, whole process
+  platform::SceneDrawStats scene;
+  platform::UiDrawStats ui_stats;
+};
+
+// One benchmark iteration per frame: step the game, walk the scene, submit it, draw the UI,
+// then wait for the rasteriser (glFinish) and present.
+template <class Step>
+FrameCosts time_frames(benchmark::State& state, const engine::World& world, platform::SceneRenderer& renderer,
+                       platform::UiRenderer& ui, platform::GlWindow& window, Step step) {
+  FrameCosts costs;
+  const double main_start = platform::thread_cpu_seconds();
+  const double process_start = platform::process_cpu_seconds();
+  for (auto _ : state) {
+    const double before_step = platform::thread_cpu_seconds();
+    step();
+    const double before_walk = platform::thread_cpu_seconds();
+    renderer.prepare(world, window.width(), window.height());
+    const double before_submit = platform::thread_cpu_seconds();
+    costs.scene = renderer.submit();
+    const double after_submit = platform::thread_cpu_seconds();
+    costs.ui_stats = ui.draw(world, window.width(), window.height());
+    const double after_ui = platform::thread_cpu_seconds();
+    costs.step += before_walk - before_step;
+    costs.walk += before_submit - before_walk;
+    costs.submit += after_submit - before_submit;
+    costs.ui += after_ui - after_submit;
+    glFinish();
+    window.present();
+  }
+  costs.main = platform::thread_cpu_seconds() - main_start;
+  costs.process = platform::process_cpu_seconds() - process_start;
+  return costs;
+}
+
+// The per-frame figures of the README's rendering table.
+void report_frames(benchmark::State& state, const FrameCosts& costs) {
+  const auto frames = static_cast<double>(state.iterations());
+  const auto per_frame_ms = [frames](double seconds) { return seconds * 1000.0 / frames; };
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["step_ms"] = per_frame_ms(costs.step);
+  state.counters["walk_ms"] = per_frame_ms(costs.walk);
+  state.counters["submit_ms"] = per_frame_ms(costs.submit);
+  state.counters["ui_ms"] = per_frame_ms(costs.ui);
+  state.counters["main_ms"] = per_frame_ms(costs.main);
+  state.counters["process_ms"] = per_frame_ms(costs.process);
+  state.counters["raster_ms"] = per_frame_ms(costs.process - costs.main);  // every other thread: llvmpipe's
+  state.counters["meshes"] = costs.scene.meshes;
+  state.counters["triangles"] = static_cast<double>(costs.scene.triangles);
+  state.counters["draw_calls"] = costs.scene.draw_calls + costs.ui_stats.draw_calls;
+  state.counters["ui_items"] = costs.ui_stats.items;
+  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
+}
+
 void BM_BusyStageFrame(benchmark::State& state) {
   std::unique_ptr<platform::GlWindow> window = open_window(state);
   if (!window) return;
@@ -244,44 +301,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
   ui->draw(world, window->width(), window->height());
   glFinish();
 
-  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0, ui_seconds = 0.0;
-  platform::SceneDrawStats stats;
-  platform::UiDrawStats ui_stats;
-  const double main_start = platform::thread_cpu_seconds();
-  const double process_start = platform::process_cpu_seconds();
-  for (auto _ : state) {
-    const double before_step = platform::thread_cpu_seconds();
-    world.step(kStep);
-    const double before_walk = platform::thread_cpu_seconds();
-    renderer->prepare(world, window->width(), window->height());
-    const double before_submit = platform::thread_cpu_seconds();
-    stats = renderer->submit();
-    const double after_submit = platform::thread_cpu_seconds();
-    ui_stats = ui->draw(world, window->width(), window->height());
-    const double after_ui = platform::thread_cpu_seconds();
-    step_seconds += before_walk - before_step;
-    walk_seconds += before_submit - before_walk;
-    submit_seconds += after_submit - before_submit;
-    ui_seconds += after_ui - after_submit;
-    glFinish();
-    window->present();
-  }
-  const auto frames = static_cast<double>(state.iterations());
-  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-  state.counters["step_ms"] = step_seconds * 1000.0 / frames;
-  state.counters["walk_ms"] = walk_seconds * 1000.0 / frames;
-  state.counters["submit_ms"] = submit_seconds * 1000.0 / frames;
-  state.counters["ui_ms"] = ui_seconds * 1000.0 / frames;
-  const double main_ms = (platform::thread_cpu_seconds() - main_start) * 1000.0 / frames;
-  const double process_ms = (platform::process_cpu_seconds() - process_start) * 1000.0 / frames;
-  state.counters["main_ms"] = main_ms;
-  state.counters["process_ms"] = process_ms;
-  state.counters["raster_ms"] = process_ms - main_ms;  // every other thread: llvmpipe's
-  state.counters["meshes"] = stats.meshes;
-  state.counters["triangles"] = static_cast<double>(stats.triangles);
-  state.counters["draw_calls"] = stats.draw_calls + ui_stats.draw_calls;
-  state.counters["ui_items"] = ui_stats.items;
-  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
+  report_frames(state, time_frames(state, world, *renderer, *ui, *window, [&world] { world.step(kStep); }));
 }
 BENCHMARK(BM_BusyStageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -298,10 +318,7 @@ void BM_StageFrame(benchmark::State& state) {
   }
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "hedgerow_render_bench";
   std::filesystem::create_directories(data);
-  double step_seconds = 0.0, walk_seconds = 0.0, submit_seconds = 0.0, ui_seconds = 0.0;
-  double main_ms = 0.0, process_ms = 0.0;
-  platform::SceneDrawStats stats;
-  platform::UiDrawStats ui_stats;
+  FrameCosts costs;
   std::size_t objects = 0;
   {
     engine::World world;
@@ -322,45 +339,12 @@ void BM_StageFrame(benchmark::State& state) {
     ui->draw(world, window->width(), window->height());
     glFinish();
 
-    const double main_start = platform::thread_cpu_seconds();
-    const double process_start = platform::process_cpu_seconds();
-    for (auto _ : state) {
-      const double before_step = platform::thread_cpu_seconds();
-      steps.run_frames(1);
-      const double before_walk = platform::thread_cpu_seconds();
-      renderer->prepare(world, window->width(), window->height());
-      const double before_submit = platform::thread_cpu_seconds();
-      stats = renderer->submit();
-      const double after_submit = platform::thread_cpu_seconds();
-      ui_stats = ui->draw(world, window->width(), window->height());
-      const double after_ui = platform::thread_cpu_seconds();
-      step_seconds += before_walk - before_step;
-      walk_seconds += before_submit - before_walk;
-      submit_seconds += after_submit - before_submit;
-      ui_seconds += after_ui - after_submit;
-      glFinish();
-      window->present();
-    }
-    main_ms = (platform::thread_cpu_seconds() - main_start) * 1000.0;
-    process_ms = (platform::process_cpu_seconds() - process_start) * 1000.0;
+    costs = time_frames(state, world, *renderer, *ui, *window, [&steps] { steps.run_frames(1); });
     objects = world.live_object_count();
   }
   engine::PlatformServices::reset();
-  const auto frames = static_cast<double>(state.iterations());
-  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-  state.counters["step_ms"] = step_seconds * 1000.0 / frames;
-  state.counters["walk_ms"] = walk_seconds * 1000.0 / frames;
-  state.counters["submit_ms"] = submit_seconds * 1000.0 / frames;
-  state.counters["ui_ms"] = ui_seconds * 1000.0 / frames;
-  state.counters["main_ms"] = main_ms / frames;
-  state.counters["process_ms"] = process_ms / frames;
-  state.counters["raster_ms"] = (process_ms - main_ms) / frames;
-  state.counters["meshes"] = stats.meshes;
-  state.counters["triangles"] = static_cast<double>(stats.triangles);
-  state.counters["draw_calls"] = stats.draw_calls + ui_stats.draw_calls;
-  state.counters["ui_items"] = ui_stats.items;
+  report_frames(state, costs);
   state.counters["objects"] = static_cast<double>(objects);
-  state.counters["peak_MB"] = peak_memory_mb(RUSAGE_SELF);
 }
 BENCHMARK(BM_StageFrame)->Arg(60)->Arg(360)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
