@@ -309,8 +309,6 @@ void World::add_system(std::unique_ptr<WorldSystem> system) { systems_.push_back
 void World::step(float unscaled_delta) {
   time_.unscaled_delta = unscaled_delta;
   time_.delta = unscaled_delta * time_.scale;
-  time_.time += time_.delta;
-  time_.unscaled_time += unscaled_delta;
 
   in_step_ = true;
   for (auto& system : systems_) system->frame_begin(*this);
@@ -325,6 +323,8 @@ void World::step(float unscaled_delta) {
   for (auto& system : systems_) system->late_frame(*this);
   flush_removals();
   apply_scene_requests();
+  time_.time += time_.delta;
+  time_.unscaled_time += unscaled_delta;
   ++time_.frame;
   in_step_ = false;
 }

@@ -64,6 +64,27 @@ TEST_F(RoutinesTest, FirstSegmentRunsAtOnce) {
   EXPECT_EQ(events, std::vector<std::string>({"begin"}));
 }
 
+// A frame runs at the time of its start: a routine started in a run's first frame (at 0 s)
+// that waits 5 s resumes in frame 300, at 5 s, not one frame later.
+class StartsWaiting : public ComponentOf<StartsWaiting, Behaviour> {
+ public:
+  void on_start() override {
+    started_at = world().time().time;
+    start_routine(wait_then_mark(finished_at, world(), 5.0f));
+  }
+  double started_at = -1, finished_at = -1;
+};
+
+TEST_F(RoutinesTest, AFiveSecondWaitFromTheFirstFrameEndsInTheFrameAtFiveSeconds) {
+  StartsWaiting& waiting = world.create_object("Waiting").add<StartsWaiting>();
+  frames(1);
+  EXPECT_EQ(waiting.started_at, 0.0);
+  frames(299);
+  EXPECT_LT(waiting.finished_at, 0) << "299 frames are 4.983 s";
+  frames(1);
+  EXPECT_NEAR(waiting.finished_at, 5.0, 1e-5);
+}
+
 TEST_F(RoutinesTest, TwoSecondWaitStandsStillDuringAPause) {
   double finished = -1;
   host->start_routine(wait_then_mark(finished, world, 2.0f));

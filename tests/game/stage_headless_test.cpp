@@ -102,8 +102,7 @@ TEST(StageHeadlessRun, TheFirstStageStopsForTheMovementTutorialAndRunsOnAfterThe
 
   const LogLine* stopped = find_line(run.log, "Stage Stops for tutorial");
   ASSERT_NE(stopped, nullptr);
-  EXPECT_GE(stopped->time, 5.0);
-  EXPECT_LT(stopped->time, 5.0 + 2 * kFrame);
+  EXPECT_NEAR(stopped->time, 5.0, 1e-3) << "the 4 s and 1 s waits of the start-up";
   const LogLine* resumed = find_line(run.log, "Stage resumes after tutorial");
   ASSERT_NE(resumed, nullptr);
   // The press lands in the first frame at or after 6 s; one frame's wait, then 4 opacity a second.
@@ -115,9 +114,11 @@ TEST(StageHeadlessRun, TheFirstStageStopsForTheMovementTutorialAndRunsOnAfterThe
   EXPECT_EQ(run.statics["ST_Manager.CameraIsMoving"], true);
   EXPECT_EQ(run.statics["ST_Manager.Player01"], "Player(Clone)");
   EXPECT_EQ(run.statics["Tarvo_GameManager.Tutorial_movement_isBeenPlayed"], true);
-  // The front stood at the entry point until the resume, then ran at 9 units a second.
+  // The front stood at the entry point until the resume, then ran at 9 units a second from
+  // the next frame on (a line's time is the time of the frame that logged it).
   const double front = run.statics["ST_Manager.PlayerFrontPosition"].get<double>();
-  EXPECT_NEAR(front, kArcadeEntryX - 9.0 * (8.0 - resumed->time), 1e-3);
+  // The log gives times to the millisecond: 9 units a second make that 0.0045 units at most.
+  EXPECT_NEAR(front, kArcadeEntryX - 9.0 * (8.0 - (resumed->time + kFrame)), 5e-3);
 }
 
 TEST(StageHeadlessRun, OneSecondMoreRunsTheFrontNineUnitsFurther) {
