@@ -59,10 +59,4 @@ void StaticState::visit_all(FieldVisitor& visitor) {
   }
 }
 
-std::vector<std::string> StaticState::class_names() {
-  std::vector<std::string> names;
-  for (const auto& [name, entry] : entries()) names.push_back(name);
-  return names;
-}
-
 }  // namespace engine

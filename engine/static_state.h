@@ -7,7 +7,6 @@
 //                    [] { ... = defaults; });
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/fields.h"
 
@@ -23,7 +22,6 @@ class StaticState {
   static void reset_all();
   // Visits every registered field; names arrive as "Class.Field", classes in name order.
   static void visit_all(FieldVisitor& visitor);
-  static std::vector<std::string> class_names();
 };
 
 }  // namespace engine
