@@ -19,6 +19,7 @@
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/shell/static_fields.h"
+#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
 
 namespace game {
@@ -55,10 +56,6 @@ void set_x(engine::SceneObject* object, float x) {
   position.x = x;
   object->set_position(position);
 }
-
-engine::SceneObject* find_by_tag(engine::World& world, const char* tag) { return world.find_with_tag(tag); }
-
-engine::ObjectId id_of(const engine::SceneObject* object) { return object ? object->id() : engine::ObjectId{}; }
 
 engine::Camera* camera_of(engine::SceneObject* object) {
   return object ? object->get_in_children<engine::Camera>() : nullptr;
@@ -115,8 +112,6 @@ const engine::Operations& ST_Manager::operations() const {
   return table;
 }
 
-bool ST_Manager::IsFortress() { return CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
-
 int ST_Manager::NextSceneAfterClear(int StageIndex) {
   const int next = StageIndex + 1;
   return next >= Tarvo_GameManager::FortressStageIndex ? kMainScreenScene : next;
@@ -142,7 +137,7 @@ void ST_Manager::on_create() {
 }
 
 void ST_Manager::on_start() {
-  if (!IsFortress()) {
+  if (!is_fortress_stage()) {
     start_routine(ARCADE_Stages_InitializationIE());
   } else {
     start_routine(FORTRESS_Stage_InitializationIE());
@@ -157,13 +152,13 @@ void ST_Manager::on_update() {
     _stg_triggersTracking();
     _grenadePointer_Tracking();
   }
-  if (CameraIsMoving && Player01IsOnStage && !IsFortress()) {
+  if (CameraIsMoving && Player01IsOnStage && !is_fortress_stage()) {
     _cameraTracking();
     _playerFrontPosition_Tracking();
   }
 }
 
-void ST_Manager::_loading_StageManagersInstance() { _ST_ManagersInstance = id_of(world().find("00_STAGE_MANAGERS")); }
+void ST_Manager::_loading_StageManagersInstance() { _ST_ManagersInstance = found_by_name(kStageManagersName); }
 
 void ST_Manager::_loading_PlayerIsNotOnStage() { Player01IsOnStage = false; }
 
@@ -191,7 +186,7 @@ void ST_Manager::_loading_StageParameters() {
       DifficultyLevel = 1.5f;
       break;
     default:
-      if (IsFortress()) DifficultyLevel = 1.0f;
+      if (is_fortress_stage()) DifficultyLevel = 1.0f;
       break;
   }
   // The three arcade achievements can be earned from the start of each arcade stage.
@@ -200,32 +195,30 @@ void ST_Manager::_loading_StageParameters() {
 }
 
 void ST_Manager::_loading_StageTriggersAndLimits() {
-  StageTriggerFront = id_of(find_by_tag(world(), "StageTriggerFront"));
-  StageTriggerBack = id_of(find_by_tag(world(), "StageTriggerBack"));
-  engine::SceneObject* barrier = world().find("PlayerEndBarrier");
-  PlayerEndBarrier = id_of(barrier);
-  set_x(barrier, kEndBarrierStartX);
+  StageTriggerFront = found_with_tag("StageTriggerFront");
+  StageTriggerBack = found_with_tag("StageTriggerBack");
+  PlayerEndBarrier = found_by_name("PlayerEndBarrier");
+  set_x(resolve(PlayerEndBarrier), kEndBarrierStartX);
 }
 
 void ST_Manager::_loading_StageHolders() {
-  EnemiesAndObstaclesHolder = id_of(find_by_tag(world(), "EnemiesAndObstaclesHolder"));
-  ShotsHolder = id_of(find_by_tag(world(), "ShotsHolder"));
-  RewardsHolder = id_of(find_by_tag(world(), "RewardsHolder"));
-  Player01Holder = id_of(find_by_tag(world(), "Player01Holder"));
+  EnemiesAndObstaclesHolder = found_with_tag("EnemiesAndObstaclesHolder");
+  ShotsHolder = found_with_tag("ShotsHolder");
+  RewardsHolder = found_with_tag("RewardsHolder");
+  Player01Holder = found_with_tag("Player01Holder");
 }
 
 void ST_Manager::_loading_CameraParameters() {
-  MainCamera = id_of(world().find("MAIN_CAMERA"));
+  MainCamera = found_by_name("MAIN_CAMERA");
   MainCameraRT = MainCamera;
   CameraNormalSpeed = kCameraStartSpeed;
   CamChangePosition_switcher = 1;
 }
 
 void ST_Manager::_loading_GrenadePointer() {
-  engine::SceneObject* pointer = world().find("GrenadePointer");
-  GrenadePointer = id_of(pointer);
+  GrenadePointer = found_by_name("GrenadePointer");
   GrenadePointer_offset = 68.0f;
-  if (pointer) pointer->set_active(false);
+  GrenadePointer_OFF();
 }
 
 void ST_Manager::_loading_Tutorial_Parameters() { StageIsRunning = true; }
@@ -235,7 +228,7 @@ void ST_Manager::_start_BossIsNotOnStage() { BossIsOnStage = false; }
 void ST_Manager::_start_GateIsNotOnStage() { GateIsOnStage = false; }
 
 void ST_Manager::_stg_triggersTracking() {
-  if (IsFortress()) return;
+  if (is_fortress_stage()) return;
   set_x(resolve(StageTriggerFront), PlayerFrontPosition - kFrontTriggerAhead);
   if (const engine::SceneObject* soldier = resolve(Player01)) {
     set_x(resolve(StageTriggerBack), soldier->position().x + kBackTriggerBehind);
@@ -277,9 +270,7 @@ void ST_Manager::Player01Initialization(float x) {
   Player01IsOnStage = true;
   if (!GateIsOnStage) CameraIsMoving = true;
   // Gold that landed on exactly 1000 while no soldier was on the stage is his now.
-  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
-    if (auto* player = managers->get<Player_Manager>()) player->_checkGoldStatus();
-  }
+  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) player->_checkGoldStatus();
 }
 
 void ST_Manager::_Activates_Arcade_Scenario_Elements() {
@@ -398,9 +389,7 @@ engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
   co_await engine::wait_seconds(1.0f);
   Player01Initialization(kArcadeEntryX);
   if (!Tarvo_GameManager::Tutorial_movement_isBeenPlayed) Tutorial_Starts("Movement");
-  if (auto* ui = resolve(_ST_ManagersInstance) ? resolve(_ST_ManagersInstance)->get<UI_Manager>() : nullptr) {
-    ui->GoEffect(3);
-  }
+  if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->GoEffect(3);
 }
 
 engine::Routine ST_Manager::FORTRESS_Stage_InitializationIE() {
@@ -471,13 +460,9 @@ void ST_Manager::Arcade_PlayerDown() { start_routine(PlayerDownIE()); }
 engine::Routine ST_Manager::PlayerDownIE() {
   // The soldier has fallen in this stage: "don't get killed" can no longer be earned here.
   Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available = false;
-  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
-    if (auto* audio = managers->get<AUD_Manager>()) audio->BackgroundMusic_DownsToHalf();
-  }
+  if (auto* audio = manager_on<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_DownsToHalf();
   co_await engine::wait_seconds(1.0f);
-  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
-    if (auto* ui = managers->get<UI_Manager>()) ui->PlayerDown_Arcade_MenuOpens();
-  }
+  if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->PlayerDown_Arcade_MenuOpens();
   StageIsRunning = false;
 }
 
@@ -486,17 +471,13 @@ void ST_Manager::ArcadeContinues() { start_routine(ArcadeContinuesIE()); }
 engine::Routine ST_Manager::ArcadeContinuesIE() {
   UI_Manager::PopUpMinusArcadeCoin();
   play_fanfare();
-  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
-    if (auto* audio = managers->get<AUD_Manager>()) audio->BackgroundMusic_UpsToFull();
-  }
+  if (auto* audio = manager_on<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_UpsToFull();
   co_await engine::wait_seconds(1.0f);
   Tarvo_GameManager::ArcadeCoins_new_value(-1);
   _cleansUp_Active_Enemies();
   Player01Initialization(xPos_PlayerRespawn);
-  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
-    if (auto* player = managers->get<Player_Manager>()) {
-      player->start_routine(player->ArenalineBoxCollectedIEnumerator(100.0f));
-    }
+  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
+    player->start_routine(player->ArenalineBoxCollectedIEnumerator(100.0f));
   }
   StageIsRunning = true;
 }
@@ -517,9 +498,8 @@ engine::Routine ST_Manager::StageClearIE() {
   Analytics_Manager::StageCleared(CurrentStageBuildIndex);
   Tarvo_GameManager::Saves_Arcade_Stage_status(CurrentStageBuildIndex);
   if (Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available) {
-    if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) {
-      if (auto* ui = managers->get<UI_Manager>())
-        ui->start_routine(ui->Achivement_AnnouncerIE("DON'T GET KILLED, ACHIEVED!"));
+    if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) {
+      ui->start_routine(ui->Achivement_AnnouncerIE("DON'T GET KILLED, ACHIEVED!"));
     }
     Tarvo_GameManager::Saves_Arcade_Achivements(CurrentStageBuildIndex, 0);
   }
@@ -529,9 +509,7 @@ engine::Routine ST_Manager::StageClearIE() {
   UI_Manager::EffectToUI(RS_Manager::StageBlackEnding, RS_Manager::StageTextEnding, engine::ObjectId{},
                          Tarvo_GameManager::GameCanvas, Tarvo_GameManager::GameCanvas);
   AUD_Manager::PlayStageSound("Victory_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
-  if (engine::SceneObject* speaker = resolve(AUD_Manager::AudioBackGroundSpeaker)) {
-    if (auto* source = speaker->get<engine::AudioSource>()) source->volume = 0.0f;
-  }
+  if (auto* source = part_of<engine::AudioSource>(AUD_Manager::AudioBackGroundSpeaker)) source->volume = 0.0f;
   co_await engine::wait_seconds(1.5f);
   if (engine::SceneObject* holder = resolve(EnemiesAndObstaclesHolder)) holder->set_active(false);
   co_await engine::wait_seconds(5.5f);

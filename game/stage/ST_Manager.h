@@ -121,7 +121,6 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   void StageClearCoroutine();
   engine::Routine StageClearIE();
 
-  static bool IsFortress();
   // The scene a cleared stage hands over to: the next one, or the main screen after stage 4.
   static int NextSceneAfterClear(int StageIndex);
 

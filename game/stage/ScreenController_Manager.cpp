@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/player/Player01Behaviour.h"
 #include "game/shell/static_fields.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -21,10 +22,7 @@ constexpr float kLowestBelowRest = 0.05f;
 constexpr engine::Color kPressedColor{0.6f, 0.6f, 0.6f, 0.6f};
 constexpr engine::Color kReleasedColor{0.4f, 0.4f, 0.4f, 0.4f};
 
-engine::UiRect* pad_rect() {
-  engine::SceneObject* pad = engine::World::current()->resolve(ScreenController_Manager::_rectTransform);
-  return pad ? pad->get<engine::UiRect>() : nullptr;
-}
+engine::UiRect* pad_rect() { return part_of<engine::UiRect>(ScreenController_Manager::_rectTransform); }
 
 }  // namespace
 
@@ -54,12 +52,11 @@ void ScreenController_Manager::_componentsLoading() {
   } else {
     engine::log("ScreenController_Manager: object \"" + object().name() + "\" has no UiRect");
   }
-  const engine::SceneObject* picture = world().find("PAD");
-  PAD = picture ? picture->id() : engine::ObjectId{};
-  if (!picture || !picture->get<engine::Image>()) engine::log("ScreenController_Manager: no object \"PAD\" with an Image");
+  PAD = found_by_name("PAD");
+  if (!part_of<engine::Image>(PAD)) engine::log("ScreenController_Manager: no object \"PAD\" with an Image");
   Pad_pressedColor = kPressedColor;
   Pad_releasedColor = kReleasedColor;
-  _tintPad(Pad_releasedColor);
+  tint(PAD, Pad_releasedColor);
 }
 
 void ScreenController_Manager::on_start() {
@@ -77,14 +74,14 @@ void ScreenController_Manager::OnPointerUp() { _buttonIsPressed = false; }
 void ScreenController_Manager::on_update() {
   if (_buttonIsPressed) {
     if (_buttonIsAvailable) _createMovementVector();
-    _tintPad(Pad_pressedColor);
+    tint(PAD, Pad_pressedColor);
     return;
   }
   _setAnchors(_anchorMinOrig, _anchorMaxOrig);
   _screenCoordX = 0.0f;
   _screenCoordY = 0.0f;
   Player01Behaviour::_firstHorizMovIsHappening = true;
-  _tintPad(Pad_releasedColor);
+  tint(PAD, Pad_releasedColor);
 }
 
 void ScreenController_Manager::_createMovementVector() {
@@ -110,11 +107,6 @@ void ScreenController_Manager::_anchor_UI_limiter() {
     const glm::vec2 clamped{rect->anchor_min.x, restingY - kLowestBelowRest};
     _setAnchors(clamped, clamped);
   }
-}
-
-void ScreenController_Manager::_tintPad(const engine::Color& color) {
-  engine::SceneObject* picture = engine::World::current()->resolve(PAD);
-  if (engine::Image* image = picture ? picture->get<engine::Image>() : nullptr) image->color = color;
 }
 
 void ScreenController_Manager::_setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {

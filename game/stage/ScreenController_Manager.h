@@ -39,7 +39,6 @@ class ScreenController_Manager : public engine::ComponentOf<ScreenController_Man
  private:
   void _createMovementVector();
   void _anchor_UI_limiter();
-  static void _tintPad(const engine::Color& color);
   static void _setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -14,8 +15,7 @@ inline constexpr const char* kStageManagersName = "00_STAGE_MANAGERS";
 // The Manager on the object held by managers, or nullptr when it is gone or has none.
 template <class Manager>
 Manager* manager_on(engine::ObjectId managers) {
-  const engine::SceneObject* object = engine::World::current()->resolve(managers);
-  return object ? object->get<Manager>() : nullptr;
+  return part_of<Manager>(managers);
 }
 
 // The Manager on the stage's "00_STAGE_MANAGERS", or nullptr.

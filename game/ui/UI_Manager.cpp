@@ -34,8 +34,7 @@ void UI_Manager::on_create() {
 void UI_Manager::on_start() { _starts_DoubleShootUI_Parameters(); }
 
 void UI_Manager::_loading_UI_Canvas() {
-  const engine::SceneObject* canvas = world().find_with_tag("StageCanvas");
-  StageCanvas = canvas ? canvas->id() : engine::ObjectId{};
+  StageCanvas = found_with_tag("StageCanvas");
   StageCanvasEffectsHolder = found_by_name("StageCanvasEffectsHolder");
   StageCanvasHealthBarsHolder = found_by_name("StageCanvasHealthBarsHolder");
 }

@@ -6,18 +6,13 @@
 
 namespace game {
 
-namespace {
-
-template <class Part>
-Part* part_of(engine::ObjectId id) {
-  const engine::SceneObject* object = engine::World::current()->resolve(id);
-  return object ? object->get<Part>() : nullptr;
-}
-
-}  // namespace
-
 engine::ObjectId found_by_name(std::string_view name) {
   const engine::SceneObject* found = engine::World::current()->find(name);
+  return found ? found->id() : engine::ObjectId{};
+}
+
+engine::ObjectId found_with_tag(std::string_view tag) {
+  const engine::SceneObject* found = engine::World::current()->find_with_tag(tag);
   return found ? found->id() : engine::ObjectId{};
 }
 

@@ -6,11 +6,21 @@
 
 #include "engine/color.h"
 #include "engine/object_id.h"
+#include "engine/world.h"
 
 namespace game {
 
+// The Part on the object held by id, or nullptr when the object is gone or has none.
+template <class Part>
+Part* part_of(engine::ObjectId id) {
+  const engine::SceneObject* object = engine::World::current()->resolve(id);
+  return object ? object->get<Part>() : nullptr;
+}
+
 // The oldest live object with this name in the current world, or none.
 engine::ObjectId found_by_name(std::string_view name);
+// The oldest live object with this tag in the current world, or none.
+engine::ObjectId found_with_tag(std::string_view tag);
 // The colour of the object's Image.
 void tint(engine::ObjectId object, const engine::Color& color);
 // The size (fill fraction) of the object's Scrollbar.
