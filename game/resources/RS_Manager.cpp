@@ -6,6 +6,7 @@
 #include "engine/resources/resource_store.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/shell/single_instance.h"
 #include "game/shell/static_fields.h"
 
 namespace game {
@@ -217,15 +218,8 @@ void RS_Manager::on_create() {
   _loading_BSO();
 }
 
-void RS_Manager::_Singleton_Managing() {
-  const engine::SceneObject* kept = world().resolve(_instance);
-  if (kept && kept != &object() && kept->get<RS_Manager>()) {
-    world().remove(object());  // at the end of the frame; the slots are refilled all the same
-    return;
-  }
-  _instance = object().id();
-  world().keep_across_loads(object());
-}
+// A later copy still goes on to refill every slot.
+void RS_Manager::_Singleton_Managing() { keeps_first_instance(*this, _instance); }
 
 void RS_Manager::loading_resources_dict(std::unordered_map<std::string, engine::Asset>& dict,
                                         std::string_view path_in_assets_folder) {

@@ -1,10 +1,9 @@
 #include "game/shell/Advertisements_Manager.h"
 
-#include "engine/scene_object.h"
 #include "engine/services/ad_service.h"
 #include "engine/services/platform_services.h"
 #include "engine/static_state.h"
-#include "engine/world.h"
+#include "game/shell/single_instance.h"
 #include "game/shell/static_fields.h"
 
 namespace game {
@@ -19,14 +18,7 @@ std::string Advertisements_Manager::Placement = kLongAdPlacement;
 void Advertisements_Manager::reflect(engine::FieldVisitor& fields) { fields.field("placement", placement); }
 
 void Advertisements_Manager::on_create() {
-  const engine::SceneObject* kept = world().resolve(_instance);
-  if (kept && kept != &object() && kept->get<Advertisements_Manager>()) {
-    world().remove(object());
-    return;
-  }
-  _instance = object().id();
-  Placement = placement;
-  world().keep_across_loads(object());
+  if (keeps_first_instance(*this, _instance)) Placement = placement;
 }
 
 void Advertisements_Manager::PlayLongAd() {

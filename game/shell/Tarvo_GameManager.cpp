@@ -4,6 +4,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/shell/single_instance.h"
 #include "game/shell/static_fields.h"
 
 namespace game {
@@ -40,15 +41,7 @@ void Tarvo_GameManager::on_create() {
   _loading_GameCanvas();
 }
 
-void Tarvo_GameManager::SingletonManaging() {
-  const engine::SceneObject* kept = world().resolve(_instance);
-  if (kept && kept != &object() && kept->get<Tarvo_GameManager>()) {
-    world().remove(object());
-    return;
-  }
-  _instance = object().id();
-  world().keep_across_loads(object());
-}
+void Tarvo_GameManager::SingletonManaging() { keeps_first_instance(*this, _instance); }
 
 void Tarvo_GameManager::_loading_GameCanvas() {
   // A copy that is removing itself must not point the game at its own canvas, which goes with it.
