@@ -61,6 +61,9 @@ engine::Camera* camera_of(engine::SceneObject* object) {
   return object ? object->get_in_children<engine::Camera>() : nullptr;
 }
 
+// Whether value, moving in direction (+1 up, -1 down), has yet to reach bound.
+bool short_of(float value, float bound, float direction) { return direction > 0.0f ? value < bound : value > bound; }
+
 void play_fanfare() {
   AUD_Manager::PlayStageSound("Fanfare_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.08f, 0.0f, 0.0f);
 }
@@ -341,17 +344,7 @@ engine::Routine ST_Manager::CameraChangePositionIE() {
 void ST_Manager::Camera_MachinegunGetsActive_Position() { start_routine(Camera_MachinegunActive_PositionIE()); }
 
 engine::Routine ST_Manager::Camera_MachinegunActive_PositionIE() {
-  for (;;) {
-    engine::SceneObject* placement = resolve(MainCameraRT);
-    engine::Camera* camera = camera_of(resolve(MainCamera));
-    if (!placement || !camera) co_return;
-    const glm::vec3 euler = placement->local_euler();
-    if (!(euler.x > kMachinegunViewAngle && camera->orthographic_size > kMachinegunViewSize)) co_return;
-    const float dt = delta_time();
-    placement->set_local_euler({euler.x - kViewRate * dt, euler.y, 0.0f});
-    camera->orthographic_size -= kViewRate * dt;
-    co_await engine::next_frame();
-  }
+  return _cameraViewIE(kMachinegunViewAngle, kMachinegunViewSize, -1.0f);
 }
 
 void ST_Manager::Camera_RifleGetsActive_Position() {
@@ -360,15 +353,19 @@ void ST_Manager::Camera_RifleGetsActive_Position() {
 }
 
 engine::Routine ST_Manager::Camera_RifleGetsActive_PositionIE() {
+  return _cameraViewIE(kRifleViewAngle, kRifleViewSize, 1.0f);
+}
+
+engine::Routine ST_Manager::_cameraViewIE(float angle, float size, float direction) {
   for (;;) {
     engine::SceneObject* placement = resolve(MainCameraRT);
     engine::Camera* camera = camera_of(resolve(MainCamera));
     if (!placement || !camera) co_return;
     const glm::vec3 euler = placement->local_euler();
-    if (!(euler.x < kRifleViewAngle && camera->orthographic_size < kRifleViewSize)) co_return;
-    const float dt = delta_time();
-    placement->set_local_euler({euler.x + kViewRate * dt, euler.y, 0.0f});
-    camera->orthographic_size += kViewRate * dt;
+    if (!short_of(euler.x, angle, direction) || !short_of(camera->orthographic_size, size, direction)) co_return;
+    const float step = direction * kViewRate * delta_time();
+    placement->set_local_euler({euler.x + step, euler.y, 0.0f});
+    camera->orthographic_size += step;
     co_await engine::next_frame();
   }
 }

@@ -129,6 +129,9 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
  private:
   // Tutorial_Starts without the soldier-on-stage rule (the fortress start-up's panel).
   static void _showTutorial(const std::string& TutorialStepString);
+  // Turns the camera's rotation x and changes its orthographic size together at a fixed
+  // rate in direction (+1 wider, -1 narrower), until either reaches its bound.
+  engine::Routine _cameraViewIE(float angle, float size, float direction);
 };
 
 }  // namespace game
