@@ -61,6 +61,21 @@ engine::Camera* camera_of(engine::SceneObject* object) {
   return object ? object->get_in_children<engine::Camera>() : nullptr;
 }
 
+// Removes the tagged objects at or past x = cleared_from and wakes (through wakes) those
+// between woken_after and there.
+template <class Part>
+void clear_and_wake(engine::World& world, const char* tag, float cleared_from, float woken_after,
+                    void (Part::*wakes)()) {
+  for (engine::SceneObject* object : world.find_all_with_tag(tag)) {
+    const float x = object->position().x;
+    if (x >= cleared_from) {
+      world.remove(*object);
+    } else if (x > woken_after) {
+      if (Part* part = object->get<Part>()) (part->*wakes)();
+    }
+  }
+}
+
 // Whether value, moving in direction (+1 up, -1 down), has yet to reach bound.
 bool short_of(float value, float bound, float direction) { return direction > 0.0f ? value < bound : value > bound; }
 
@@ -278,30 +293,9 @@ void ST_Manager::Player01Initialization(float x) {
 
 void ST_Manager::_Activates_Arcade_Scenario_Elements() {
   const float r = xPos_PlayerRespawn;
-  for (engine::SceneObject* enemy : world().find_all_with_tag("Enemy")) {
-    const float x = enemy->position().x;
-    if (x >= r) {
-      world().remove(*enemy);
-    } else if (x > r - kWakeAhead) {
-      if (auto* behaviour = enemy->get<Enemy_Behaviour>()) behaviour->EnemyGetsActive();
-    }
-  }
-  for (engine::SceneObject* obstacle : world().find_all_with_tag("Obstacle")) {
-    const float x = obstacle->position().x;
-    if (x >= r) {
-      world().remove(*obstacle);
-    } else if (x > r - kWakeAhead) {
-      if (auto* behaviour = obstacle->get<Obstacle_Behaviour>()) behaviour->ObstacleGetsActive();
-    }
-  }
-  for (engine::SceneObject* scenery : world().find_all_with_tag("Atrezzo")) {
-    const float x = scenery->position().x;
-    if (x >= r + kScenerySpared) {
-      world().remove(*scenery);
-    } else if (x > r - kWakeAhead) {
-      if (auto* behaviour = scenery->get<Atrezzo_Behaviour>()) behaviour->AtrezzoGetsActive();
-    }
-  }
+  clear_and_wake(world(), "Enemy", r, r - kWakeAhead, &Enemy_Behaviour::EnemyGetsActive);
+  clear_and_wake(world(), "Obstacle", r, r - kWakeAhead, &Obstacle_Behaviour::ObstacleGetsActive);
+  clear_and_wake(world(), "Atrezzo", r + kScenerySpared, r - kWakeAhead, &Atrezzo_Behaviour::AtrezzoGetsActive);
   for (engine::SceneObject* reward : world().find_all_with_tag("Reward")) {
     if (reward->position().x >= r) world().remove(*reward);
   }
