@@ -5,7 +5,6 @@
 // 5 are stages. Settings live in memory; every manager's statics start from their defaults.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +29,6 @@
 #include "game/ui/UI_Manager.h"
 
 namespace game::testing {
-
-inline const std::vector<std::string> kTutorialKeys = {"Fortress", "Movement", "HitsCounter",       "Grenade",
-                                                       "Gold",     "Power",    "EndBarrierEnemies", "EndBarrierPlayer"};
 
 constexpr float kStep = 1.0f / 60.0f;
 
@@ -94,7 +90,7 @@ class StageTestWorld {
     player.path = "scenario_gameprefabs/Player";
     player.kind = engine::ResourceKind::Template;
     player.object_template = &soldier;
-    for (const std::string& key : kTutorialKeys) {
+    for (const std::string& key : RS_Manager::TutorialKeys()) {
       engine::SceneObject& panel = world.create_template("Tutorial_" + key);
       panel.add<engine::UiRect>();
       panel.add<engine::UiGroup>();
