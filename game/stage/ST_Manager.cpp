@@ -365,11 +365,11 @@ engine::Routine ST_Manager::_cameraViewIE(float angle, float size, float directi
 }
 
 void ST_Manager::GrenadePointer_ON() {
-  if (engine::SceneObject* pointer = resolve(GrenadePointer)) pointer->set_active(true);
+  show(GrenadePointer, true);
 }
 
 void ST_Manager::GrenadePointer_OFF() {
-  if (engine::SceneObject* pointer = resolve(GrenadePointer)) pointer->set_active(false);
+  show(GrenadePointer, false);
 }
 
 // --- Stage flow --------------------------------------------------------------------------
@@ -496,13 +496,13 @@ engine::Routine ST_Manager::StageClearIE() {
   }
   Player01IsOnStage = false;
   CameraIsMoving = false;
-  if (engine::SceneObject* soldier = resolve(Player01)) soldier->set_active(false);
+  show(Player01, false);
   UI_Manager::EffectToUI(RS_Manager::StageBlackEnding, RS_Manager::StageTextEnding, engine::ObjectId{},
                          Tarvo_GameManager::GameCanvas, Tarvo_GameManager::GameCanvas);
   AUD_Manager::PlayStageSound("Victory_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
   if (auto* source = part_of<engine::AudioSource>(AUD_Manager::AudioBackGroundSpeaker)) source->volume = 0.0f;
   co_await engine::wait_seconds(1.5f);
-  if (engine::SceneObject* holder = resolve(EnemiesAndObstaclesHolder)) holder->set_active(false);
+  show(EnemiesAndObstaclesHolder, false);
   co_await engine::wait_seconds(5.5f);
   world().load_scene(NextSceneAfterClear(CurrentStageBuildIndex));
 }

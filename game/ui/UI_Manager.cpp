@@ -7,14 +7,6 @@
 
 namespace game {
 
-namespace {
-
-void show(engine::ObjectId id, bool shown) {
-  if (engine::SceneObject* object = engine::World::current()->resolve(id)) object->set_active(shown);
-}
-
-}  // namespace
-
 engine::ObjectId UI_Manager::StageCanvas;
 engine::ObjectId UI_Manager::StageCanvasEffectsHolder;
 engine::ObjectId UI_Manager::StageCanvasHealthBarsHolder;

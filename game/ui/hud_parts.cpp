@@ -16,6 +16,10 @@ engine::ObjectId found_with_tag(std::string_view tag) {
   return found ? found->id() : engine::ObjectId{};
 }
 
+void show(engine::ObjectId object, bool shown) {
+  if (engine::SceneObject* found = engine::World::current()->resolve(object)) found->set_active(shown);
+}
+
 void tint(engine::ObjectId object, const engine::Color& color) {
   if (auto* image = part_of<engine::Image>(object)) image->color = color;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers for code that holds scene objects by handle, the HUD's above all: finding them
-// by name and setting their picture's colour or their bar's fill. A handle that no longer
-// resolves, or an object without the part, is left alone.
+// by name or tag, reaching their parts, showing and hiding them, and setting their picture's
+// colour or their bar's fill. A handle that no longer resolves, or an object without the part,
+// is left alone.
 #include <string_view>
 
 #include "engine/color.h"
@@ -21,6 +22,8 @@ Part* part_of(engine::ObjectId id) {
 engine::ObjectId found_by_name(std::string_view name);
 // The oldest live object with this tag in the current world, or none.
 engine::ObjectId found_with_tag(std::string_view tag);
+// Activates (shown) or deactivates the object.
+void show(engine::ObjectId object, bool shown);
 // The colour of the object's Image.
 void tint(engine::ObjectId object, const engine::Color& color);
 // The size (fill fraction) of the object's Scrollbar.
