@@ -1,5 +1,7 @@
 #include "game/stage/ScreenController_Manager.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/static_state.h"
@@ -98,15 +100,11 @@ void ScreenController_Manager::_createMovementVector() {
 void ScreenController_Manager::_anchor_UI_limiter() {
   engine::UiRect* rect = pad_rect();
   if (!rect) return;
+  // The pad sits at the finger (both anchors alike); only its height is held to the band.
   const float restingY = _anchorMinOrig.y;
-  if (rect->anchor_min.y >= restingY + kHighestAboveRest) {
-    const glm::vec2 clamped{rect->anchor_min.x, restingY + kHighestAboveRest};
-    _setAnchors(clamped, clamped);
-  }
-  if (rect->anchor_min.y <= restingY - kLowestBelowRest) {
-    const glm::vec2 clamped{rect->anchor_min.x, restingY - kLowestBelowRest};
-    _setAnchors(clamped, clamped);
-  }
+  const glm::vec2 clamped{rect->anchor_min.x,
+                          std::clamp(rect->anchor_min.y, restingY - kLowestBelowRest, restingY + kHighestAboveRest)};
+  _setAnchors(clamped, clamped);
 }
 
 void ScreenController_Manager::_setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
