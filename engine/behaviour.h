@@ -49,7 +49,9 @@ class Behaviour : public Component {
   friend class SceneObject;
   bool created_ = false;
   bool started_ = false;
-  bool hosted_routines_ = false;  // lets removal skip the routine scan for most behaviours
+  // Whether it may have routines running or delayed calls waiting: stopping and cancelling skip
+  // their scans for the many behaviours with none, and a removal's second stop costs nothing.
+  bool hosted_routines_ = false;
   bool made_invokes_ = false;
 };
 

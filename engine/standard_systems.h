@@ -1,6 +1,7 @@
 #pragma once
 // The world systems every game world runs with, in frame order: input, the UI event system
-// that delivers it, trigger contacts, and audio. Add them before any object is created, since
+// that delivers it, and trigger contacts. Audio needs a backend of the platform's choosing, so
+// the program adds its AudioSystem itself. Add them before any object is created, since
 // systems learn about components as they attach.
 namespace engine {
 

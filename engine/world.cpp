@@ -233,25 +233,31 @@ void World::resume_routine(std::size_t index) {
   }
 }
 
-void World::stop_routine(RoutineId id) {
-  for (RoutineEntry& entry : routines_) {
-    if (entry.id != id || entry.cancelled) continue;
-    entry.cancelled = true;
-    const bool running =
-        std::find(running_routines_.begin(), running_routines_.end(), id) != running_routines_.end();
-    if (!running && entry.handle) {  // a running routine is destroyed when it next suspends
-      entry.handle.destroy();
-      entry.handle = {};
-    }
-    return;
+void World::cancel_routine(RoutineEntry& entry) {
+  entry.cancelled = true;
+  const bool running =
+      std::find(running_routines_.begin(), running_routines_.end(), entry.id) != running_routines_.end();
+  if (!running && entry.handle) {  // a running routine is destroyed when it next suspends
+    entry.handle.destroy();
+    entry.handle = {};
   }
 }
 
-void World::stop_routines(const Behaviour& host) {
-  if (!host.hosted_routines_) return;
-  for (std::size_t i = 0; i < routines_.size(); ++i) {
-    if (routines_[i].host == &host && !routines_[i].cancelled) stop_routine(routines_[i].id);
+void World::stop_routine(RoutineId id) {
+  for (RoutineEntry& entry : routines_) {
+    if (entry.id == id && !entry.cancelled) {
+      cancel_routine(entry);
+      return;
+    }
   }
+}
+
+void World::stop_routines(Behaviour& host) {
+  if (!host.hosted_routines_) return;
+  for (RoutineEntry& entry : routines_) {
+    if (entry.host == &host && !entry.cancelled) cancel_routine(entry);
+  }
+  host.hosted_routines_ = false;
 }
 
 std::size_t World::running_routine_count() const {
@@ -266,11 +272,12 @@ void World::invoke(Behaviour& target, std::string_view operation, float delay) {
       {target.object().id(), &target, std::string(operation), time_.time + static_cast<double>(delay), next_frame_index()});
 }
 
-void World::cancel_invokes(const Behaviour& target) {
+void World::cancel_invokes(Behaviour& target) {
   if (!target.made_invokes_) return;
   for (DelayedCall& call : delayed_calls_) {
     if (call.target == &target) call.target = nullptr;
   }
+  target.made_invokes_ = false;
 }
 
 bool World::due(double when) const { return time_.time + kTimeEpsilon >= when; }

@@ -89,10 +89,10 @@ class World {
   // --- Routines and delayed calls --------------------------------------------------------
   RoutineId start_routine(Behaviour& host, Routine routine);
   void stop_routine(RoutineId id);
-  void stop_routines(const Behaviour& host);
+  void stop_routines(Behaviour& host);
   std::size_t running_routine_count() const;
   void invoke(Behaviour& target, std::string_view operation, float delay);
-  void cancel_invokes(const Behaviour& target);
+  void cancel_invokes(Behaviour& target);
 
   // --- Scenes --------------------------------------------------------------------------
   void set_scene_catalog(SceneCatalog catalog);
@@ -160,6 +160,7 @@ class World {
   void end_creation_batch();
 
   void resume_routine(std::size_t index);
+  void cancel_routine(RoutineEntry& entry);
   void run_pending_starts();
   void run_frame_steps();
   void run_routines();

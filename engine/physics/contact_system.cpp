@@ -12,13 +12,6 @@
 namespace engine {
 namespace {
 
-bool at_or_above(const SceneObject* from, const SceneObject* wanted) {
-  for (; from; from = from->parent()) {
-    if (from == wanted) return true;
-  }
-  return false;
-}
-
 // Whether the object still carries that volume, attached and enabled.
 bool carries(const SceneObject& object, const Component* volume) {
   for (const auto& component : object.components()) {
@@ -74,7 +67,6 @@ void ContactSystem::place_volumes() {
     entry.volume = listed[i];
     if (!entry.volume) continue;
     entry.object = &entry.volume->object();
-    entry.parent = entry.object->parent();
     entry.takes_part =
         entry.volume->enabled() && entry.object->active_in_hierarchy() && !entry.object->pending_removal();
     entry.placed = place_volume(*entry.volume, *entry.object);
@@ -131,10 +123,9 @@ void ContactSystem::find_enters() {
 }
 
 // The volumes of one object, or of an object and one of its parents, belong to one thing.
-// Starting from the parents noted at placement spares reading the objects again.
 bool ContactSystem::one_thing(const Entry& first, const Entry& second) {
-  return first.object == second.object || at_or_above(first.parent, second.object) ||
-         at_or_above(second.parent, first.object);
+  return first.object == second.object || first.object->is_under(*second.object) ||
+         second.object->is_under(*first.object);
 }
 
 void ContactSystem::touch(const Entry& first, const Entry& second) {

@@ -63,7 +63,6 @@ class ContactSystem : public WorldSystem {
   struct Entry {
     TriggerVolume* volume;
     SceneObject* object;
-    const SceneObject* parent;
     bool takes_part;
     PlacedVolume placed;
   };

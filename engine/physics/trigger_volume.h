@@ -3,7 +3,6 @@
 // the object's own space, so the object's world position, rotation and scale place and size it.
 // Every volume is a trigger: touching delivers contacts (contact_system.h) and never pushes.
 #include <cstddef>
-#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -32,9 +31,5 @@ class TriggerVolume : public ComponentOf<TriggerVolume> {
   friend class RegisteredList<TriggerVolume>;
   std::size_t list_index_ = kNotListed;
 };
-
-// "Box", "Sphere", "Capsule": the names data files use.
-const char* volume_shape_name(VolumeShape shape);
-bool volume_shape_from_name(std::string_view name, VolumeShape& out);
 
 }  // namespace engine

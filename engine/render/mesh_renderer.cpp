@@ -1,12 +1,13 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <array>
 #include <utility>
+
+#include "engine/enum_names.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<Primitive, const char*>, 5> kPrimitiveNames{{
+constexpr EnumNames<Primitive, 5> kPrimitiveNames{{
     {Primitive::Box, "Box"},
     {Primitive::Cylinder, "Cylinder"},
     {Primitive::Sphere, "Sphere"},
@@ -46,29 +47,10 @@ glm::vec2 Material::get_texture_offset(std::string_view property) const {
   return property == "_Detail" ? detail_texture_offset : glm::vec2(0.0f);
 }
 
-const char* primitive_name(Primitive primitive) {
-  for (const auto& [value, name] : kPrimitiveNames) {
-    if (value == primitive) return name;
-  }
-  return "Box";
-}
-
-bool primitive_from_name(std::string_view name, Primitive& out) {
-  for (const auto& [value, entry_name] : kPrimitiveNames) {
-    if (name == entry_name) {
-      out = value;
-      return true;
-    }
-  }
-  return false;
-}
+const char* primitive_name(Primitive primitive) { return enum_name(kPrimitiveNames, primitive); }
 
 void MeshRenderer::reflect(FieldVisitor& fields) {
-  std::string shape = primitive_name(primitive);
-  fields.field("primitive", shape);
-  if (!primitive_from_name(shape, primitive)) {
-    fields.reject("primitive", "unknown primitive \"" + shape + "\" (Box, Cylinder, Sphere, Capsule or Plane)");
-  }
+  enum_field(fields, "primitive", kPrimitiveNames, primitive);
   fields.field("color", material.color);
   fields.field("emission", material.emission);
   fields.field("main_texture", main_texture_path);

@@ -46,6 +46,5 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
 };
 
 const char* primitive_name(Primitive primitive);
-bool primitive_from_name(std::string_view name, Primitive& out);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/json_text.h"
+
 namespace engine {
 namespace {
 
@@ -39,13 +41,9 @@ std::optional<std::int32_t> as_int32(const Json& value) {
 
 std::optional<SettingsValues> parse_settings(std::string_view text, std::string& error) {
   Json document;
-  try {
-    document = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& failure) {
-    // The library's message starts with its own "[json.exception...] " tag, of no use to a player.
-    const std::string message = failure.what();
-    const std::size_t tag_end = message.find("] ");
-    error = "not valid JSON (" + (tag_end == std::string::npos ? message : message.substr(tag_end + 2)) + ")";
+  std::string problem;
+  if (!parse_json(text, document, problem)) {
+    error = "not valid JSON (" + problem + ")";
     return std::nullopt;
   }
   if (!document.is_object()) {

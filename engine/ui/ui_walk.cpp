@@ -17,7 +17,6 @@ UiNode enter(const UiNode& above, const SceneObject& object, const UiFrame& fram
   node.frame = frame;
   if (const UiGroup* group = object.get<UiGroup>(); group && group->enabled()) {
     node.opacity *= group->opacity();
-    node.interactable = node.interactable && group->interactable;
     node.blocks_input = node.blocks_input && group->blocks_input;
   }
   return node;

@@ -19,7 +19,6 @@ struct UiNode {
   const SceneObject* object = nullptr;
   UiFrame frame;
   float opacity = 1.0f;       // product of the opacities of the enabled groups over it
-  bool interactable = true;   // every enabled group over it is interactable
   bool blocks_input = true;   // every enabled group over it blocks input
 };
 

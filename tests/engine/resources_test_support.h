@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/captured_log.h"
 #include "engine/fields.h"
-#include "engine/log.h"
 #include "engine/resources/engine_components.h"
 #include "engine/resources/resource_store.h"
 #include "engine/world.h"
@@ -62,15 +62,14 @@ class ResourceWorld {
     auto owned = std::make_unique<engine::ResourceStore>(root, world, test_registry());
     store = owned.get();
     world.add_system(std::move(owned));
-    engine::Log::set_sink([this](double, std::string_view line) { log.emplace_back(line); });
   }
   ResourceWorld(const ResourceWorld&) = delete;
   ResourceWorld& operator=(const ResourceWorld&) = delete;
-  ~ResourceWorld() { engine::Log::set_sink({}); }
 
   engine::World world;
   engine::ResourceStore* store = nullptr;
-  std::vector<std::string> log;
+  CapturedLog captured;
+  std::vector<std::string>& log = captured.lines;
 
  private:
   engine::WorldScope scope_;

@@ -152,6 +152,22 @@ TEST_F(RoutinesTest, StopAllEndsOnlyTheHostsOwnRoutines) {
   EXPECT_EQ(theirs, 4);
 }
 
+TEST_F(RoutinesTest, RoutinesAndCallsMadeAfterAStopAreEndedByTheNextStop) {
+  int first = 0, second = 0;
+  host->start_routine(count_frames(first));
+  host->invoke("Explode", 0.1f);
+  host->stop_all_routines();
+  host->cancel_invokes();
+  host->start_routine(count_frames(second));
+  host->invoke("Explode", 0.1f);
+  host->stop_all_routines();
+  host->cancel_invokes();
+  frames(30);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(RoutinesTest, DelayedCallRunsAfterItsGameTimeAndUnknownNamesAreHarmless) {
   host->invoke("Explode", 1.3f);
   host->invoke("ST_ManagerInitialization", 0.5f);
