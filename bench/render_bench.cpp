@@ -287,7 +287,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     return;
   }
   std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
-  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), error);
+  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), renderer->textures(), error);
   if (!ui) {
     state.SkipWithError(error.c_str());
     return;
@@ -311,7 +311,8 @@ void BM_StageFrame(benchmark::State& state) {
   std::string error;
   std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::create(error);
   std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
-  std::unique_ptr<platform::UiRenderer> ui = renderer ? platform::UiRenderer::create(font.get(), error) : nullptr;
+  std::unique_ptr<platform::UiRenderer> ui =
+      renderer ? platform::UiRenderer::create(font.get(), renderer->textures(), error) : nullptr;
   if (!ui) {
     state.SkipWithError(error.c_str());
     return;
