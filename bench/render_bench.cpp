@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -401,25 +402,34 @@ std::string hedgerow_program() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "hedgerow").string();
 }
 
+// Forks, runs start in the child (it execs a program), and waits for the child to exit; its
+// peak memory in MB, or a negative figure when it did not exit with 0.
+double child_peak_mb(const std::function<void()>& start) {
+  const pid_t child = fork();
+  if (child == 0) {
+    start();
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_LaunchToFirstFrame(benchmark::State& state) {
   setenv("LP_NUM_THREADS", "2", 0);
   const std::string program = hedgerow_program();
   double peak_mb = 0.0;
   for (auto _ : state) {
-    const pid_t child = fork();
-    if (child == 0) {
+    peak_mb = child_peak_mb([&program] {
       execl(program.c_str(), program.c_str(), "--scene", "1", "--seconds", "0", "--log", "/dev/null",
             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    });
+    if (peak_mb < 0.0) {
       state.SkipWithError(("hedgerow failed to show its first frame: " + program).c_str());
       return;
     }
-    peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
   state.counters["peak_MB"] = peak_mb;
 }
@@ -485,21 +495,16 @@ void BM_EmptyWindowLaunch(benchmark::State& state) {
   setenv("LP_NUM_THREADS", "2", 0);
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   double peak_mb = 0.0;
+  const char* mode = kEmptyWindowModes[state.range(0)];
   for (auto _ : state) {
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv(kEmptyWindowVariable, kEmptyWindowModes[state.range(0)], 1);
+    peak_mb = child_peak_mb([&program, mode] {
+      setenv(kEmptyWindowVariable, mode, 1);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    });
+    if (peak_mb < 0.0) {
       state.SkipWithError("the empty window did not open");
       return;
     }
-    peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
   state.counters["peak_MB"] = peak_mb;
 }
