@@ -298,7 +298,7 @@ int UiRenderer::flush() {
   } else {
     glUseProgram(image_shader_->program());
     glBindSampler(0, clamped_sampler_);
-    glBindTexture(GL_TEXTURE_2D, bound_image_ ? bound_image_ : textures_.get(nullptr));
+    glBindTexture(GL_TEXTURE_2D, bound_image_);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
