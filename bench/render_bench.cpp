@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,6 +221,25 @@ double peak_memory_mb(int who) {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// What a window draws a frame with: the scene, then the UI over it from the same textures.
+struct Renderers {
+  std::unique_ptr<platform::SceneRenderer> scene;
+  std::unique_ptr<platform::Font> font;  // null without one: labels are then not drawn
+  std::unique_ptr<platform::UiRenderer> ui;
+};
+
+// False, with the benchmark skipped, when a renderer cannot be made.
+bool make_renderers(benchmark::State& state, Renderers& renderers) {
+  std::string error;
+  renderers.scene = platform::SceneRenderer::create(error);
+  if (renderers.scene) {
+    renderers.font = platform::Font::load(platform::Font::find_default(), error);
+    renderers.ui = platform::UiRenderer::create(renderers.font.get(), renderers.scene->textures(), error);
+  }
+  if (!renderers.ui) state.SkipWithError(error.c_str());
+  return renderers.ui != nullptr;
+}
+
 // The CPU a timed loop of frames took, summed over its frames, and what its last frame drew.
 struct FrameCosts {
   double step = 0.0, walk = 0.0, submit = 0.0, ui = 0.0;  // main-thread seconds by stage
@@ -279,43 +299,30 @@ void report_frames(benchmark::State& state, const FrameCosts& costs) {
 
 void BM_BusyStageFrame(benchmark::State& state) {
   std::unique_ptr<platform::GlWindow> window = open_window(state);
-  if (!window) return;
-  std::string error;
-  std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::create(error);
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
-  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), error);
-  if (!ui) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  Renderers renderers;
+  if (!window || !make_renderers(state, renderers)) return;
+  platform::SceneRenderer& renderer = *renderers.scene;
+  platform::UiRenderer& ui = *renderers.ui;
   engine::World world;
   engine::WorldScope scope(world);
   build_busy_stage(world);
   build_hud(world);
   world.step(kStep);
-  renderer->draw(world, window->width(), window->height());  // uploads textures once
-  ui->draw(world, window->width(), window->height());
+  renderer.draw(world, window->width(), window->height());  // uploads textures once
+  ui.draw(world, window->width(), window->height());
   glFinish();
 
-  report_frames(state, time_frames(state, world, *renderer, *ui, *window, [&world] { world.step(kStep); }));
+  report_frames(state, time_frames(state, world, renderer, ui, *window, [&world] { world.step(kStep); }));
 }
 BENCHMARK(BM_BusyStageFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_StageFrame(benchmark::State& state) {
   std::unique_ptr<platform::GlWindow> window = open_window(state);
-  if (!window) return;
+  Renderers renderers;
+  if (!window || !make_renderers(state, renderers)) return;
+  platform::SceneRenderer& renderer = *renderers.scene;
+  platform::UiRenderer& ui = *renderers.ui;
   std::string error;
-  std::unique_ptr<platform::SceneRenderer> renderer = platform::SceneRenderer::create(error);
-  std::unique_ptr<platform::Font> font = platform::Font::load(platform::Font::find_default(), error);
-  std::unique_ptr<platform::UiRenderer> ui = renderer ? platform::UiRenderer::create(font.get(), error) : nullptr;
-  if (!ui) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "hedgerow_render_bench";
   std::filesystem::create_directories(data);
   FrameCosts costs;
@@ -335,11 +342,11 @@ void BM_StageFrame(benchmark::State& state) {
     // The argument: frames to run first. 60 measures the running stage (200 frames, all before
     // the first tutorial card comes up 5 s in); 360 measures with that card up over it.
     steps.run_frames(static_cast<std::uint64_t>(state.range(0)));
-    renderer->draw(world, window->width(), window->height());
-    ui->draw(world, window->width(), window->height());
+    renderer.draw(world, window->width(), window->height());
+    ui.draw(world, window->width(), window->height());
     glFinish();
 
-    costs = time_frames(state, world, *renderer, *ui, *window, [&steps] { steps.run_frames(1); });
+    costs = time_frames(state, world, renderer, ui, *window, [&steps] { steps.run_frames(1); });
     objects = world.live_object_count();
   }
   engine::PlatformServices::reset();
@@ -400,25 +407,34 @@ std::string hedgerow_program() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "hedgerow").string();
 }
 
+// Forks, runs start in the child (it execs a program), and waits for the child to exit; its
+// peak memory in MB, or a negative figure when it did not exit with 0.
+double child_peak_mb(const std::function<void()>& start) {
+  const pid_t child = fork();
+  if (child == 0) {
+    start();
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_LaunchToFirstFrame(benchmark::State& state) {
   setenv("LP_NUM_THREADS", "2", 0);
   const std::string program = hedgerow_program();
   double peak_mb = 0.0;
   for (auto _ : state) {
-    const pid_t child = fork();
-    if (child == 0) {
+    peak_mb = child_peak_mb([&program] {
       execl(program.c_str(), program.c_str(), "--scene", "1", "--seconds", "0", "--log", "/dev/null",
             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    });
+    if (peak_mb < 0.0) {
       state.SkipWithError(("hedgerow failed to show its first frame: " + program).c_str());
       return;
     }
-    peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
   state.counters["peak_MB"] = peak_mb;
 }
@@ -484,21 +500,16 @@ void BM_EmptyWindowLaunch(benchmark::State& state) {
   setenv("LP_NUM_THREADS", "2", 0);
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   double peak_mb = 0.0;
+  const char* mode = kEmptyWindowModes[state.range(0)];
   for (auto _ : state) {
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv(kEmptyWindowVariable, kEmptyWindowModes[state.range(0)], 1);
+    peak_mb = child_peak_mb([&program, mode] {
+      setenv(kEmptyWindowVariable, mode, 1);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    });
+    if (peak_mb < 0.0) {
       state.SkipWithError("the empty window did not open");
       return;
     }
-    peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
   state.counters["peak_MB"] = peak_mb;
 }

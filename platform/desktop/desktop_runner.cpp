@@ -133,7 +133,7 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
   drawing.scene = SceneRenderer::create(problem);
   if (drawing.scene) {
     drawing.font = load_font();
-    drawing.ui = UiRenderer::create(drawing.font.get(), problem);
+    drawing.ui = UiRenderer::create(drawing.font.get(), drawing.scene->textures(), problem);
   }
   if (!drawing.scene || !drawing.ui) {
     error = {false, "the renderer cannot start: " + problem};

@@ -20,14 +20,19 @@ namespace {
 // OpenAL Soft names the device of its null backend so; it plays nothing.
 constexpr const char* kNoOutputDevice = "No Output";
 
-// Context attributes: no HRTF (plain stereo panning), the output limiter on, and no effect
-// sends (the game uses no effects; each send costs memory in every one of OpenAL Soft's
-// preallocated voices).
-std::vector<ALCint> context_attributes(const std::vector<ALCint>& extra) {
-  std::vector<ALCint> attributes = extra;
+// A context on device, made current, with the extra attributes and these: no HRTF (plain
+// stereo panning), the output limiter on, and no effect sends (the game uses no effects; each
+// send costs memory in every one of OpenAL Soft's preallocated voices). Null, with the device
+// closed, when it cannot be made.
+ALCcontext* make_current_context(ALCdevice* device, std::vector<ALCint> extra) {
+  std::vector<ALCint> attributes = std::move(extra);
   attributes.insert(attributes.end(),
                     {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
-  return attributes;
+  ALCcontext* context = alcCreateContext(device, attributes.data());
+  if (context && alcMakeContextCurrent(context)) return context;
+  if (context) alcDestroyContext(context);
+  alcCloseDevice(device);
+  return nullptr;
 }
 
 void set_listener() {
@@ -67,12 +72,6 @@ class QuietStandardError {
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::unopened() { return std::unique_ptr<OpenAlAudio>(new OpenAlAudio()); }
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::open_default(const char* device_name) {
-  std::unique_ptr<OpenAlAudio> audio = unopened();
-  audio->open_device(device_name);
-  return audio;
-}
-
 bool OpenAlAudio::open_device(const char* device_name) {
   if (opened_) return context_ != nullptr;
   opened_ = true;
@@ -93,11 +92,8 @@ bool OpenAlAudio::open_device(const char* device_name) {
     waiting_.clear();
     return false;
   }
-  const std::vector<ALCint> attributes = context_attributes({});
-  ALCcontext* context = alcCreateContext(device, attributes.data());
-  if (!context || !alcMakeContextCurrent(context)) {
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
+  ALCcontext* context = make_current_context(device, {});
+  if (!context) {
     engine::log("audio: the sound device cannot be used; the game plays on silently");
     waiting_.clear();
     return false;
@@ -127,12 +123,9 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open_loopback(int sample_rate, std::st
     error = "the loopback device cannot mix 16-bit stereo at " + std::to_string(sample_rate) + " Hz";
     return nullptr;
   }
-  const std::vector<ALCint> attributes = context_attributes(
-      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, sample_rate});
-  ALCcontext* context = alcCreateContext(device, attributes.data());
-  if (!context || !alcMakeContextCurrent(context)) {
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
+  ALCcontext* context = make_current_context(device, {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                      ALC_SHORT_SOFT, ALC_FREQUENCY, sample_rate});
+  if (!context) {
     error = "no OpenAL context on the loopback device";
     return nullptr;
   }
@@ -145,9 +138,8 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::open_loopback(int sample_rate, std::st
 void OpenAlAudio::use(ALCdevice* device, ALCcontext* context, bool loopback) {
   device_ = device;
   context_ = context;
-  loopback_ = loopback;
   set_listener();
-  if (loopback_) {
+  if (loopback) {
     render_samples_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
   }
   voices_.resize(kVoices);

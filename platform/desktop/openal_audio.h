@@ -30,11 +30,8 @@ class OpenAlAudio final : public engine::AudioBackend {
 
   // A backend with no device yet.
   static std::unique_ptr<OpenAlAudio> unopened();
-  // The system's default sound device (or the one named); a silent backend (with a log line)
-  // when there is none.
-  static std::unique_ptr<OpenAlAudio> open_default(const char* device_name = nullptr);
-  // Opens the device of an unopened backend, as open_default does, and starts what its
-  // sources play; false (and silent from now on) when there is no device.
+  // Opens the system's default sound device (or the one named) and starts what the sources
+  // play; false, silent from now on with a log line, when there is none.
   bool open_device(const char* device_name = nullptr);
   // An OpenAL Soft loopback device mixing 16-bit stereo at sample_rate, read with render();
   // nullptr with the reason when loopback is unavailable.
@@ -79,7 +76,6 @@ class OpenAlAudio final : public engine::AudioBackend {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  bool loopback_ = false;
   bool opened_ = false;  // a device was tried
   // Before the device is opened: what each source plays.
   std::map<const engine::AudioSource*, engine::AudioPlayback> waiting_;

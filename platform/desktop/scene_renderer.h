@@ -51,6 +51,9 @@ class SceneRenderer {
   void prepare(const engine::World& world, int width, int height);
   // The GL half: clears and draws what prepare found.
   SceneDrawStats submit();
+  // The GL copies of the textures it draws; the UI renderer draws from them too, so a texture
+  // in both is decoded and uploaded once.
+  TextureCache& textures() { return textures_; }
 
  private:
   struct Instance {

@@ -9,7 +9,7 @@ namespace {
 
 // Uploads width x height RGBA8 rows given from the top; GL counts rows from the bottom, which
 // the shaders undo by sampling at 1 - v.
-GLuint upload(int width, int height, const std::uint8_t* pixels, GLint wrap) {
+GLuint upload(int width, int height, const std::uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -18,16 +18,17 @@ GLuint upload(int width, int height, const std::uint8_t* pixels, GLint wrap) {
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  // Repeat, so texture offsets scroll (water, treads).
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return name;
 }
 
 }  // namespace
 
-TextureCache::TextureCache(Wrap wrap) : wrap_(wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE) {
+TextureCache::TextureCache() {
   const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = upload(1, 1, white, wrap_);
+  white_ = upload(1, 1, white);
 }
 
 TextureCache::~TextureCache() {
@@ -47,7 +48,7 @@ GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) 
   // Decoded for the upload only: the driver keeps its own copy.
   const std::vector<std::uint8_t> pixels = engine::decoded_pixels(*texture);
   if (pixels.empty()) return white_;
-  const GLuint name = upload(texture->width, texture->height, pixels.data(), wrap_);
+  const GLuint name = upload(texture->width, texture->height, pixels.data());
   entries_.emplace(texture.get(), Entry{texture, name});
   return name;
 }

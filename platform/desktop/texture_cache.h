@@ -1,8 +1,8 @@
 #pragma once
 // GL copies of the engine's textures: each texture is decoded and uploaded the first time it
 // is drawn and kept while the engine still holds it. Untextured drawing, and a texture with no
-// usable pixels, sample a 1x1 white texture.
-// Scene textures repeat (texture offsets scroll them); UI sprites clamp at their edges.
+// usable pixels, sample a 1x1 white texture. The copies repeat (scene texture offsets scroll
+// them); the UI renderer shares the scene's cache and samples them clamped.
 #include <memory>
 #include <unordered_map>
 
@@ -14,8 +14,7 @@ namespace platform {
 
 class TextureCache {
  public:
-  enum class Wrap { Repeat, Clamp };
-  explicit TextureCache(Wrap wrap = Wrap::Repeat);
+  TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
@@ -32,7 +31,6 @@ class TextureCache {
   };
   std::unordered_map<const engine::Texture*, Entry> entries_;
   GLuint white_ = 0;
-  GLint wrap_;
 };
 
 }  // namespace platform

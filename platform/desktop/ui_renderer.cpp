@@ -87,20 +87,25 @@ float FontMetricsOf::advance(char32_t character, float size) const {
 
 float FontMetricsOf::line_height(float size) const { return font_.line_height() * size / Font::kReferenceSize; }
 
-std::unique_ptr<UiRenderer> UiRenderer::create(Font* font, std::string& error) {
+std::unique_ptr<UiRenderer> UiRenderer::create(Font* font, TextureCache& textures, std::string& error) {
   auto image = std::make_unique<GlShader>(kVertexShader, kImageFragmentShader, error);
   if (!image->valid()) return nullptr;
   auto text = std::make_unique<GlShader>(kVertexShader, kTextFragmentShader, error);
   if (!text->valid()) return nullptr;
-  return std::unique_ptr<UiRenderer>(new UiRenderer(font, std::move(image), std::move(text)));
+  return std::unique_ptr<UiRenderer>(new UiRenderer(font, textures, std::move(image), std::move(text)));
 }
 
-UiRenderer::UiRenderer(Font* font, std::unique_ptr<GlShader> image_shader, std::unique_ptr<GlShader> text_shader)
-    : font_(font),
-      image_shader_(std::move(image_shader)),
-      text_shader_(std::move(text_shader)),
-      textures_(TextureCache::Wrap::Clamp) {
+UiRenderer::UiRenderer(Font* font, TextureCache& textures, std::unique_ptr<GlShader> image_shader,
+                       std::unique_ptr<GlShader> text_shader)
+    : font_(font), image_shader_(std::move(image_shader)), text_shader_(std::move(text_shader)), textures_(textures) {
   if (font_) font_metrics_ = std::make_unique<FontMetricsOf>(*font_);
+  // The cache's textures repeat for the scene; sprites are clamped, so their edges do not
+  // bleed in from the other side.
+  glGenSamplers(1, &clamped_sampler_);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenTextures(1, &atlas_texture_);
   glBindTexture(GL_TEXTURE_2D, atlas_texture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -128,6 +133,7 @@ UiRenderer::~UiRenderer() {
   glDeleteBuffers(1, &vertex_buffer_);
   glDeleteVertexArrays(1, &vertex_array_);
   glDeleteTextures(1, &atlas_texture_);
+  glDeleteSamplers(1, &clamped_sampler_);
 }
 
 const engine::FontMetrics& UiRenderer::metrics() const {
@@ -201,6 +207,7 @@ void UiRenderer::begin(int width, int height) {
 
 int UiRenderer::end() {
   draw_calls_ += flush();
+  glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   return draw_calls_;
@@ -278,6 +285,7 @@ int UiRenderer::flush() {
   if (vertices_.empty()) return 0;
   if (queued_ == Queued::Text) {
     glUseProgram(text_shader_->program());
+    glBindSampler(0, 0);  // the atlas's own filtering
     glBindTexture(GL_TEXTURE_2D, atlas_texture_);
     if (uploaded_revision_ != font_->atlas_revision()) {
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -289,7 +297,8 @@ int UiRenderer::flush() {
                 static_cast<float>(font_->atlas_height()));
   } else {
     glUseProgram(image_shader_->program());
-    glBindTexture(GL_TEXTURE_2D, bound_image_ ? bound_image_ : textures_.get(nullptr));
+    glBindSampler(0, clamped_sampler_);
+    glBindTexture(GL_TEXTURE_2D, bound_image_);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),

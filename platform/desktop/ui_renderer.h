@@ -46,9 +46,10 @@ struct UiDrawStats {
 class UiRenderer {
  public:
   // Needs a current GL context. font may be null: text labels are then not drawn (said once in
-  // the log) and best fit uses approximate metrics. nullptr with the reason when the shader
+  // the log) and best fit uses approximate metrics. Sprites come from textures (the scene
+  // renderer's), which must outlive the renderer. nullptr with the reason when the shader
   // does not build.
-  static std::unique_ptr<UiRenderer> create(Font* font, std::string& error);
+  static std::unique_ptr<UiRenderer> create(Font* font, TextureCache& textures, std::string& error);
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
   ~UiRenderer();
@@ -79,7 +80,8 @@ class UiRenderer {
 
   enum class Queued { Images, Text };
 
-  UiRenderer(Font* font, std::unique_ptr<GlShader> image_shader, std::unique_ptr<GlShader> text_shader);
+  UiRenderer(Font* font, TextureCache& textures, std::unique_ptr<GlShader> image_shader,
+             std::unique_ptr<GlShader> text_shader);
   // Lines already broken, stacked a line height apart and placed like add_text's.
   void add_lines(const std::vector<engine::TextLine>& lines, glm::vec2 min, glm::vec2 max, float pixel_size,
                  engine::TextAlignment alignment, const engine::Color& color, const engine::Color* outline_color);
@@ -94,12 +96,13 @@ class UiRenderer {
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
   GLuint atlas_texture_ = 0;
+  GLuint clamped_sampler_ = 0;  // images: the cache's textures, clamped at their edges
   int uploaded_revision_ = -1;
   bool no_font_logged_ = false;
   Queued queued_ = Queued::Images;  // what the queued vertices are
   GLuint bound_image_ = 0;          // the texture the queued image quads sample
   int draw_calls_ = 0;      // since begin
-  TextureCache textures_;
+  TextureCache& textures_;
   std::vector<Vertex> vertices_;
 };
 

@@ -212,8 +212,9 @@ TEST_F(OpenAlAudioTest, WorldSourcesPlayThroughTheBackend) {
 
 // With no device at all the backend takes every request and plays nothing.
 TEST(OpenAlAudioSilent, NoDeviceMeansSilentPlayAndNoCrash) {
-  std::unique_ptr<platform::OpenAlAudio> audio = platform::OpenAlAudio::open_default("no such sound device");
+  std::unique_ptr<platform::OpenAlAudio> audio = platform::OpenAlAudio::unopened();
   ASSERT_TRUE(audio);
+  EXPECT_FALSE(audio->open_device("no such sound device"));
   EXPECT_FALSE(audio->has_device());
   engine::AudioSource source;
   audio->source_started(source, {sine_clip(440.0, 0.1), 1.0f, 1.0f, 0.0f, false});

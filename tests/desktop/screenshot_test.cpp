@@ -239,7 +239,7 @@ TEST_F(ScreenshotTest, FrameOverlayDrawsOutlinedTextInTheTopLeftCorner) {
   std::string error;
   std::unique_ptr<platform::Font> font = platform::Font::load(font_path, error);
   ASSERT_TRUE(font) << error;
-  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), error);
+  std::unique_ptr<platform::UiRenderer> ui = platform::UiRenderer::create(font.get(), renderer_->textures(), error);
   ASSERT_TRUE(ui) << error;
 
   renderer_->draw(world_, kWidth, kHeight);

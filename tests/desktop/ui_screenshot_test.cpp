@@ -62,7 +62,7 @@ class UiScreenshotTest : public ::testing::Test {
     ASSERT_FALSE(font_path.empty()) << "DejaVu Sans is not installed (fonts-dejavu-core)";
     font_ = platform::Font::load(font_path, problem);
     ASSERT_TRUE(font_) << problem;
-    ui_ = platform::UiRenderer::create(font_.get(), problem);
+    ui_ = platform::UiRenderer::create(font_.get(), scene_->textures(), problem);
     ASSERT_TRUE(ui_) << problem;
 
     world_.add_system(std::make_unique<engine::Input>(static_cast<float>(kWidth), static_cast<float>(kHeight)));
@@ -249,6 +249,8 @@ TEST_F(UiScreenshotTest, StoreTextureDrawsInSceneAndUiWithoutKeepingPixels) {
   expect_colour(pixel(frame, {130, 90}), blue_colour, "sprite, bottom left", 4);
   expect_colour(pixel(frame, {190, 90}), white, "sprite, bottom right", 4);
   expect_colour(pixel(frame, {40, 40}), blue_colour, "the sprite of the blue texel (filtered)", 8);
+  // The scene repeats the texture; the UI clamps it, so the other texels do not bleed in.
+  expect_colour(pixel(frame, {21, 21}), blue_colour, "the blue texel's sprite at its corner", 8);
   EXPECT_EQ(draw(), frame);
 }
 
