@@ -29,6 +29,7 @@
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
+#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
 
 namespace game {
@@ -95,8 +96,6 @@ constexpr float kSoldierBodySeconds = 2.0f;
 
 bool holds(const std::string& name, std::string_view fragment) { return name.find(fragment) != std::string::npos; }
 
-bool in_fortress() { return ST_Manager::CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
-
 // The stage camera, through which health bars follow their enemies.
 const engine::Camera* stage_camera(const engine::World& world) {
   const engine::SceneObject* camera = world.resolve(ST_Manager::MainCamera);
@@ -146,7 +145,7 @@ void Enemy_Behaviour::on_create() {
 void Enemy_Behaviour::on_start() {
   _set_EnemyesParameters();
   EnemyGetsUnactive();
-  if (in_fortress()) EnemyGetsActive();
+  if (is_fortress_stage()) EnemyGetsActive();
 }
 
 void Enemy_Behaviour::on_update() {
@@ -227,7 +226,7 @@ void Enemy_Behaviour::_movementStarts() {
   const std::string& name = object().name();
   if (holds(name, "Tank")) object().add<Tank_Horiz_Mov_Behaviour>();
   if (holds(name, "PSWagen") || holds(name, "PanzerS")) object().add<Enemy_Vert_Mov_Behaviour>();
-  if (IsHuman && in_fortress()) {
+  if (IsHuman && is_fortress_stage()) {
     object().add<Enemy_SoldierMov_Behaviour>();
     if (auto* animator = object().get<engine::Animator>()) animator->set_bool("IsRunning", true);
   }
@@ -295,7 +294,7 @@ void Enemy_Behaviour::on_contact(engine::SceneObject& other) {
 }
 
 void Enemy_Behaviour::GetsHurt(int _incomingDamage) {
-  if (!Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed && !in_fortress()) {
+  if (!Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed && !is_fortress_stage()) {
     ST_Manager::Tutorial_Starts("HitsCounter");
   }
   Health -= static_cast<float>(_incomingDamage);
@@ -320,7 +319,7 @@ engine::Routine Enemy_Behaviour::EnemyBlinks() {
 void Enemy_Behaviour::EnemyDies() {
   if (_hasDied) return;
   _hasDied = true;
-  if (in_fortress()) {
+  if (is_fortress_stage()) {
     const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
     if (auto* waves = fortress ? fortress->get<FortressStage_Manager>() : nullptr) {
       waves->start_routine(waves->CheckWaveEndsIE());
@@ -342,7 +341,7 @@ void Enemy_Behaviour::EnemyDies() {
   }
   object().remove<ShotSpawn_Autoaim_Behaviour>();
   UI_Manager::ArghPopUp(object().id());
-  if (in_fortress()) object().remove<Enemy_SoldierMov_Behaviour>();
+  if (is_fortress_stage()) object().remove<Enemy_SoldierMov_Behaviour>();
   const int voice = world().random().range(1, 4);
   const int fall = world().random().range(1, 6);
   AUD_Manager::PlayStageSound("EnemySoldierDies_0" + std::to_string(voice) + "_Sound", AUD_Manager::EnemySoldierSpeaker,
@@ -361,7 +360,7 @@ void Enemy_Behaviour::_shufflesRewardGameObject() {
     if (holds(name, "Gate")) _RewardGameObject = scenario_template("Rewards_Power");
     if (holds(name, "Soldier")) _RewardGameObject = scenario_template("Rewards_Gold");
   }
-  if (in_fortress()) _RewardGameObject = scenario_template("Rewards_Empty");
+  if (is_fortress_stage()) _RewardGameObject = scenario_template("Rewards_Empty");
 }
 
 void Enemy_Behaviour::_gateDiesConditions() {
