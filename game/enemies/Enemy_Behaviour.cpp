@@ -31,6 +31,7 @@
 #include "game/stage/ST_Manager.h"
 #include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -160,10 +161,7 @@ void Enemy_Behaviour::on_remove() {
   if (engine::SceneObject* bar = world().resolve(EN_H_UI)) world().remove(*bar);
 }
 
-void Enemy_Behaviour::_loading_STManagersInstance() {
-  const engine::SceneObject* managers = world().find("00_STAGE_MANAGERS");
-  _ST_ManagersInstance = managers ? managers->id() : engine::ObjectId{};
-}
+void Enemy_Behaviour::_loading_STManagersInstance() { _ST_ManagersInstance = found_by_name(kStageManagersName); }
 
 void Enemy_Behaviour::_loading_ShotSpawn() {
   const engine::SceneObject* spawn = object().child("Weapon/ShotSpawn");
@@ -298,8 +296,7 @@ void Enemy_Behaviour::GetsHurt(int _incomingDamage) {
     ST_Manager::Tutorial_Starts("HitsCounter");
   }
   Health -= static_cast<float>(_incomingDamage);
-  const engine::SceneObject* managers = world().resolve(_ST_ManagersInstance);
-  if (auto* player = managers ? managers->get<Player_Manager>() : nullptr) player->NewHit();
+  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) player->NewHit();
   start_routine(EnemyBlinks());
   if (Health <= 0.0f) EnemyDies();
 }
@@ -365,9 +362,8 @@ void Enemy_Behaviour::_shufflesRewardGameObject() {
 
 void Enemy_Behaviour::_gateDiesConditions() {
   if (!holds(object().name(), "Gate")) return;
-  const engine::SceneObject* managers = world().resolve(_ST_ManagersInstance);
-  ST_Manager* stage = managers ? managers->get<ST_Manager>() : nullptr;
-  UI_Manager* ui = managers ? managers->get<UI_Manager>() : nullptr;
+  ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
+  UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance);
   // A gate may fall with no soldier on the stage (a grenade still in flight after the soldier's
   // death): the report then gives where the next soldier will enter, and the gun is left
   // alone, since the next soldier brings a rifle.

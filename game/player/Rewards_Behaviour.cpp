@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/player/Player_Manager.h"
+#include "game/stage/stage_managers.h"
 
 namespace game {
 
@@ -23,8 +24,7 @@ void Rewards_Behaviour::on_update() {
 
 void Rewards_Behaviour::on_contact(engine::SceneObject& other) {
   if (!other.compare_tag("Player01")) return;
-  const engine::SceneObject* managers = world().find("00_STAGE_MANAGERS");
-  Player_Manager* player = managers ? managers->get<Player_Manager>() : nullptr;
+  Player_Manager* player = stage_manager<Player_Manager>();
   const std::string& name = object().name();
   if (player && holds(name, "AdrenalineBox")) {
     player->start_routine(player->ArenalineBoxCollectedIEnumerator(static_cast<float>(AdrenalineReward)));
