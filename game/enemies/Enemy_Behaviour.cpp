@@ -9,7 +9,6 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_rect.h"
@@ -412,9 +411,7 @@ void Enemy_Behaviour::EnergyBarUI_start() {
 }
 
 void Enemy_Behaviour::EnergyBarUI_value_update() {
-  const engine::SceneObject* bar = world().resolve(EN_H_UI_Scrollbar_go);
-  if (auto* scrollbar = bar ? bar->get<engine::Scrollbar>() : nullptr)
-    scrollbar->set_size(health_fraction(Health, Health_orig));
+  fill(EN_H_UI_Scrollbar_go, health_fraction(Health, Health_orig));
   start_routine(EnergyBarUI_blinksIE());
 }
 
@@ -431,15 +428,10 @@ void Enemy_Behaviour::EnergyBarUI_pos_update() {
 }
 
 engine::Routine Enemy_Behaviour::EnergyBarUI_blinksIE() {
-  const engine::SceneObject* handle = world().resolve(EN_H_UI_BarHandle_go);
-  auto* image = handle ? handle->get<engine::Image>() : nullptr;
-  if (!image) co_return;
-  image->color = HealthbarColor_blink;
+  tint(EN_H_UI_BarHandle_go, HealthbarColor_blink);
   co_await engine::wait_seconds(kFlashSeconds);
-  // The bar may have gone with a dead enemy meanwhile.
-  handle = world().resolve(EN_H_UI_BarHandle_go);
-  image = handle ? handle->get<engine::Image>() : nullptr;
-  if (image && isShooting) image->color = HealthbarColor_orig;
+  // The bar may have gone with a dead enemy meanwhile; tint then leaves it alone.
+  if (isShooting) tint(EN_H_UI_BarHandle_go, HealthbarColor_orig);
 }
 
 void Enemy_Behaviour::SetStageTexture() {
