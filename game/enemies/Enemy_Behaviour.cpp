@@ -1,7 +1,6 @@
 #include "game/enemies/Enemy_Behaviour.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/fields.h"
 #include "engine/log.h"
@@ -17,6 +16,7 @@
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
+#include "game/enemies/name_holds.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Grenade_Behaviour.h"
@@ -94,8 +94,6 @@ constexpr float kGateTurretReach = 5.0f;  // turrets less than this far ahead of
 constexpr float kSoldierRewardDelay = 1.8f;
 constexpr float kSoldierBodySeconds = 2.0f;
 
-bool holds(const std::string& name, std::string_view fragment) { return name.find(fragment) != std::string::npos; }
-
 // The stage camera, through which health bars follow their enemies.
 const engine::Camera* stage_camera(const engine::World& world) {
   const engine::SceneObject* camera = world.resolve(ST_Manager::MainCamera);
@@ -172,7 +170,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
   const float difficulty = ST_Manager::DifficultyLevel;
   bool known = false;
   for (const EnemyKind& kind : kKinds) {
-    if (!holds(name, kind.fragment)) continue;
+    if (!name_holds(name, kind.fragment)) continue;
     known = true;
     IsHuman = kind.human;
     Health = kind.health * difficulty;
@@ -187,7 +185,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
   Health_orig = Health;
   if (!known) engine::log("Enemy_Behaviour: \"" + name + "\" names no enemy kind; it neither fires nor lasts a hit");
 
-  if (holds(name, "Turret") && ST_Manager::GateIsOnStage) {
+  if (name_holds(name, "Turret") && ST_Manager::GateIsOnStage) {
     if (engine::SceneObject* gate = world().find_with_tag("EnemyGates")) {
       EnemyStationaryGateAsParent = gate->id();
       object().set_parent(gate, true);
@@ -212,8 +210,8 @@ void Enemy_Behaviour::EnemyGetsActive() {
   EnergyBarUI_start();
   _movementStarts();
   const std::string& name = object().name();
-  if (holds(name, "Gate")) ST_Manager::GateIsOnStage = true;
-  if (holds(name, "Turret") && ST_Manager::GateIsOnStage) {
+  if (name_holds(name, "Gate")) ST_Manager::GateIsOnStage = true;
+  if (name_holds(name, "Turret") && ST_Manager::GateIsOnStage) {
     Health *= 2.0f;
     Health_orig = Health;
   }
@@ -221,8 +219,8 @@ void Enemy_Behaviour::EnemyGetsActive() {
 
 void Enemy_Behaviour::_movementStarts() {
   const std::string& name = object().name();
-  if (holds(name, "Tank")) object().add<Tank_Horiz_Mov_Behaviour>();
-  if (holds(name, "PSWagen") || holds(name, "PanzerS")) object().add<Enemy_Vert_Mov_Behaviour>();
+  if (name_holds(name, "Tank")) object().add<Tank_Horiz_Mov_Behaviour>();
+  if (name_holds(name, "PSWagen") || name_holds(name, "PanzerS")) object().add<Enemy_Vert_Mov_Behaviour>();
   if (IsHuman && is_fortress_stage()) {
     object().add<Enemy_SoldierMov_Behaviour>();
     if (auto* animator = object().get<engine::Animator>()) animator->set_bool("IsRunning", true);
@@ -353,14 +351,14 @@ void Enemy_Behaviour::_shufflesRewardGameObject() {
   const std::string& name = object().name();
   if (object().compare_tag("Enemy") || object().compare_tag("EnemySoldier")) {
     _RewardGameObject = scenario_template("Rewards_AdrenalineBox");
-    if (holds(name, "Gate")) _RewardGameObject = scenario_template("Rewards_Power");
-    if (holds(name, "Soldier")) _RewardGameObject = scenario_template("Rewards_Gold");
+    if (name_holds(name, "Gate")) _RewardGameObject = scenario_template("Rewards_Power");
+    if (name_holds(name, "Soldier")) _RewardGameObject = scenario_template("Rewards_Gold");
   }
   if (is_fortress_stage()) _RewardGameObject = scenario_template("Rewards_Empty");
 }
 
 void Enemy_Behaviour::_gateDiesConditions() {
-  if (!holds(object().name(), "Gate")) return;
+  if (!name_holds(object().name(), "Gate")) return;
   ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
   UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance);
   // A gate may fall with no soldier on the stage (a grenade still in flight after the soldier's
@@ -379,7 +377,7 @@ void Enemy_Behaviour::_gateDiesConditions() {
   if (ui) ui->GoEffect(4);
   const float reach = object().position().x - kGateTurretReach;
   for (engine::SceneObject* enemy : world().find_all_with_tag("Enemy")) {
-    if (!holds(enemy->name(), "Enemy_Turret") || enemy->position().x <= reach) continue;
+    if (!name_holds(enemy->name(), "Enemy_Turret") || enemy->position().x <= reach) continue;
     if (auto* turret = enemy->get<Enemy_Behaviour>()) turret->EnemyDies();
   }
 }
@@ -406,7 +404,7 @@ void Enemy_Behaviour::EnergyBarUI_start() {
   if (!rect) return;
   rect->set_screen_position(HealthbarPositionOnScreen);
   rect->size = kBarSize;
-  if (holds(object().name(), "Gate")) rect->scale = kGateBarScale;
+  if (name_holds(object().name(), "Gate")) rect->scale = kGateBarScale;
   if (auto* scrollbar = bar->get<engine::Scrollbar>()) scrollbar->set_size(health_fraction(Health, Health_orig));
 }
 

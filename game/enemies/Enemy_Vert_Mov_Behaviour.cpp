@@ -1,10 +1,10 @@
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene_object.h"
+#include "game/enemies/name_holds.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/stage_managers.h"
 
@@ -23,9 +23,8 @@ void Enemy_Vert_Mov_Behaviour::on_update() {
 
 void Enemy_Vert_Mov_Behaviour::on_contact(engine::SceneObject& other) {
   if (is_fortress_stage()) return;
-  const std::string& name = other.name();
-  if (other.compare_tag("StageLimits") || other.compare_tag("Obstacle") || name.find("Enemy") != std::string::npos ||
-      name.find("Camera_Blocker") != std::string::npos) {
+  if (other.compare_tag("StageLimits") || other.compare_tag("Obstacle") || name_holds(other.name(), "Enemy") ||
+      name_holds(other.name(), "Camera_Blocker")) {
     MovingSpeed = -MovingSpeed;
   }
 }

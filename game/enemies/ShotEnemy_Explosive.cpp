@@ -7,6 +7,7 @@
 #include "engine/physics/trigger_volume.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/world.h"
+#include "game/enemies/name_holds.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
 
@@ -27,8 +28,8 @@ void set_color(engine::SceneObject& object, const engine::Color& color) {
 void ShotEnemy_Explosive::on_start() {
   const std::string& name = object().name();
   const float difficulty = ST_Manager::DifficultyLevel;
-  if (name.find("01") != std::string::npos) _speed = std::min(difficulty * 44.0f, 60.0f);
-  if (name.find("02") != std::string::npos) _speed = std::min(difficulty * 49.0f, 62.0f);
+  if (name_holds(name, "01")) _speed = std::min(difficulty * 44.0f, 60.0f);
+  if (name_holds(name, "02")) _speed = std::min(difficulty * 49.0f, 62.0f);
   _health = 40;
   if (auto* body = object().get<engine::RigidBody>()) body->velocity = object().forward() * _speed;
   world().remove(object(), kLifeSeconds);
@@ -60,7 +61,7 @@ void ShotEnemy_Explosive::on_contact(engine::SceneObject& other) {
     }
     _dies();
   }
-  if (other.name().find("PlayerShot") != std::string::npos) {
+  if (name_holds(other.name(), "PlayerShot")) {
     other.remove<engine::TriggerVolume>();
     start_routine(GetsHurtIE(kPlayerShotDamage));
   }

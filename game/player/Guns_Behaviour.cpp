@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
 #include "game/player/WP_Manager.h"
@@ -37,9 +38,9 @@ constexpr float kBulletLength = 100.0f;
 
 float Guns_Behaviour::GunAmmo = Guns_Behaviour::kClipSize;
 
-bool Guns_Behaviour::_isRifle() const { return object().name().find("GunPlayer_Light") != std::string::npos; }
+bool Guns_Behaviour::_isRifle() const { return name_holds(object().name(), "GunPlayer_Light"); }
 
-bool Guns_Behaviour::_isMachineGun() const { return object().name().find("GunPlayer_Middle") != std::string::npos; }
+bool Guns_Behaviour::_isMachineGun() const { return name_holds(object().name(), "GunPlayer_Middle"); }
 
 void Guns_Behaviour::on_start() {
   _ST_ManagersInstance = found_by_name(kStageManagersName);
