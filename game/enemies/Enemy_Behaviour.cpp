@@ -16,6 +16,7 @@
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
+#include "game/enemies/hit_flash.h"
 #include "game/enemies/name_holds.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
@@ -84,9 +85,6 @@ const EnemyKind kKinds[] = {
 // clang-format on
 
 constexpr const char* kSoldierMeshes[] = {"Mesh_Body", "Mesh_Equip", "Mesh_Head"};
-constexpr engine::Color kFlashColor{5.0f, 5.0f, 5.0f, 1.0f};
-constexpr engine::Color kRestColor{0.8f, 0.8f, 0.8f, 1.0f};
-constexpr float kFlashSeconds = 0.1f;
 constexpr glm::vec2 kBarSize{90.0f, 25.0f};
 constexpr glm::vec3 kGateBarScale{2.8f, 1.4f, 0.0f};
 constexpr glm::vec2 kBarAboveEnemy{0.0f, 80.0f};
@@ -105,11 +103,6 @@ const engine::Camera* stage_camera(const engine::World& world) {
 void show_model(engine::SceneObject& part, bool shown) {
   if (auto* mesh = part.get<engine::MeshRenderer>()) mesh->set_enabled(shown);
   for (engine::SceneObject* child : part.children()) show_model(*child, shown);
-}
-
-void set_color(engine::SceneObject* object, const engine::Color& color) {
-  if (!object) return;
-  if (auto* mesh = object->get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
 }
 
 // A copy of the template at the object's world placement, or nothing when the slot is empty.
@@ -300,13 +293,13 @@ void Enemy_Behaviour::GetsHurt(int _incomingDamage) {
 
 engine::Routine Enemy_Behaviour::EnemyBlinks() {
   if (IsHuman) {
-    for (const char* mesh : kSoldierMeshes) set_color(object().child(mesh), kFlashColor);
-    co_await engine::wait_seconds(kFlashSeconds);
-    for (const char* mesh : kSoldierMeshes) set_color(object().child(mesh), kRestColor);
+    for (const char* mesh : kSoldierMeshes) set_mesh_color(object().child(mesh), kHitFlashColor);
+    co_await engine::wait_seconds(kHitFlashSeconds);
+    for (const char* mesh : kSoldierMeshes) set_mesh_color(object().child(mesh), kHitRestColor);
   } else {
-    set_color(&object(), kFlashColor);
-    co_await engine::wait_seconds(kFlashSeconds);
-    if (isShooting) set_color(&object(), kRestColor);
+    set_mesh_color(&object(), kHitFlashColor);
+    co_await engine::wait_seconds(kHitFlashSeconds);
+    if (isShooting) set_mesh_color(&object(), kHitRestColor);
   }
 }
 
@@ -427,7 +420,7 @@ void Enemy_Behaviour::EnergyBarUI_pos_update() {
 
 engine::Routine Enemy_Behaviour::EnergyBarUI_blinksIE() {
   tint(EN_H_UI_BarHandle_go, HealthbarColor_blink);
-  co_await engine::wait_seconds(kFlashSeconds);
+  co_await engine::wait_seconds(kHitFlashSeconds);
   // The bar may have gone with a dead enemy meanwhile; tint then leaves it alone.
   if (isShooting) tint(EN_H_UI_BarHandle_go, HealthbarColor_orig);
 }

@@ -5,8 +5,8 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/world.h"
+#include "game/enemies/hit_flash.h"
 #include "game/enemies/name_holds.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
@@ -18,10 +18,6 @@ namespace {
 constexpr float kLifeSeconds = 8.0f;
 constexpr int kPlayerShotDamage = 20;
 constexpr float kCraterHeight = -0.6f;
-
-void set_color(engine::SceneObject& object, const engine::Color& color) {
-  if (auto* mesh = object.get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
-}
 
 }  // namespace
 
@@ -70,9 +66,9 @@ void ShotEnemy_Explosive::on_contact(engine::SceneObject& other) {
 
 engine::Routine ShotEnemy_Explosive::GetsHurtIE(int _incomingDamage) {
   _health -= _incomingDamage;
-  set_color(object(), {5.0f, 5.0f, 5.0f, 1.0f});
-  co_await engine::wait_seconds(0.1f);
-  set_color(object(), {0.8f, 0.8f, 0.8f, 1.0f});
+  set_mesh_color(&object(), kHitFlashColor);
+  co_await engine::wait_seconds(kHitFlashSeconds);
+  set_mesh_color(&object(), kHitRestColor);
   if (_health <= 0) _dies();
 }
 
