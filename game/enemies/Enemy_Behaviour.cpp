@@ -17,6 +17,7 @@
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
 #include "game/enemies/hit_flash.h"
+#include "game/enemies/instantiate_at.h"
 #include "game/enemies/name_holds.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
@@ -103,13 +104,6 @@ const engine::Camera* stage_camera(const engine::World& world) {
 void show_model(engine::SceneObject& part, bool shown) {
   if (auto* mesh = part.get<engine::MeshRenderer>()) mesh->set_enabled(shown);
   for (engine::SceneObject* child : part.children()) show_model(*child, shown);
-}
-
-// A copy of the template at the object's world placement, or nothing when the slot is empty.
-void instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
-                    engine::SceneObject* parent = nullptr) {
-  const engine::SceneObject* original = world.resolve(template_id);
-  if (original) world.instantiate(*original, parent, at.position(), at.euler());
 }
 
 // What the health bar shows; an enemy of no known kind has no full health to measure by.

@@ -7,6 +7,7 @@
 #include "engine/physics/trigger_volume.h"
 #include "engine/world.h"
 #include "game/enemies/hit_flash.h"
+#include "game/enemies/instantiate_at.h"
 #include "game/enemies/name_holds.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
@@ -42,9 +43,7 @@ void ShotEnemy_Explosive::_checking_dist_to_player() {
 void ShotEnemy_Explosive::_dies() {
   // One blast per shell, however many causes reach it in a frame.
   if (object().pending_removal()) return;
-  if (const engine::SceneObject* blast = world().resolve(RS_Manager::ShotEnemyExplosion)) {
-    world().instantiate(*blast, nullptr, object().position(), object().euler());
-  }
+  instantiate_at(world(), RS_Manager::ShotEnemyExplosion, object());
   world().remove(object());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/enemies/instantiate_at.h"
 #include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/WP_Manager.h"
@@ -180,9 +181,7 @@ void Player01Behaviour::on_contact(engine::SceneObject& other) {
 void Player01Behaviour::_getsDamaged(int _incomingDamage) {
   UI_Manager::EffectToUI(RS_Manager::HitStainUI, {}, {}, UI_Manager::StageCanvas, UI_Manager::StageCanvasEffectsHolder);
   AUD_Manager::PlayStageSound("PlayerGetsHit_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
-  if (const engine::SceneObject* flare = world().resolve(RS_Manager::FlareLight_Heavy)) {
-    world().instantiate(*flare, nullptr, object().position(), object().euler());
-  }
+  instantiate_at(world(), RS_Manager::FlareLight_Heavy, object());
   _blinksWhenDamaged();
   if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
     player->start_routine(player->PlayerHitIEnumerator(static_cast<float>(_incomingDamage)));
@@ -202,9 +201,7 @@ void Player01Behaviour::_setsEmission(const engine::Color& color) {
 }
 
 void Player01Behaviour::LaunchesGrenade() {
-  const engine::SceneObject* grenade = world().resolve(RS_Manager::Grenade);
-  if (!grenade) return;
-  world().instantiate(*grenade, world().resolve(ST_Manager::ShotsHolder), object().position(), object().euler());
+  instantiate_at(world(), RS_Manager::Grenade, object(), world().resolve(ST_Manager::ShotsHolder));
 }
 
 void Player01Behaviour::_setsZ(float z) {
