@@ -1,7 +1,8 @@
 // The busiest moment of the combat loop: stage 1 booted from its files and run until the stage
 // places the soldier, the run stopped as at a gate, the soldier holding the pad and firing, 40
-// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One iteration is one whole
-// game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per step.
+// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One
+// iteration is one whole game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per
+// step.
 #include <memory>
 #include <random>
 #include <string>
@@ -71,13 +72,13 @@ class CombatStage {
   // machine are spent), and keeps the soldier alive; returns how many were still flying.
   int top_up() {
     int flying = 0;
-    if (const engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder)) {
+    engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
+    if (holder) {
       for (const engine::SceneObject* shot : holder->children()) {
         flying += !shot->pending_removal() && (shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy"));
       }
     }
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
-    engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
     const int still_flying = flying;
     std::uniform_real_distribution<float> x(soldier_x - 120.0f, soldier_x - 10.0f), z(-22.0f, 9.0f);
     for (; bullet && flying < kBullets; ++flying) {

@@ -1,7 +1,6 @@
 #include "game/enemies/Enemy_Behaviour.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/fields.h"
 #include "engine/log.h"
@@ -9,7 +8,6 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_rect.h"
@@ -18,6 +16,9 @@
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
+#include "game/enemies/hit_flash.h"
+#include "game/enemies/instantiate_at.h"
+#include "game/enemies/name_holds.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Grenade_Behaviour.h"
@@ -29,7 +30,9 @@
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
+#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -83,19 +86,12 @@ const EnemyKind kKinds[] = {
 // clang-format on
 
 constexpr const char* kSoldierMeshes[] = {"Mesh_Body", "Mesh_Equip", "Mesh_Head"};
-constexpr engine::Color kFlashColor{5.0f, 5.0f, 5.0f, 1.0f};
-constexpr engine::Color kRestColor{0.8f, 0.8f, 0.8f, 1.0f};
-constexpr float kFlashSeconds = 0.1f;
 constexpr glm::vec2 kBarSize{90.0f, 25.0f};
 constexpr glm::vec3 kGateBarScale{2.8f, 1.4f, 0.0f};
 constexpr glm::vec2 kBarAboveEnemy{0.0f, 80.0f};
 constexpr float kGateTurretReach = 5.0f;  // turrets less than this far ahead of a gate fall with it
 constexpr float kSoldierRewardDelay = 1.8f;
 constexpr float kSoldierBodySeconds = 2.0f;
-
-bool holds(const std::string& name, std::string_view fragment) { return name.find(fragment) != std::string::npos; }
-
-bool in_fortress() { return ST_Manager::CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
 
 // The stage camera, through which health bars follow their enemies.
 const engine::Camera* stage_camera(const engine::World& world) {
@@ -108,18 +104,6 @@ const engine::Camera* stage_camera(const engine::World& world) {
 void show_model(engine::SceneObject& part, bool shown) {
   if (auto* mesh = part.get<engine::MeshRenderer>()) mesh->set_enabled(shown);
   for (engine::SceneObject* child : part.children()) show_model(*child, shown);
-}
-
-void set_color(engine::SceneObject* object, const engine::Color& color) {
-  if (!object) return;
-  if (auto* mesh = object->get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
-}
-
-// A copy of the template at the object's world placement, or nothing when the slot is empty.
-void instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
-                    engine::SceneObject* parent = nullptr) {
-  const engine::SceneObject* original = world.resolve(template_id);
-  if (original) world.instantiate(*original, parent, at.position(), at.euler());
 }
 
 // What the health bar shows; an enemy of no known kind has no full health to measure by.
@@ -146,7 +130,7 @@ void Enemy_Behaviour::on_create() {
 void Enemy_Behaviour::on_start() {
   _set_EnemyesParameters();
   EnemyGetsUnactive();
-  if (in_fortress()) EnemyGetsActive();
+  if (is_fortress_stage()) EnemyGetsActive();
 }
 
 void Enemy_Behaviour::on_update() {
@@ -161,10 +145,7 @@ void Enemy_Behaviour::on_remove() {
   if (engine::SceneObject* bar = world().resolve(EN_H_UI)) world().remove(*bar);
 }
 
-void Enemy_Behaviour::_loading_STManagersInstance() {
-  const engine::SceneObject* managers = world().find("00_STAGE_MANAGERS");
-  _ST_ManagersInstance = managers ? managers->id() : engine::ObjectId{};
-}
+void Enemy_Behaviour::_loading_STManagersInstance() { _ST_ManagersInstance = found_by_name(kStageManagersName); }
 
 void Enemy_Behaviour::_loading_ShotSpawn() {
   const engine::SceneObject* spawn = object().child("Weapon/ShotSpawn");
@@ -176,7 +157,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
   const float difficulty = ST_Manager::DifficultyLevel;
   bool known = false;
   for (const EnemyKind& kind : kKinds) {
-    if (!holds(name, kind.fragment)) continue;
+    if (!name_holds(name, kind.fragment)) continue;
     known = true;
     IsHuman = kind.human;
     Health = kind.health * difficulty;
@@ -191,7 +172,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
   Health_orig = Health;
   if (!known) engine::log("Enemy_Behaviour: \"" + name + "\" names no enemy kind; it neither fires nor lasts a hit");
 
-  if (holds(name, "Turret") && ST_Manager::GateIsOnStage) {
+  if (name_holds(name, "Turret") && ST_Manager::GateIsOnStage) {
     if (engine::SceneObject* gate = world().find_with_tag("EnemyGates")) {
       EnemyStationaryGateAsParent = gate->id();
       object().set_parent(gate, true);
@@ -216,8 +197,8 @@ void Enemy_Behaviour::EnemyGetsActive() {
   EnergyBarUI_start();
   _movementStarts();
   const std::string& name = object().name();
-  if (holds(name, "Gate")) ST_Manager::GateIsOnStage = true;
-  if (holds(name, "Turret") && ST_Manager::GateIsOnStage) {
+  if (name_holds(name, "Gate")) ST_Manager::GateIsOnStage = true;
+  if (name_holds(name, "Turret") && ST_Manager::GateIsOnStage) {
     Health *= 2.0f;
     Health_orig = Health;
   }
@@ -225,9 +206,9 @@ void Enemy_Behaviour::EnemyGetsActive() {
 
 void Enemy_Behaviour::_movementStarts() {
   const std::string& name = object().name();
-  if (holds(name, "Tank")) object().add<Tank_Horiz_Mov_Behaviour>();
-  if (holds(name, "PSWagen") || holds(name, "PanzerS")) object().add<Enemy_Vert_Mov_Behaviour>();
-  if (IsHuman && in_fortress()) {
+  if (name_holds(name, "Tank")) object().add<Tank_Horiz_Mov_Behaviour>();
+  if (name_holds(name, "PSWagen") || name_holds(name, "PanzerS")) object().add<Enemy_Vert_Mov_Behaviour>();
+  if (IsHuman && is_fortress_stage()) {
     object().add<Enemy_SoldierMov_Behaviour>();
     if (auto* animator = object().get<engine::Animator>()) animator->set_bool("IsRunning", true);
   }
@@ -295,32 +276,31 @@ void Enemy_Behaviour::on_contact(engine::SceneObject& other) {
 }
 
 void Enemy_Behaviour::GetsHurt(int _incomingDamage) {
-  if (!Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed && !in_fortress()) {
+  if (!Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed && !is_fortress_stage()) {
     ST_Manager::Tutorial_Starts("HitsCounter");
   }
   Health -= static_cast<float>(_incomingDamage);
-  const engine::SceneObject* managers = world().resolve(_ST_ManagersInstance);
-  if (auto* player = managers ? managers->get<Player_Manager>() : nullptr) player->NewHit();
+  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) player->NewHit();
   start_routine(EnemyBlinks());
   if (Health <= 0.0f) EnemyDies();
 }
 
 engine::Routine Enemy_Behaviour::EnemyBlinks() {
   if (IsHuman) {
-    for (const char* mesh : kSoldierMeshes) set_color(object().child(mesh), kFlashColor);
-    co_await engine::wait_seconds(kFlashSeconds);
-    for (const char* mesh : kSoldierMeshes) set_color(object().child(mesh), kRestColor);
+    for (const char* mesh : kSoldierMeshes) set_mesh_color(object().child(mesh), kHitFlashColor);
+    co_await engine::wait_seconds(kHitFlashSeconds);
+    for (const char* mesh : kSoldierMeshes) set_mesh_color(object().child(mesh), kHitRestColor);
   } else {
-    set_color(&object(), kFlashColor);
-    co_await engine::wait_seconds(kFlashSeconds);
-    if (isShooting) set_color(&object(), kRestColor);
+    set_mesh_color(&object(), kHitFlashColor);
+    co_await engine::wait_seconds(kHitFlashSeconds);
+    if (isShooting) set_mesh_color(&object(), kHitRestColor);
   }
 }
 
 void Enemy_Behaviour::EnemyDies() {
   if (_hasDied) return;
   _hasDied = true;
-  if (in_fortress()) {
+  if (is_fortress_stage()) {
     const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
     if (auto* waves = fortress ? fortress->get<FortressStage_Manager>() : nullptr) {
       waves->start_routine(waves->CheckWaveEndsIE());
@@ -342,7 +322,7 @@ void Enemy_Behaviour::EnemyDies() {
   }
   object().remove<ShotSpawn_Autoaim_Behaviour>();
   UI_Manager::ArghPopUp(object().id());
-  if (in_fortress()) object().remove<Enemy_SoldierMov_Behaviour>();
+  if (is_fortress_stage()) object().remove<Enemy_SoldierMov_Behaviour>();
   const int voice = world().random().range(1, 4);
   const int fall = world().random().range(1, 6);
   AUD_Manager::PlayStageSound("EnemySoldierDies_0" + std::to_string(voice) + "_Sound", AUD_Manager::EnemySoldierSpeaker,
@@ -358,17 +338,16 @@ void Enemy_Behaviour::_shufflesRewardGameObject() {
   const std::string& name = object().name();
   if (object().compare_tag("Enemy") || object().compare_tag("EnemySoldier")) {
     _RewardGameObject = scenario_template("Rewards_AdrenalineBox");
-    if (holds(name, "Gate")) _RewardGameObject = scenario_template("Rewards_Power");
-    if (holds(name, "Soldier")) _RewardGameObject = scenario_template("Rewards_Gold");
+    if (name_holds(name, "Gate")) _RewardGameObject = scenario_template("Rewards_Power");
+    if (name_holds(name, "Soldier")) _RewardGameObject = scenario_template("Rewards_Gold");
   }
-  if (in_fortress()) _RewardGameObject = scenario_template("Rewards_Empty");
+  if (is_fortress_stage()) _RewardGameObject = scenario_template("Rewards_Empty");
 }
 
 void Enemy_Behaviour::_gateDiesConditions() {
-  if (!holds(object().name(), "Gate")) return;
-  const engine::SceneObject* managers = world().resolve(_ST_ManagersInstance);
-  ST_Manager* stage = managers ? managers->get<ST_Manager>() : nullptr;
-  UI_Manager* ui = managers ? managers->get<UI_Manager>() : nullptr;
+  if (!name_holds(object().name(), "Gate")) return;
+  ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
+  UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance);
   // A gate may fall with no soldier on the stage (a grenade still in flight after the soldier's
   // death): the report then gives where the next soldier will enter, and the gun is left
   // alone, since the next soldier brings a rifle.
@@ -385,7 +364,7 @@ void Enemy_Behaviour::_gateDiesConditions() {
   if (ui) ui->GoEffect(4);
   const float reach = object().position().x - kGateTurretReach;
   for (engine::SceneObject* enemy : world().find_all_with_tag("Enemy")) {
-    if (!holds(enemy->name(), "Enemy_Turret") || enemy->position().x <= reach) continue;
+    if (!name_holds(enemy->name(), "Enemy_Turret") || enemy->position().x <= reach) continue;
     if (auto* turret = enemy->get<Enemy_Behaviour>()) turret->EnemyDies();
   }
 }
@@ -412,14 +391,12 @@ void Enemy_Behaviour::EnergyBarUI_start() {
   if (!rect) return;
   rect->set_screen_position(HealthbarPositionOnScreen);
   rect->size = kBarSize;
-  if (holds(object().name(), "Gate")) rect->scale = kGateBarScale;
+  if (name_holds(object().name(), "Gate")) rect->scale = kGateBarScale;
   if (auto* scrollbar = bar->get<engine::Scrollbar>()) scrollbar->set_size(health_fraction(Health, Health_orig));
 }
 
 void Enemy_Behaviour::EnergyBarUI_value_update() {
-  const engine::SceneObject* bar = world().resolve(EN_H_UI_Scrollbar_go);
-  if (auto* scrollbar = bar ? bar->get<engine::Scrollbar>() : nullptr)
-    scrollbar->set_size(health_fraction(Health, Health_orig));
+  fill(EN_H_UI_Scrollbar_go, health_fraction(Health, Health_orig));
   start_routine(EnergyBarUI_blinksIE());
 }
 
@@ -436,15 +413,10 @@ void Enemy_Behaviour::EnergyBarUI_pos_update() {
 }
 
 engine::Routine Enemy_Behaviour::EnergyBarUI_blinksIE() {
-  const engine::SceneObject* handle = world().resolve(EN_H_UI_BarHandle_go);
-  auto* image = handle ? handle->get<engine::Image>() : nullptr;
-  if (!image) co_return;
-  image->color = HealthbarColor_blink;
-  co_await engine::wait_seconds(kFlashSeconds);
-  // The bar may have gone with a dead enemy meanwhile.
-  handle = world().resolve(EN_H_UI_BarHandle_go);
-  image = handle ? handle->get<engine::Image>() : nullptr;
-  if (image && isShooting) image->color = HealthbarColor_orig;
+  tint(EN_H_UI_BarHandle_go, HealthbarColor_blink);
+  co_await engine::wait_seconds(kHitFlashSeconds);
+  // The bar may have gone with a dead enemy meanwhile; tint then leaves it alone.
+  if (isShooting) tint(EN_H_UI_BarHandle_go, HealthbarColor_orig);
 }
 
 void Enemy_Behaviour::SetStageTexture() {

@@ -1,24 +1,18 @@
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene_object.h"
-#include "game/shell/Tarvo_GameManager.h"
+#include "game/enemies/name_holds.h"
 #include "game/stage/ST_Manager.h"
+#include "game/stage/stage_managers.h"
 
 namespace game {
 
-namespace {
-
-bool in_fortress() { return ST_Manager::CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex; }
-
-}  // namespace
-
 void Enemy_Vert_Mov_Behaviour::on_start() {
   const float speed = std::min(ST_Manager::DifficultyLevel * 3.0f, 9.0f);
-  MovingSpeed = in_fortress() ? speed : -speed;
+  MovingSpeed = is_fortress_stage() ? speed : -speed;
 }
 
 void Enemy_Vert_Mov_Behaviour::on_update() {
@@ -28,10 +22,9 @@ void Enemy_Vert_Mov_Behaviour::on_update() {
 }
 
 void Enemy_Vert_Mov_Behaviour::on_contact(engine::SceneObject& other) {
-  if (in_fortress()) return;
-  const std::string& name = other.name();
-  if (other.compare_tag("StageLimits") || other.compare_tag("Obstacle") || name.find("Enemy") != std::string::npos ||
-      name.find("Camera_Blocker") != std::string::npos) {
+  if (is_fortress_stage()) return;
+  if (other.compare_tag("StageLimits") || other.compare_tag("Obstacle") || name_holds(other.name(), "Enemy") ||
+      name_holds(other.name(), "Camera_Blocker")) {
     MovingSpeed = -MovingSpeed;
   }
 }

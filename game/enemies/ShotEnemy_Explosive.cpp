@@ -5,8 +5,10 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/world.h"
+#include "game/enemies/hit_flash.h"
+#include "game/enemies/instantiate_at.h"
+#include "game/enemies/name_holds.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
 
@@ -18,17 +20,13 @@ constexpr float kLifeSeconds = 8.0f;
 constexpr int kPlayerShotDamage = 20;
 constexpr float kCraterHeight = -0.6f;
 
-void set_color(engine::SceneObject& object, const engine::Color& color) {
-  if (auto* mesh = object.get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
-}
-
 }  // namespace
 
 void ShotEnemy_Explosive::on_start() {
   const std::string& name = object().name();
   const float difficulty = ST_Manager::DifficultyLevel;
-  if (name.find("01") != std::string::npos) _speed = std::min(difficulty * 44.0f, 60.0f);
-  if (name.find("02") != std::string::npos) _speed = std::min(difficulty * 49.0f, 62.0f);
+  if (name_holds(name, "01")) _speed = std::min(difficulty * 44.0f, 60.0f);
+  if (name_holds(name, "02")) _speed = std::min(difficulty * 49.0f, 62.0f);
   _health = 40;
   if (auto* body = object().get<engine::RigidBody>()) body->velocity = object().forward() * _speed;
   world().remove(object(), kLifeSeconds);
@@ -45,9 +43,7 @@ void ShotEnemy_Explosive::_checking_dist_to_player() {
 void ShotEnemy_Explosive::_dies() {
   // One blast per shell, however many causes reach it in a frame.
   if (object().pending_removal()) return;
-  if (const engine::SceneObject* blast = world().resolve(RS_Manager::ShotEnemyExplosion)) {
-    world().instantiate(*blast, nullptr, object().position(), object().euler());
-  }
+  instantiate_at(world(), RS_Manager::ShotEnemyExplosion, object());
   world().remove(object());
 }
 
@@ -60,7 +56,7 @@ void ShotEnemy_Explosive::on_contact(engine::SceneObject& other) {
     }
     _dies();
   }
-  if (other.name().find("PlayerShot") != std::string::npos) {
+  if (name_holds(other.name(), "PlayerShot")) {
     other.remove<engine::TriggerVolume>();
     start_routine(GetsHurtIE(kPlayerShotDamage));
   }
@@ -69,9 +65,9 @@ void ShotEnemy_Explosive::on_contact(engine::SceneObject& other) {
 
 engine::Routine ShotEnemy_Explosive::GetsHurtIE(int _incomingDamage) {
   _health -= _incomingDamage;
-  set_color(object(), {5.0f, 5.0f, 5.0f, 1.0f});
-  co_await engine::wait_seconds(0.1f);
-  set_color(object(), {0.8f, 0.8f, 0.8f, 1.0f});
+  set_mesh_color(&object(), kHitFlashColor);
+  co_await engine::wait_seconds(kHitFlashSeconds);
+  set_mesh_color(&object(), kHitRestColor);
   if (_health <= 0) _dies();
 }
 

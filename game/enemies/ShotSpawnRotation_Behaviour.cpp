@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene_object.h"
+#include "game/enemies/name_holds.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void turn(engine::SceneObject& object, float degrees) {
 void ShotSpawnRotation_Behaviour::on_start() {
   const engine::SceneObject* parent = object().parent();
   _parentName = parent ? parent->name() : std::string();
-  RotationSpeed = _parentName.find("Gate") != std::string::npos ? 300.0f : 40.0f;
+  RotationSpeed = name_holds(_parentName, "Gate") ? 300.0f : 40.0f;
 }
 
 void ShotSpawnRotation_Behaviour::on_update() { _shotSpawnRotation(); }

@@ -6,6 +6,8 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/enemies/instantiate_at.h"
+#include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
 #include "game/player/WP_Manager.h"
@@ -37,9 +39,9 @@ constexpr float kBulletLength = 100.0f;
 
 float Guns_Behaviour::GunAmmo = Guns_Behaviour::kClipSize;
 
-bool Guns_Behaviour::_isRifle() const { return object().name().find("GunPlayer_Light") != std::string::npos; }
+bool Guns_Behaviour::_isRifle() const { return name_holds(object().name(), "GunPlayer_Light"); }
 
-bool Guns_Behaviour::_isMachineGun() const { return object().name().find("GunPlayer_Middle") != std::string::npos; }
+bool Guns_Behaviour::_isMachineGun() const { return name_holds(object().name(), "GunPlayer_Middle"); }
 
 void Guns_Behaviour::on_start() {
   _ST_ManagersInstance = found_by_name(kStageManagersName);
@@ -130,10 +132,8 @@ void Guns_Behaviour::_oneShotAction(float _bulletSpeed, std::string_view _shotSo
   const float above_start = static_cast<float>(Player_Manager::Power - Player_Manager::_powerOrigValue);
   const float width = std::min(above_start * kBulletWidthPerPower + kBulletBaseWidth, kBulletMaxWidth);
   _spawnsBullet(speed, width, 0.0f);
-  const engine::SceneObject* spawn = world().resolve(_ShotSpawn);
-  const engine::SceneObject* flash = world().resolve(RS_Manager::FlareLight_Blue);
-  if (spawn && flash) {
-    world().instantiate(*flash, world().resolve(ST_Manager::ShotsHolder), spawn->position(), spawn->euler());
+  if (const engine::SceneObject* spawn = world().resolve(_ShotSpawn)) {
+    instantiate_at(world(), RS_Manager::FlareLight_Blue, *spawn, world().resolve(ST_Manager::ShotsHolder));
   }
   AUD_Manager::PlayStageSound(_shotSound, AUD_Manager::PlayerShotsSpeaker, 0.8f, 1.2f, -0.3f, 0.3f);
   if (Player_Manager::DoubleShootingIsActive) _spawnsBullet(speed, width, kDoubleShotYaw);

@@ -9,6 +9,8 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/enemies/instantiate_at.h"
+#include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
@@ -29,10 +31,6 @@ constexpr float kFirstGlideSeconds = 0.5f;
 constexpr float kBlinkSeconds = 0.1f;
 constexpr int kEnemyBulletDamage = -10;
 constexpr int kShellExplosionDamage = -50;
-
-bool name_holds(const engine::SceneObject& object, const char* fragment) {
-  return object.name().find(fragment) != std::string::npos;
-}
 
 // The body is built of several parts under "Mesh"; all of them flash together.
 void set_emission_under(const engine::SceneObject& part, const engine::Color& color) {
@@ -170,22 +168,20 @@ void Player01Behaviour::_ComeBackToCenter_Parabolic() {
 }
 
 void Player01Behaviour::on_contact(engine::SceneObject& other) {
-  if (name_holds(other, "ShotEnemy_00")) {
+  if (name_holds(other.name(), "ShotEnemy_00")) {
     if (ST_Manager::StageIsRunning) _getsDamaged(kEnemyBulletDamage);
     world().remove(other);
   }
-  if (name_holds(other, "ShotEnemy_01") || name_holds(other, "ShotEnemy_02")) {
+  if (name_holds(other.name(), "ShotEnemy_01") || name_holds(other.name(), "ShotEnemy_02")) {
     if (auto* shell = other.get<ShotEnemy_Explosive>()) shell->_dies();
   }
-  if (name_holds(other, "ShotEnemyExplosion") && ST_Manager::StageIsRunning) _getsDamaged(kShellExplosionDamage);
+  if (name_holds(other.name(), "ShotEnemyExplosion") && ST_Manager::StageIsRunning) _getsDamaged(kShellExplosionDamage);
 }
 
 void Player01Behaviour::_getsDamaged(int _incomingDamage) {
   UI_Manager::EffectToUI(RS_Manager::HitStainUI, {}, {}, UI_Manager::StageCanvas, UI_Manager::StageCanvasEffectsHolder);
   AUD_Manager::PlayStageSound("PlayerGetsHit_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
-  if (const engine::SceneObject* flare = world().resolve(RS_Manager::FlareLight_Heavy)) {
-    world().instantiate(*flare, nullptr, object().position(), object().euler());
-  }
+  instantiate_at(world(), RS_Manager::FlareLight_Heavy, object());
   _blinksWhenDamaged();
   if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
     player->start_routine(player->PlayerHitIEnumerator(static_cast<float>(_incomingDamage)));
@@ -205,9 +201,7 @@ void Player01Behaviour::_setsEmission(const engine::Color& color) {
 }
 
 void Player01Behaviour::LaunchesGrenade() {
-  const engine::SceneObject* grenade = world().resolve(RS_Manager::Grenade);
-  if (!grenade) return;
-  world().instantiate(*grenade, world().resolve(ST_Manager::ShotsHolder), object().position(), object().euler());
+  instantiate_at(world(), RS_Manager::Grenade, object(), world().resolve(ST_Manager::ShotsHolder));
 }
 
 void Player01Behaviour::_setsZ(float z) {

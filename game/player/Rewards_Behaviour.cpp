@@ -1,17 +1,17 @@
 #include "game/player/Rewards_Behaviour.h"
 
-#include <string_view>
+#include <string>
 
 #include "engine/world.h"
+#include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
+#include "game/stage/stage_managers.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kSpinDegreesPerSecond = 120.0f;
-
-bool holds(const std::string& name, std::string_view fragment) { return name.find(fragment) != std::string::npos; }
 
 }  // namespace
 
@@ -23,14 +23,13 @@ void Rewards_Behaviour::on_update() {
 
 void Rewards_Behaviour::on_contact(engine::SceneObject& other) {
   if (!other.compare_tag("Player01")) return;
-  const engine::SceneObject* managers = world().find("00_STAGE_MANAGERS");
-  Player_Manager* player = managers ? managers->get<Player_Manager>() : nullptr;
+  Player_Manager* player = stage_manager<Player_Manager>();
   const std::string& name = object().name();
-  if (player && holds(name, "AdrenalineBox")) {
+  if (player && name_holds(name, "AdrenalineBox")) {
     player->start_routine(player->ArenalineBoxCollectedIEnumerator(static_cast<float>(AdrenalineReward)));
   }
-  if (player && holds(name, "Gold")) player->start_routine(player->GoldCollectedIEnumerator(GoldReward));
-  if (player && holds(name, "Power")) player->PowerCollectedCoroutine(PowerReward);
+  if (player && name_holds(name, "Gold")) player->start_routine(player->GoldCollectedIEnumerator(GoldReward));
+  if (player && name_holds(name, "Power")) player->PowerCollectedCoroutine(PowerReward);
   world().remove(object());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world.h"
+#include "game/enemies/instantiate_at.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
 
@@ -31,9 +32,7 @@ void Shot::on_start() {
 
 void Shot::on_contact(engine::SceneObject& other) {
   if (!other.compare_tag("Obstacle")) return;
-  if (const engine::SceneObject* flash = world().resolve(RS_Manager::FlareLight_BulletHit)) {
-    world().instantiate(*flash, world().resolve(ST_Manager::ShotsHolder), object().position(), object().euler());
-  }
+  instantiate_at(world(), RS_Manager::FlareLight_BulletHit, object(), world().resolve(ST_Manager::ShotsHolder));
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_rect.h"
@@ -378,8 +379,12 @@ TEST(EnemyDamage, MachineConsumesTheBulletSoldierLetsItFlyOn) {
   // The hit flash, then the rest colour.
   EXPECT_EQ(bunker.get<engine::MeshRenderer>()->material.color, (engine::Color{5, 5, 5, 1}));
   EXPECT_EQ(soldier.child("Mesh_Head")->get<engine::MeshRenderer>()->material.color, (engine::Color{5, 5, 5, 1}));
+  const engine::SceneObject* handle = stage.world.resolve(bunker.get<Enemy_Behaviour>()->EN_H_UI_BarHandle_go);
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(handle->get<engine::Image>()->color, (engine::Color{1, 1, 1, 1})) << "the bar flashes white";
   stage.step(8);
   EXPECT_EQ(bunker.get<engine::MeshRenderer>()->material.color, (engine::Color{0.8f, 0.8f, 0.8f, 1}));
+  EXPECT_EQ(handle->get<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
   const engine::SceneObject* bar = stage.world.resolve(bunker.get<Enemy_Behaviour>()->EN_H_UI_Scrollbar_go);
   EXPECT_NEAR(bar->get<engine::Scrollbar>()->size(), 45.0f / 70.0f, 1e-5f);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/world.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/enemies/ShotSpawnRotation_Behaviour.h"
@@ -69,9 +70,13 @@ TEST(EnemyShell, TwoOfThePlayersBulletsShootItDownAndFlyOnHarmless) {
   EnemyTestWorld stage;
   const glm::vec3 at{-50.0f, 3.0f, 0.0f};
   engine::SceneObject& s = shell(stage, "ShotEnemy_01(Clone)", at, false);
+  const engine::Material& look = s.add<engine::MeshRenderer>().material;
   stage.step();
   const engine::ObjectId first = stage.player_shot(at, 20).id();
-  stage.step(8);
+  stage.step();
+  EXPECT_EQ(look.color, (engine::Color{5, 5, 5, 1})) << "a hit flashes it";
+  stage.step(7);
+  EXPECT_EQ(look.color, (engine::Color{0.8f, 0.8f, 0.8f, 1}));
   EXPECT_EQ(s.get<ShotEnemy_Explosive>()->_health, 20);
   EXPECT_TRUE(stage.world.alive(first)) << "the bullet flies on";
   EXPECT_EQ(stage.world.resolve(first)->get<engine::TriggerVolume>(), nullptr) << "but touches nothing more";

@@ -1,0 +1,13 @@
+#include "game/enemies/instantiate_at.h"
+
+#include "engine/world.h"
+
+namespace game {
+
+void instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
+                    engine::SceneObject* parent) {
+  const engine::SceneObject* original = world.resolve(template_id);
+  if (original) world.instantiate(*original, parent, at.position(), at.euler());
+}
+
+}  // namespace game
