@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -17,8 +18,7 @@ void MachinegunGrenade_Ready_Signs_Behaviour::on_start() {
 }
 
 void MachinegunGrenade_Ready_Signs_Behaviour::on_update() {
-  const engine::SceneObject* picture = world().resolve(_picture);
-  auto* image = picture ? picture->get<engine::Image>() : nullptr;
+  auto* image = part_of<engine::Image>(_picture);
   if (!image) return;
   const float t = delta_time();
   engine::Color& color = image->color;

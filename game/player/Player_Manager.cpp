@@ -54,8 +54,7 @@ constexpr engine::Color kGrenadeLoaded{0.0f, 0.9f, 0.0f, 1.0f};
 engine::SceneObject* resolved(engine::ObjectId id) { return engine::World::current()->resolve(id); }
 
 void set_grenade_picture(const std::shared_ptr<const engine::Sprite>& sprite) {
-  const engine::SceneObject* button = resolved(Player_Manager::GrenadeImage);
-  if (auto* image = button ? button->get<engine::Image>() : nullptr) image->sprite = sprite;
+  if (auto* image = part_of<engine::Image>(Player_Manager::GrenadeImage)) image->sprite = sprite;
 }
 
 void removes_low_health_overlay() {
@@ -72,8 +71,7 @@ std::string gold_text(float gold) {
 }
 
 void styles_gold_text(const engine::Color& color, int largest_size) {
-  const engine::SceneObject* label = resolved(UI_Manager::stage_GoldText);
-  if (auto* text = label ? label->get<engine::Text>() : nullptr) {
+  if (auto* text = part_of<engine::Text>(UI_Manager::stage_GoldText)) {
     text->color = color;
     text->max_size = largest_size;
   }
@@ -198,8 +196,7 @@ void Player_Manager::_loading_GrenadeParameters() {
   tint(GrenadeBarHandle, kGrenadeLoading);
   GrenadeButton = found_by_name("GrenadeButton");
   GrenadeImage = GrenadeButton;
-  const engine::SceneObject* button = resolved(GrenadeButton);
-  if (auto* clicks = button ? button->get<engine::Button>() : nullptr) {
+  if (auto* clicks = part_of<engine::Button>(GrenadeButton)) {
     clicks->add_click([] { GrenadeIsBeenThrown(); });
   } else {
     engine::log("Player_Manager: no object \"GrenadeButton\" with a Button");
@@ -327,8 +324,7 @@ void Player_Manager::_checkAdrenalineStates() {
 
 void Player_Manager::PlayerDies() {
   AUD_Manager::PlayStageSound("PlayerDies_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
-  const engine::SceneObject* pause = resolved(UI_Manager::PauseButton);
-  if (auto* button = pause ? pause->get<engine::Button>() : nullptr) button->set_enabled(false);
+  if (auto* button = part_of<engine::Button>(UI_Manager::PauseButton)) button->set_enabled(false);
   ST_Manager::Player01IsOnStage = false;
   ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
   if (engine::SceneObject* soldier = resolved(ST_Manager::Player01)) {
@@ -378,8 +374,7 @@ void Player_Manager::_start_GoldParameters() {
 
 engine::Routine Player_Manager::GoldCollectedIEnumerator(int _incomingGold) {
   GoldInt_Current += static_cast<float>(_incomingGold);
-  const engine::SceneObject* label = resolved(UI_Manager::stage_GoldText);
-  if (auto* text = label ? label->get<engine::Text>() : nullptr) text->text = gold_text(GoldInt_Current);
+  if (auto* text = part_of<engine::Text>(UI_Manager::stage_GoldText)) text->text = gold_text(GoldInt_Current);
   if (GoldInt_Current >= GoldInt_Max) GoldInt_Current = GoldInt_Max;
   _checkGoldStatus();
   styles_gold_text(kYellow, 50);
