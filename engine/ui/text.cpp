@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -34,24 +35,28 @@ void Text::reflect(FieldVisitor& fields) {
   fields.field("outline_color", outline_color);
 }
 
-int Text::fitted_size(const FontMetrics& metrics, glm::vec2 box) const {
-  if (!best_fit) return font_size;
+FittedText Text::fit(const FontMetrics& metrics, glm::vec2 box) const {
+  if (!best_fit) return {font_size, lines(metrics, font_size, box.x)};
   const int smallest = std::max(1, std::min(min_size, max_size));
   // Text grows with its size (and wraps onto more lines), so the largest fitting size is found
-  // by halving the range.
-  int fitting = smallest;
+  // by halving the range; the lines of the last size that fitted are kept.
+  FittedText fitting{smallest, {}};
+  bool fitted = false;
   int low = smallest + 1;
   int high = std::max(smallest, max_size);
   while (low <= high) {
     const int middle = low + (high - low) / 2;
-    const glm::vec2 extent = lines_extent(metrics, lines(metrics, middle, box.x), static_cast<float>(middle));
+    std::vector<TextLine> candidate = lines(metrics, middle, box.x);
+    const glm::vec2 extent = lines_extent(metrics, candidate, static_cast<float>(middle));
     if (fits_within(extent.x, box.x) && fits_within(extent.y, box.y)) {
-      fitting = middle;
+      fitting = {middle, std::move(candidate)};
+      fitted = true;
       low = middle + 1;
     } else {
       high = middle - 1;
     }
   }
+  if (!fitted) fitting.lines = lines(metrics, smallest, box.x);
   return fitting;
 }
 

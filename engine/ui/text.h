@@ -25,6 +25,11 @@ enum class TextAlignment {
   LowerLeft, LowerCenter, LowerRight,
 };
 
+struct FittedText {
+  int size = 0;  // canvas units
+  std::vector<TextLine> lines;
+};
+
 class Text : public ComponentOf<Text> {
  public:
   std::string text;
@@ -40,8 +45,8 @@ class Text : public ComponentOf<Text> {
 
   void reflect(FieldVisitor& fields) override;
 
-  // The size the label is drawn at in a rectangle of box canvas units.
-  int fitted_size(const FontMetrics& metrics, glm::vec2 box) const;
+  // The size the label is drawn at in a rectangle of box canvas units, and its lines there.
+  FittedText fit(const FontMetrics& metrics, glm::vec2 box) const;
   // The lines the label is drawn in at size, in a rectangle box_width canvas units wide.
   std::vector<TextLine> lines(const FontMetrics& metrics, int size, float box_width) const;
 };

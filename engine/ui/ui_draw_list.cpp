@@ -1,6 +1,7 @@
 #include "engine/ui/ui_draw_list.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/scene_object.h"
 #include "engine/ui/image.h"
@@ -41,8 +42,10 @@ std::vector<UiDrawItem> ui_draw_list(const World& world, const FontMetrics& metr
       item.color = faded(text->color, node.opacity);
       item.outline_color = faded(text->outline_color, node.opacity);
       const glm::vec2 box = node.frame.local_size();
-      item.font_size = text->fitted_size(metrics, glm::vec2(std::abs(box.x), std::abs(box.y)));
-      items.push_back(item);
+      FittedText fitted = text->fit(metrics, glm::vec2(std::abs(box.x), std::abs(box.y)));
+      item.font_size = fitted.size;
+      item.lines = std::move(fitted.lines);
+      items.push_back(std::move(item));
     }
   });
   return items;

@@ -8,6 +8,7 @@
 
 #include "engine/color.h"
 #include "engine/ui/font_metrics.h"
+#include "engine/ui/text_lines.h"
 #include "engine/ui/ui_frame.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ struct UiDrawItem {
   Color color;
   Color outline_color;  // text only, drawn when text->outline
   int font_size = 0;    // text only: the fitted size, canvas units
+  std::vector<TextLine> lines;  // text only: its lines at that size, as fitted
 };
 
 std::vector<UiDrawItem> ui_draw_list(const World& world, const FontMetrics& metrics);

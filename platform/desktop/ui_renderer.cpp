@@ -171,10 +171,8 @@ UiDrawStats UiRenderer::draw(const engine::World& world, int width, int height) 
     } else if (item.text && !item.text->text.empty()) {
       const bool outline = item.text->outline && item.outline_color.a > 0.0f;
       if (item.color.a <= 0.0f && !outline) continue;
-      // Broken in canvas units, as the layout fitted the size, so both take the same lines.
-      const float across = item.pixels_per_unit.x;
-      const float canvas_width = across > 0.0f ? (item.rect.max.x - item.rect.min.x) / across : 0.0f;
-      add_lines(item.text->lines(metrics(), item.font_size, canvas_width), item.rect.min, item.rect.max,
+      // The lines the layout fitted the size with, so both always agree.
+      add_lines(item.lines, item.rect.min, item.rect.max,
                 static_cast<float>(item.font_size) * item.pixels_per_unit.y, item.text->alignment, item.color,
                 outline ? &item.outline_color : nullptr);
       ++stats.items;

@@ -80,7 +80,7 @@ TEST(UiDrawList, FitsTextToItsRectangleInCanvasUnits) {
 
   const std::vector<UiDrawItem> items = ui_draw_list(ui.world, approximate_font_metrics());
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].font_size, text.fitted_size(approximate_font_metrics(), {300.0f, 40.0f}));
+  EXPECT_EQ(items[0].font_size, text.fit(approximate_font_metrics(), {300.0f, 40.0f}).size);
   EXPECT_EQ(items[0].font_size, 34);  // 40 / 1.17 lines
   EXPECT_EQ(items[0].pixels_per_unit, glm::vec2(2.0f, 1.0f));
   EXPECT_EQ(items[0].rect.size(), glm::vec2(600.0f, 40.0f));

@@ -122,7 +122,7 @@ TEST(TextBestFit, TakesTheLargestFittingSizeWithinTheBounds) {
   for (const Case& c : cases) {
     Text label = best_fit_label(c.text, c.min_size, c.max_size);
     label.best_fit = c.best_fit;
-    EXPECT_EQ(label.fitted_size(metrics, c.box), c.expected) << c.what;
+    EXPECT_EQ(label.fit(metrics, c.box).size, c.expected) << c.what;
   }
 }
 
@@ -149,9 +149,11 @@ TEST(TextBestFit, WrappedLinesFitTheBoxAtTheLargestSize) {
   };
   for (const Case& c : cases) {
     const Text label = best_fit_label(c.text, 1, 200, c.wrap);
-    const int size = label.fitted_size(metrics, c.box);
+    const FittedText fitted = label.fit(metrics, c.box);
+    const int size = fitted.size;
     EXPECT_EQ(size, c.expected_size) << c.what;
     EXPECT_EQ(texts_of(label.lines(metrics, size, c.box.x)), c.expected_lines) << c.what;
+    EXPECT_EQ(texts_of(fitted.lines), c.expected_lines) << c.what << ": the lines it was fitted with";
   }
 }
 
@@ -164,7 +166,7 @@ TEST(TextBestFit, ApproximateMetricsGiveTheLargestSizeThatFits) {
     for (const std::string& text : texts) {
       for (const glm::vec2 box : boxes) {
         const Text label = best_fit_label(text, 1, 300, wrap);
-        const int size = label.fitted_size(metrics, box);
+        const int size = label.fit(metrics, box).size;
         auto extent_at = [&](int at) {
           return lines_extent(metrics, label.lines(metrics, at, box.x), static_cast<float>(at));
         };
