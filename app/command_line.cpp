@@ -26,9 +26,10 @@ std::string default_data_dir() {
 ParseResult parse_command_line(int argc, const char* const* argv) {
   RunOptions options;
   double seconds = -1.0;
-  CLI::App cli{"Hedgerow: a Second World War lane shooter.\n"
-               "Without --headless the game opens a window; with it, it runs at full speed with\n"
-               "no window or sound, for tests, benchmarks and the autoplay bot."};
+  CLI::App cli{
+      "Hedgerow: a Second World War lane shooter.\n"
+      "Without --headless the game opens a window; with it, it runs at full speed with\n"
+      "no window or sound, for tests, benchmarks and the autoplay bot."};
   cli.name("hedgerow");
   cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
   cli.add_option("--scene", options.scene,
@@ -53,8 +54,9 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   cli.add_option("--screenshot", options.screenshot_file,
                  "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
                  "--seconds, exit");
-  cli.footer("In the window: hold the pad with the mouse or a finger and slide to steer (or hold\n"
-             "Left/Right or A/D); Escape pauses; F11 toggles fullscreen; F3 shows frame times.");
+  cli.footer(
+      "In the window: hold the pad with the mouse or a finger and slide to steer (or hold\n"
+      "Left/Right or A/D); Escape pauses; F11 toggles fullscreen; F3 shows frame times.");
 
   ParseResult result;
   try {

@@ -13,9 +13,9 @@ struct RunOptions {
   std::optional<double> seconds;  // run time in game seconds; none = until the window closes
   double fps = 60.0;
   std::uint32_t seed = 1;
-  std::string data_dir;            // empty = the default player data folder
+  std::string data_dir;  // empty = the default player data folder
   std::string input_file;
-  std::string log_file;            // "-" = standard output; empty = standard error
+  std::string log_file;  // "-" = standard output; empty = standard error
   std::string dump_state_file;
   std::string screenshot_file;
 };

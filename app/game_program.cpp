@@ -30,7 +30,7 @@ namespace platform {
 // The desktop's advert service and sound; absent from builds without a window.
 class AdvertCard;
 class OpenAlAudio;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -50,16 +50,14 @@ bool open_log(const std::string& target, std::shared_ptr<std::ofstream>& file) {
     return true;
   }
   if (target == "-") {
-    engine::Log::set_sink([](double time, std::string_view message) {
-      std::cout << engine::Log::format_line(time, message) << '\n';
-    });
+    engine::Log::set_sink(
+        [](double time, std::string_view message) { std::cout << engine::Log::format_line(time, message) << '\n'; });
     return true;
   }
   file = std::make_shared<std::ofstream>(target, std::ios::binary | std::ios::trunc);
   if (!*file) return false;
-  engine::Log::set_sink([file](double time, std::string_view message) {
-    *file << engine::Log::format_line(time, message) << '\n';
-  });
+  engine::Log::set_sink(
+      [file](double time, std::string_view message) { *file << engine::Log::format_line(time, message) << '\n'; });
   return true;
 }
 
@@ -96,8 +94,8 @@ bool windowed(const RunOptions& options) {
 // stand-ins that only log.
 platform::AdvertCard* install_platform_services(const RunOptions& options, const engine::World& world) {
   engine::PlatformServices::install(std::make_unique<platform::FileSettingsStore>(options.data_dir));
-  engine::PlatformServices::install(std::make_unique<platform::AnalyticsFileLog>(
-      options.data_dir, [&world] { return world.time().time; }));
+  engine::PlatformServices::install(
+      std::make_unique<platform::AnalyticsFileLog>(options.data_dir, [&world] { return world.time().time; }));
   if (!windowed(options)) return nullptr;
   engine::PlatformServices::install(std::make_unique<platform::UrlLauncher>());
 #ifdef HEDGEROW_HAS_DESKTOP
@@ -184,7 +182,8 @@ int run_game(const RunOptions& options) {
       exit_code = fail(error);
     } else {
       exit_code = run_world(*world, input, options, std::move(script), advert, sound_card);
-      if (exit_code == 0 && !options.dump_state_file.empty() && !write_state_dump(*world, options.dump_state_file, error)) {
+      if (exit_code == 0 && !options.dump_state_file.empty() &&
+          !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);
       }
     }

@@ -94,9 +94,8 @@ void BM_PhysicsStep(benchmark::State& state) {
       for (engine::RigidBody* body : bodies) body->velocity = -body->velocity;
     }
   }
-  state.counters["per_volume"] = benchmark::Counter(static_cast<double>(count),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  state.counters["per_volume"] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["contacts_per_step"] =
       benchmark::Counter(static_cast<double>(contacts), benchmark::Counter::kAvgIterations);
 }

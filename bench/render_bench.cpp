@@ -36,19 +36,19 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/behaviour.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resource_store.h"
+#include "engine/services/platform_services.h"
+#include "engine/standard_systems.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/audio/audio_system.h"
-#include "engine/input/input.h"
-#include "engine/services/platform_services.h"
-#include "engine/standard_systems.h"
 #include "engine/world.h"
 #include "game/shell/game_boot.h"
 #include "game/shell/game_components.h"
@@ -332,8 +332,7 @@ void BM_StageFrame(benchmark::State& state) {
     engine::WorldScope scope(world);
     engine::Input& input = engine::add_standard_systems(world);
     input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
-    world.add_system(
-        std::make_unique<engine::AudioSystem>(std::make_unique<platform::RecordingAudioBackend>(world)));
+    world.add_system(std::make_unique<engine::AudioSystem>(std::make_unique<platform::RecordingAudioBackend>(world)));
     if (!game::boot_game(world, {1, data.string()}, error)) {
       state.SkipWithError(error.c_str());
       return;
@@ -456,11 +455,12 @@ const bool empty_window_run = [] {
   if (std::string(mode) == "triangle") {
     // One triangle through a trivial shader: what any drawing program pays llvmpipe to compile.
     std::string problem;
-    platform::GlShader shader("#version 300 es\nlayout(location = 0) in vec2 a;\n"
-                              "void main() { gl_Position = vec4(a, 0.0, 1.0); }\n",
-                              "#version 300 es\nprecision mediump float;\nout vec4 o;\n"
-                              "void main() { o = vec4(1.0, 0.5, 0.2, 1.0); }\n",
-                              problem);
+    platform::GlShader shader(
+        "#version 300 es\nlayout(location = 0) in vec2 a;\n"
+        "void main() { gl_Position = vec4(a, 0.0, 1.0); }\n",
+        "#version 300 es\nprecision mediump float;\nout vec4 o;\n"
+        "void main() { o = vec4(1.0, 0.5, 0.2, 1.0); }\n",
+        problem);
     if (!shader.valid()) _exit(1);
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
     GLuint array = 0, buffer = 0;

@@ -24,12 +24,10 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     World* world = nullptr;
-    double wake_time = 0.0;           // game time at which a seconds-wait is over
-    std::uint64_t wake_frame = 0;     // first frame in which the routine may resume
+    double wake_time = 0.0;        // game time at which a seconds-wait is over
+    std::uint64_t wake_frame = 0;  // first frame in which the routine may resume
 
-    Routine get_return_object() {
-      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}

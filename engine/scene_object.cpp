@@ -124,8 +124,7 @@ glm::vec3 SceneObject::position() const {
 }
 
 void SceneObject::set_position(const glm::vec3& position) {
-  local_position_ =
-      parent_ ? glm::vec3(glm::inverse(parent_->world_matrix()) * glm::vec4(position, 1.0f)) : position;
+  local_position_ = parent_ ? glm::vec3(glm::inverse(parent_->world_matrix()) * glm::vec4(position, 1.0f)) : position;
 }
 
 glm::quat SceneObject::rotation() const {
@@ -151,9 +150,7 @@ void SceneObject::set_euler(const glm::vec3& euler) {
   }
 }
 
-glm::vec3 SceneObject::lossy_scale() const {
-  return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
-}
+glm::vec3 SceneObject::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
 
 glm::vec3 SceneObject::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 SceneObject::right() const { return rotation() * glm::vec3(1, 0, 0); }

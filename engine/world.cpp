@@ -268,8 +268,8 @@ std::size_t World::running_routine_count() const {
 void World::invoke(Behaviour& target, std::string_view operation, float delay) {
   if (!target.attached() || target.removed()) return;
   target.made_invokes_ = true;
-  delayed_calls_.push_back(
-      {target.object().id(), &target, std::string(operation), time_.time + static_cast<double>(delay), next_frame_index()});
+  delayed_calls_.push_back({target.object().id(), &target, std::string(operation),
+                            time_.time + static_cast<double>(delay), next_frame_index()});
 }
 
 void World::cancel_invokes(Behaviour& target) {
@@ -378,9 +378,9 @@ void World::flush_removals() {
     if (SceneObject* object = resolve(timed.object)) remove(*object);
     timed.object = {};
   }
-  timed_removals_.erase(std::remove_if(timed_removals_.begin(), timed_removals_.end(),
-                                       [](const TimedRemoval& t) { return !t.object; }),
-                        timed_removals_.end());
+  timed_removals_.erase(
+      std::remove_if(timed_removals_.begin(), timed_removals_.end(), [](const TimedRemoval& t) { return !t.object; }),
+      timed_removals_.end());
 
   // Removal steps may ask for more removals; take them all before anything is deleted.
   std::vector<SceneObject*> doomed;

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-Input::Input(float screen_width, float screen_height)
-    : screen_width_(screen_width), screen_height_(screen_height) {}
+Input::Input(float screen_width, float screen_height) : screen_width_(screen_width), screen_height_(screen_height) {}
 
 void Input::set_screen_size(float width, float height) {
   screen_width_ = std::max(1.0f, width);

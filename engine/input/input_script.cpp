@@ -45,8 +45,8 @@ bool parse_position(std::string_view& rest, ScriptedEvent& event, InputScriptErr
   for (int axis = 0; axis < 2; ++axis) {
     std::string_view word = next_word(rest);
     std::optional<double> value = parse_number(word);
-    if (!value) return fail(error, event.line, std::string("expected a screen fraction for ") +
-                                                   (axis == 0 ? "x" : "y"));
+    if (!value)
+      return fail(error, event.line, std::string("expected a screen fraction for ") + (axis == 0 ? "x" : "y"));
     if (*value < 0.0 || *value > 1.0) {
       return fail(error, event.line, "screen fractions run from 0 to 1, got " + std::string(word));
     }
@@ -110,11 +110,21 @@ void InputScriptPlayer::deliver_until(double run_time, Input& input) {
     const ScriptedEvent& event = script_.events[next_++];
     glm::vec2 pixels{event.position.x * input.screen_width(), event.position.y * input.screen_height()};
     switch (event.kind) {
-      case ScriptedEvent::Kind::Down: input.pointer_down(pixels); break;
-      case ScriptedEvent::Kind::Move: input.pointer_move(pixels); break;
-      case ScriptedEvent::Kind::Up: input.pointer_up(); break;
-      case ScriptedEvent::Kind::Click: input.click(event.name); break;
-      case ScriptedEvent::Kind::Key: input.key(event.name); break;
+      case ScriptedEvent::Kind::Down:
+        input.pointer_down(pixels);
+        break;
+      case ScriptedEvent::Kind::Move:
+        input.pointer_move(pixels);
+        break;
+      case ScriptedEvent::Kind::Up:
+        input.pointer_up();
+        break;
+      case ScriptedEvent::Kind::Click:
+        input.click(event.name);
+        break;
+      case ScriptedEvent::Kind::Key:
+        input.key(event.name);
+        break;
     }
   }
 }

@@ -22,12 +22,18 @@ std::vector<std::uint8_t> decoded_pixels(const Texture& texture) {
 
 const char* resource_kind_name(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Template: return "template";
-    case ResourceKind::Texture: return "texture";
-    case ResourceKind::AudioClip: return "audio clip";
-    case ResourceKind::Animation: return "animation";
-    case ResourceKind::Scene: return "scene";
-    case ResourceKind::None: break;
+    case ResourceKind::Template:
+      return "template";
+    case ResourceKind::Texture:
+      return "texture";
+    case ResourceKind::AudioClip:
+      return "audio clip";
+    case ResourceKind::Animation:
+      return "animation";
+    case ResourceKind::Scene:
+      return "scene";
+    case ResourceKind::None:
+      break;
   }
   return "nothing";
 }

@@ -30,10 +30,9 @@ class ComponentRegistry {
   }
   template <class T>
   void add(std::string type_name, void (*link)(T&, AssetLinker&)) {
-    types_[std::move(type_name)] = {[] { return std::make_unique<T>(); },
-                                    [link](Component& component, AssetLinker& assets) {
-                                      link(static_cast<T&>(component), assets);
-                                    }};
+    types_[std::move(type_name)] = {
+        [] { return std::make_unique<T>(); },
+        [link](Component& component, AssetLinker& assets) { link(static_cast<T&>(component), assets); }};
   }
   // A new component of that type, or nullptr when no type has the name.
   std::unique_ptr<Component> create(std::string_view type_name) const {

@@ -1,10 +1,10 @@
 #include "engine/resources/engine_components.h"
 
 #include "engine/audio/audio_components.h"
+#include "engine/physics/physics_components.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/physics/physics_components.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/asset_linker.h"
 #include "engine/ui/ui_components.h"

@@ -40,8 +40,8 @@ class JsonFieldReader : public FieldVisitor {
   const nlohmann::json* take(std::string_view name);
   void fail(std::string_view name, const std::string& problem);
   // Reads an array of count numbers (count_max allows a shorter form down to count_min).
-  bool read_numbers(std::string_view name, const nlohmann::json& value, std::size_t count_min,
-                    std::size_t count_max, float* out, const char* shape);
+  bool read_numbers(std::string_view name, const nlohmann::json& value, std::size_t count_min, std::size_t count_max,
+                    float* out, const char* shape);
 
   const nlohmann::json settings_;
   ResourceStore& store_;

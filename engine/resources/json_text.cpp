@@ -19,15 +19,23 @@ bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) 
 
 std::string json_type_phrase(const nlohmann::json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "true or false";
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::number_float: return "a number with a fraction";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "an array";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::boolean:
+      return "true or false";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::number_float:
+      return "a number with a fraction";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "a whole number";
-    default: return "a value of no JSON type";
+    case nlohmann::json::value_t::number_unsigned:
+      return "a whole number";
+    default:
+      return "a value of no JSON type";
   }
 }
 

@@ -115,7 +115,8 @@ bool ObjectFileReader::place_template(const json& path, const std::string& unnam
 bool ObjectFileReader::read_component(const json& entry, const std::string& object_path, std::size_t index,
                                       ObjectNode& node) {
   const std::string numbered = "component " + std::to_string(index + 1) + ": ";
-  if (!entry.is_object()) return fail_at(object_path, numbered + "expected an object, found " + json_type_phrase(entry));
+  if (!entry.is_object())
+    return fail_at(object_path, numbered + "expected an object, found " + json_type_phrase(entry));
   const auto type = entry.find("type");
   if (type == entry.end() || !type->is_string()) {
     return fail_at(object_path, numbered + "\"type\" must name a component type");
@@ -141,7 +142,8 @@ bool ObjectFileReader::read_component(const json& entry, const std::string& obje
 }
 
 bool ObjectFileReader::read_children(const json& value, const std::string& object_path, int depth, ObjectNode& node) {
-  if (!value.is_array()) return fail_at(object_path, "\"children\": expected an array, found " + json_type_phrase(value));
+  if (!value.is_array())
+    return fail_at(object_path, "\"children\": expected an array, found " + json_type_phrase(value));
   node.children.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
     ObjectNode child;
@@ -179,28 +181,30 @@ std::shared_ptr<const T> read_file(std::string_view text, const std::string& fil
 std::shared_ptr<const ObjectNode> read_template_file(std::string_view text, const std::string& file,
                                                      std::string_view template_name, ResourceStore& store,
                                                      std::string& error) {
-  return read_file<ObjectNode>(text, file, store, error, [&](ObjectFileReader& reader, const json& root, ObjectNode& node) {
-    return reader.read_object(root, "", std::string(template_name), 1, template_name, node);
-  });
+  return read_file<ObjectNode>(
+      text, file, store, error, [&](ObjectFileReader& reader, const json& root, ObjectNode& node) {
+        return reader.read_object(root, "", std::string(template_name), 1, template_name, node);
+      });
 }
 
 std::shared_ptr<const SceneDescription> read_scene_file(std::string_view text, const std::string& file,
                                                         ResourceStore& store, std::string& error) {
-  return read_file<SceneDescription>(text, file, store, error, [](ObjectFileReader& reader, const json& root,
-                                                                 SceneDescription& scene) {
-    if (!root.is_object()) return reader.fail("expected {\"objects\": [...]}, found " + json_type_phrase(root));
-    for (const auto& [key, value] : root.items()) {
-      if (key != "objects") return reader.fail("unknown key \"" + key + "\" (a scene file holds \"objects\")");
-    }
-    const auto objects = root.find("objects");
-    if (objects == root.end() || !objects->is_array()) return reader.fail("\"objects\" must be an array of objects");
-    scene.objects.resize(objects->size());
-    for (std::size_t i = 0; i < objects->size(); ++i) {
-      const std::string unnamed = "(object " + std::to_string(i + 1) + ")";
-      if (!reader.read_object((*objects)[i], "", unnamed, 1, {}, scene.objects[i])) return false;
-    }
-    return true;
-  });
+  return read_file<SceneDescription>(
+      text, file, store, error, [](ObjectFileReader& reader, const json& root, SceneDescription& scene) {
+        if (!root.is_object()) return reader.fail("expected {\"objects\": [...]}, found " + json_type_phrase(root));
+        for (const auto& [key, value] : root.items()) {
+          if (key != "objects") return reader.fail("unknown key \"" + key + "\" (a scene file holds \"objects\")");
+        }
+        const auto objects = root.find("objects");
+        if (objects == root.end() || !objects->is_array())
+          return reader.fail("\"objects\" must be an array of objects");
+        scene.objects.resize(objects->size());
+        for (std::size_t i = 0; i < objects->size(); ++i) {
+          const std::string unnamed = "(object " + std::to_string(i + 1) + ")";
+          if (!reader.read_object((*objects)[i], "", unnamed, 1, {}, scene.objects[i])) return false;
+        }
+        return true;
+      });
 }
 
 }  // namespace engine

@@ -126,7 +126,8 @@ ResourceStore::TemplateEntry& ResourceStore::template_entry(std::string_view pat
   // Read while the entry stands empty: a reference back to this template finds this message.
   entry.error = "template \"" + std::string(path) + "\" names itself through its own references";
   std::string problem;
-  std::shared_ptr<const ObjectNode> node = read_template_file(bytes, file.string(), resource_name(path), *this, problem);
+  std::shared_ptr<const ObjectNode> node =
+      read_template_file(bytes, file.string(), resource_name(path), *this, problem);
   if (!node) {
     entry.error = problem;
     log(entry.error);
@@ -140,7 +141,7 @@ ResourceStore::TemplateEntry& ResourceStore::template_entry(std::string_view pat
 SceneObject* ResourceStore::object_template(std::string_view path) { return template_entry(path).loaded.object; }
 
 const ResourceStore::LoadedTemplate* ResourceStore::template_for_data_file(std::string_view path,
-                                                                            std::string& problem) {
+                                                                           std::string& problem) {
   const TemplateEntry& entry = template_entry(path);
   if (entry.loaded.object) return &entry.loaded;
   problem = why_missing(path, ResourceKind::Template);
@@ -152,12 +153,21 @@ Asset ResourceStore::load_as(std::string_view path, ResourceKind kind) {
   asset.path = std::string(path);
   asset.name = std::string(resource_name(path));
   switch (kind) {
-    case ResourceKind::Template: asset.object_template = object_template(path); break;
-    case ResourceKind::Texture: asset.texture = texture(path); break;
-    case ResourceKind::AudioClip: asset.audio_clip = audio_clip(path); break;
-    case ResourceKind::Animation: asset.animation = animation(path); break;
+    case ResourceKind::Template:
+      asset.object_template = object_template(path);
+      break;
+    case ResourceKind::Texture:
+      asset.texture = texture(path);
+      break;
+    case ResourceKind::AudioClip:
+      asset.audio_clip = audio_clip(path);
+      break;
+    case ResourceKind::Animation:
+      asset.animation = animation(path);
+      break;
     case ResourceKind::Scene:
-    case ResourceKind::None: break;
+    case ResourceKind::None:
+      break;
   }
   const bool loaded = asset.object_template || asset.texture || asset.audio_clip || asset.animation;
   asset.kind = loaded ? kind : ResourceKind::None;
@@ -220,12 +230,18 @@ const std::string* ResourceStore::error_of(std::string_view path, ResourceKind k
     return found == cache.end() ? nullptr : &found->second.error;
   };
   switch (kind) {
-    case ResourceKind::Template: return find_in(templates_);
-    case ResourceKind::Texture: return find_in(textures_);
-    case ResourceKind::AudioClip: return find_in(audio_clips_);
-    case ResourceKind::Animation: return find_in(animations_);
-    case ResourceKind::Scene: return find_in(scenes_);
-    case ResourceKind::None: break;
+    case ResourceKind::Template:
+      return find_in(templates_);
+    case ResourceKind::Texture:
+      return find_in(textures_);
+    case ResourceKind::AudioClip:
+      return find_in(audio_clips_);
+    case ResourceKind::Animation:
+      return find_in(animations_);
+    case ResourceKind::Scene:
+      return find_in(scenes_);
+    case ResourceKind::None:
+      break;
   }
   return nullptr;
 }

@@ -10,7 +10,8 @@ constexpr std::uint16_t kFormatPcm = 1;
 
 std::uint32_t read_u32(std::string_view bytes, std::size_t at) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
@@ -77,8 +78,8 @@ bool read_wav(std::string_view bytes, AudioClip& clip, std::string& error) {
     const std::uint32_t size = read_u32(bytes, at + 4);
     const std::size_t body = at + 8;
     if (size > bytes.size() - body) {
-      error = "truncated: the \"" + std::string(id) + "\" chunk holds " + std::to_string(size) +
-              " bytes but only " + std::to_string(bytes.size() - body) + " follow";
+      error = "truncated: the \"" + std::string(id) + "\" chunk holds " + std::to_string(size) + " bytes but only " +
+              std::to_string(bytes.size() - body) + " follow";
       return false;
     }
     const std::string_view chunk = bytes.substr(body, size);

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-void HeadlessAdService::show(std::string_view placement) {
-  log("Advert shown: " + std::string(placement));
-}
+void HeadlessAdService::show(std::string_view placement) { log("Advert shown: " + std::string(placement)); }
 
 }  // namespace engine

@@ -14,8 +14,7 @@ void Canvas::reflect(FieldVisitor& fields) {
 }
 
 float Canvas::scale_factor(glm::vec2 screen) const {
-  if (reference_resolution.x <= 0.0f || reference_resolution.y <= 0.0f || screen.x <= 0.0f ||
-      screen.y <= 0.0f) {
+  if (reference_resolution.x <= 0.0f || reference_resolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) {
     return 1.0f;
   }
   // Blend in log space, so a window twice as wide and half as high at match 0.5 keeps scale 1.

@@ -29,10 +29,17 @@ void EventSystem::frame_begin(World& world) {
   if (!input) return;
   for (const PointerEvent& event : input->take_pointer_events()) {
     switch (event.kind) {
-      case PointerEvent::Kind::Down: press(world, event.position); break;
-      case PointerEvent::Kind::Up: release(world, event.position); break;
-      case PointerEvent::Kind::Click: scripted_click(world, event.target); break;
-      case PointerEvent::Kind::Move: break;
+      case PointerEvent::Kind::Down:
+        press(world, event.position);
+        break;
+      case PointerEvent::Kind::Up:
+        release(world, event.position);
+        break;
+      case PointerEvent::Kind::Click:
+        scripted_click(world, event.target);
+        break;
+      case PointerEvent::Kind::Move:
+        break;
     }
   }
 }

@@ -10,9 +10,8 @@ namespace {
 
 // In the order of TextAlignment: rows top to bottom, columns left to right.
 constexpr std::array<const char*, 9> kAlignmentNames{
-    "UpperLeft", "UpperCenter", "UpperRight",
-    "MiddleLeft", "MiddleCenter", "MiddleRight",
-    "LowerLeft", "LowerCenter", "LowerRight",
+    "UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight",
 };
 
 int row(TextAlignment alignment) { return static_cast<int>(alignment) / 3; }

@@ -26,8 +26,8 @@ struct UiDrawItem {
   glm::vec2 pixels_per_unit{1.0f};  // canvas scale times the scales over the element
   float opacity = 1.0f;             // of the groups over it; already in the colours below
   Color color;
-  Color outline_color;  // text only, drawn when text->outline
-  int font_size = 0;    // text only: the fitted size, canvas units
+  Color outline_color;          // text only, drawn when text->outline
+  int font_size = 0;            // text only: the fitted size, canvas units
   std::vector<TextLine> lines;  // text only: its lines at that size, as fitted
 };
 

@@ -61,9 +61,7 @@ UiFrame child_frame(const UiFrame& parent, const SceneObject& object) {
   return frame;
 }
 
-UiFrame resolve_frame(const SceneObject& object) {
-  return resolve(object, screen_size(object.world())).frame;
-}
+UiFrame resolve_frame(const SceneObject& object) { return resolve(object, screen_size(object.world())).frame; }
 
 UiFrame parent_frame(const SceneObject& object) {
   const SceneObject* parent = object.parent();

@@ -18,8 +18,8 @@ class World;
 struct UiNode {
   const SceneObject* object = nullptr;
   UiFrame frame;
-  float opacity = 1.0f;       // product of the opacities of the enabled groups over it
-  bool blocks_input = true;   // every enabled group over it blocks input
+  float opacity = 1.0f;      // product of the opacities of the enabled groups over it
+  bool blocks_input = true;  // every enabled group over it blocks input
 };
 
 // Root canvases that draw, in draw order.

@@ -5,8 +5,7 @@
 
 namespace game {
 
-class FlareLight_PlayerAndBulletHit
-    : public engine::ComponentOf<FlareLight_PlayerAndBulletHit, engine::Behaviour> {
+class FlareLight_PlayerAndBulletHit : public engine::ComponentOf<FlareLight_PlayerAndBulletHit, engine::Behaviour> {
  public:
   float MovementSpeed = 500.0f;  // degrees of turn, and scale added, per second
 

@@ -13,8 +13,8 @@
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/hud_parts.h"
 

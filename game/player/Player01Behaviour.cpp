@@ -15,8 +15,8 @@
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/hud_parts.h"
 
@@ -59,9 +59,7 @@ const engine::Operations& Player01Behaviour::operations() const {
 
 void Player01Behaviour::on_create() { _loading_STManagersInstance(); }
 
-void Player01Behaviour::_loading_STManagersInstance() {
-  _ST_ManagersInstance = found_by_name(kStageManagersName);
-}
+void Player01Behaviour::_loading_STManagersInstance() { _ST_ManagersInstance = found_by_name(kStageManagersName); }
 
 void Player01Behaviour::on_start() {
   _loading_MovementParameters_ARCADE_and_ENDLESS();

@@ -398,7 +398,8 @@ void Player_Manager::_checkGoldStatus() {
 void Player_Manager::_activesMachineGun() {
   WP_Manager::Set_Machinegun_AsCurrentGun();
   MachineGunIsRunning = true;
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->start_routine(ui->WeaponAnnouncement_showsIE());
+  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance))
+    ui->start_routine(ui->WeaponAnnouncement_showsIE());
   AUD_Manager::PlayStageSound("OrchestraHit_Sound", AUD_Manager::WeaponEffectsSpeaker, 1.6f, 1.62f, 0.0f, 0.0f);
 }
 

@@ -53,8 +53,7 @@ void WP_Manager::Set_Rifle_AsCurrentGun() {
 
 void WP_Manager::Set_Machinegun_AsCurrentGun() {
   if (!swaps_gun_to(RS_Manager::GunPlayer_Middle)) return;
-  AUD_Manager::PlayStageSound("VoiceSound_MachineGun_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.0f, 0.0f,
-                              0.0f);
+  AUD_Manager::PlayStageSound("VoiceSound_MachineGun_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
   if (!is_fortress_stage()) return;
   if (ST_Manager* stage = stage_manager<ST_Manager>()) stage->Camera_MachinegunGetsActive_Position();
 }

@@ -18,8 +18,8 @@ engine::ObjectId AUD_Manager::WeaponEffectsSpeaker;
 engine::ObjectId AUD_Manager::HitConfirmSpeaker;
 engine::ObjectId AUD_Manager::GrenadeExplosionsSpeaker;
 
-void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin,
-                                 float PitchMax, float PanMin, float PanMax) {
+void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin, float PitchMax,
+                                 float PanMin, float PanMax) {
   (void)clipString, (void)Speaker, (void)PitchMin, (void)PitchMax, (void)PanMin, (void)PanMax;
 }
 

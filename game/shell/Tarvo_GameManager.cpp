@@ -113,10 +113,14 @@ std::string Tarvo_GameManager::_arcadeAchivementKey(int StageIndex, int Achiveme
 
 bool* Tarvo_GameManager::_achivementAvailability(int AchivementIndex) {
   switch (AchivementIndex) {
-    case 0: return &Arcade_StageCompleteNoKilled_Achivement_Is_Available;
-    case 1: return &Arcade_NoEnemiesThrough_Achivement_Is_Available;
-    case 2: return &Arcade_Hits_Achivement_Is_Available;
-    default: return nullptr;
+    case 0:
+      return &Arcade_StageCompleteNoKilled_Achivement_Is_Available;
+    case 1:
+      return &Arcade_NoEnemiesThrough_Achivement_Is_Available;
+    case 2:
+      return &Arcade_Hits_Achivement_Is_Available;
+    default:
+      return nullptr;
   }
 }
 

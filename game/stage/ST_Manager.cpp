@@ -364,13 +364,9 @@ engine::Routine ST_Manager::_cameraViewIE(float angle, float size, float directi
   }
 }
 
-void ST_Manager::GrenadePointer_ON() {
-  show(GrenadePointer, true);
-}
+void ST_Manager::GrenadePointer_ON() { show(GrenadePointer, true); }
 
-void ST_Manager::GrenadePointer_OFF() {
-  show(GrenadePointer, false);
-}
+void ST_Manager::GrenadePointer_OFF() { show(GrenadePointer, false); }
 
 // --- Stage flow --------------------------------------------------------------------------
 

@@ -15,8 +15,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeys[] = {
-    {SDLK_ESCAPE, "Escape", false}, {SDLK_LEFT, "Left", true}, {SDLK_RIGHT, "Right", true},
-    {SDLK_a, "A", true},            {SDLK_d, "D", true},       {SDLK_F3, "F3", false},
+    {SDLK_ESCAPE, "Escape", false},
+    {SDLK_LEFT, "Left", true},
+    {SDLK_RIGHT, "Right", true},
+    {SDLK_a, "A", true},
+    {SDLK_d, "D", true},
+    {SDLK_F3, "F3", false},
     {SDLK_F11, "F11", false},
 };
 

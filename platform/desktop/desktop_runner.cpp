@@ -59,10 +59,17 @@ struct FrameDrawing {
 bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* advert) {
   AdvertTaps::Phase phase;
   switch (event.type) {
-    case SDL_FINGERDOWN: phase = AdvertTaps::Phase::Down; break;
-    case SDL_FINGERMOTION: phase = AdvertTaps::Phase::Move; break;
-    case SDL_FINGERUP: phase = AdvertTaps::Phase::Up; break;
-    default: return false;
+    case SDL_FINGERDOWN:
+      phase = AdvertTaps::Phase::Down;
+      break;
+    case SDL_FINGERMOTION:
+      phase = AdvertTaps::Phase::Move;
+      break;
+    case SDL_FINGERUP:
+      phase = AdvertTaps::Phase::Up;
+      break;
+    default:
+      return false;
   }
   return taps.take(phase, {event.tfinger.touchId, event.tfinger.fingerId}, advert);
 }
@@ -86,10 +93,16 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
     while (SDL_PollEvent(&event)) {
       if (taken_by_advert(event, advert_taps, options.advert)) continue;
       switch (events.handle(event, window.width(), window.height())) {
-        case WindowAction::Quit: return true;
-        case WindowAction::ToggleFullscreen: window.toggle_fullscreen(); break;
-        case WindowAction::ToggleOverlay: overlay = !overlay; break;
-        case WindowAction::None: break;
+        case WindowAction::Quit:
+          return true;
+        case WindowAction::ToggleFullscreen:
+          window.toggle_fullscreen();
+          break;
+        case WindowAction::ToggleOverlay:
+          overlay = !overlay;
+          break;
+        case WindowAction::None:
+          break;
       }
     }
     const Clock::time_point now = Clock::now();

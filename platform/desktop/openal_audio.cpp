@@ -212,9 +212,9 @@ OpenAlAudio::Voice& OpenAlAudio::free_voice() {
 ALuint OpenAlAudio::buffer_for(const std::shared_ptr<const engine::AudioClip>& clip) {
   auto found = buffers_.find(clip.get());
   if (found != buffers_.end() && found->second.clip == clip) return found->second.name;
-  const bool usable = clip->sample_rate > 0 && (clip->channels == 1 || clip->channels == 2) &&
-                      !clip->samples.empty() &&
-                      clip->samples.size() * sizeof(std::int16_t) <= static_cast<std::size_t>(std::numeric_limits<ALsizei>::max());
+  const bool usable =
+      clip->sample_rate > 0 && (clip->channels == 1 || clip->channels == 2) && !clip->samples.empty() &&
+      clip->samples.size() * sizeof(std::int16_t) <= static_cast<std::size_t>(std::numeric_limits<ALsizei>::max());
   if (!usable) return 0;
   Buffer buffer{clip, 0};
   alGenBuffers(1, &buffer.name);

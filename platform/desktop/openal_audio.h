@@ -57,9 +57,9 @@ class OpenAlAudio final : public engine::AudioBackend {
   struct Voice {
     ALuint name = 0;
     const engine::AudioSource* source = nullptr;  // the engine source it plays for, or null
-    std::uint64_t started = 0;                     // order of starts, to find the oldest
-    bool held = false;                             // pitch 0 or below: waits where it is
-    int channels = 1;                              // of the clip it plays
+    std::uint64_t started = 0;                    // order of starts, to find the oldest
+    bool held = false;                            // pitch 0 or below: waits where it is
+    int channels = 1;                             // of the clip it plays
   };
   struct Buffer {
     std::shared_ptr<const engine::AudioClip> clip;  // kept while the buffer lives

@@ -18,9 +18,12 @@ struct Division {
 
 Division division(MeshDetail detail) {
   switch (detail) {
-    case MeshDetail::Tiny: return {8, 1};
-    case MeshDetail::Coarse: return {8, 2};
-    case MeshDetail::Fine: break;
+    case MeshDetail::Tiny:
+      return {8, 1};
+    case MeshDetail::Coarse:
+      return {8, 2};
+    case MeshDetail::Fine:
+      break;
   }
   return {20, 8};
 }
@@ -48,8 +51,8 @@ MeshData box() {
   MeshData mesh;
   // Each face: its normal and the direction that is up for someone looking at it.
   const glm::vec3 faces[6][2] = {
-      {{1, 0, 0}, {0, 1, 0}}, {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
-      {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 1, 0}},   {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}},
+      {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}},
   };
   for (const auto& [normal, v] : faces) {
     const glm::vec3 u = viewer_right(normal, v);
@@ -122,15 +125,14 @@ void add_rings(MeshData& mesh, const std::vector<Ring>& rings, int slices) {
 
 // Half-sphere rings of radius r centred at height centre_y, from its pole to its equator
 // (upper) or from its equator to its pole (lower).
-void add_half_sphere_rings(std::vector<Ring>& rings, float centre_y, float radius, int count, bool upper,
-                           float v_pole, float v_equator) {
+void add_half_sphere_rings(std::vector<Ring>& rings, float centre_y, float radius, int count, bool upper, float v_pole,
+                           float v_equator) {
   for (int i = 0; i <= count; ++i) {
     const float t = static_cast<float>(upper ? i : count - i) / count;  // 0 at the pole, 1 at the equator
     const float angle = t * glm::half_pi<float>();
     const float sine = std::sin(angle);
     const float cosine = std::cos(angle) * (upper ? 1.0f : -1.0f);
-    rings.push_back({centre_y + cosine * radius, sine * radius, sine, cosine,
-                     v_pole + (v_equator - v_pole) * t});
+    rings.push_back({centre_y + cosine * radius, sine * radius, sine, cosine, v_pole + (v_equator - v_pole) * t});
   }
 }
 
@@ -187,22 +189,31 @@ MeshData cylinder(Division division) {
 
 MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail) {
   switch (primitive) {
-    case engine::Primitive::Box: return box();
-    case engine::Primitive::Cylinder: return cylinder(division(detail));
-    case engine::Primitive::Sphere: return sphere(division(detail));
-    case engine::Primitive::Capsule: return capsule(division(detail));
-    case engine::Primitive::Plane: return plane();
+    case engine::Primitive::Box:
+      return box();
+    case engine::Primitive::Cylinder:
+      return cylinder(division(detail));
+    case engine::Primitive::Sphere:
+      return sphere(division(detail));
+    case engine::Primitive::Capsule:
+      return capsule(division(detail));
+    case engine::Primitive::Plane:
+      return plane();
   }
   return box();
 }
 
 float bounding_radius(engine::Primitive primitive) {
   switch (primitive) {
-    case engine::Primitive::Box: return std::sqrt(3.0f) * 0.5f;
-    case engine::Primitive::Sphere: return 0.5f;
+    case engine::Primitive::Box:
+      return std::sqrt(3.0f) * 0.5f;
+    case engine::Primitive::Sphere:
+      return 0.5f;
     case engine::Primitive::Cylinder:
-    case engine::Primitive::Capsule: return std::sqrt(1.0f + 0.25f);
-    case engine::Primitive::Plane: return std::sqrt(50.0f);
+    case engine::Primitive::Capsule:
+      return std::sqrt(1.0f + 0.25f);
+    case engine::Primitive::Plane:
+      return std::sqrt(50.0f);
   }
   return std::sqrt(50.0f);
 }

@@ -103,8 +103,8 @@ std::size_t slot(MeshDetail detail) { return static_cast<std::size_t>(detail); }
 glm::vec3 rgb(const engine::Color& color) { return {color.r, color.g, color.b}; }
 
 float largest_axis(const glm::mat4& matrix) {
-  return std::max({glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])),
-                   glm::length(glm::vec3(matrix[2]))});
+  return std::max(
+      {glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])), glm::length(glm::vec3(matrix[2]))});
 }
 
 // The six planes of the view volume from a world-to-clip matrix, normalised so a plane's
@@ -238,8 +238,12 @@ void SceneRenderer::collect(const engine::SceneObject& object, const glm::mat4& 
   const auto* renderer = object.get<engine::MeshRenderer>();
   if (renderer && renderer->enabled() && in_view(renderer->primitive, matrix)) {
     const engine::Material& material = renderer->material;
-    Item item{material.color.a < 1.0f, renderer->primitive, detail_for(renderer->primitive, matrix),
-              material.main_texture.get(), renderer, {}};
+    Item item{material.color.a < 1.0f,
+              renderer->primitive,
+              detail_for(renderer->primitive, matrix),
+              material.main_texture.get(),
+              renderer,
+              {}};
     Instance& instance = item.instance;
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(matrix));
     for (int row = 0; row < 3; ++row) {

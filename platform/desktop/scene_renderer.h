@@ -32,7 +32,7 @@ namespace platform {
 
 struct SceneDrawStats {
   int draw_calls = 0;
-  int meshes = 0;  // drawn, after skipping those out of view
+  int meshes = 0;      // drawn, after skipping those out of view
   long triangles = 0;  // handed to GL, before culling
 };
 

@@ -172,9 +172,8 @@ UiDrawStats UiRenderer::draw(const engine::World& world, int width, int height) 
       const bool outline = item.text->outline && item.outline_color.a > 0.0f;
       if (item.color.a <= 0.0f && !outline) continue;
       // The lines the layout fitted the size with, so both always agree.
-      add_lines(item.lines, item.rect.min, item.rect.max,
-                static_cast<float>(item.font_size) * item.pixels_per_unit.y, item.text->alignment, item.color,
-                outline ? &item.outline_color : nullptr);
+      add_lines(item.lines, item.rect.min, item.rect.max, static_cast<float>(item.font_size) * item.pixels_per_unit.y,
+                item.text->alignment, item.color, outline ? &item.outline_color : nullptr);
       ++stats.items;
     }
   }

@@ -101,7 +101,7 @@ class UiRenderer {
   bool no_font_logged_ = false;
   Queued queued_ = Queued::Images;  // what the queued vertices are
   GLuint bound_image_ = 0;          // the texture the queued image quads sample
-  int draw_calls_ = 0;      // since begin
+  int draw_calls_ = 0;              // since begin
   TextureCache& textures_;
   std::vector<Vertex> vertices_;
 };

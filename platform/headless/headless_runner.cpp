@@ -10,9 +10,7 @@ namespace platform {
 HeadlessRunner::HeadlessRunner(engine::World& world, engine::Input& input, double frames_per_second)
     : world_(world), input_(input), step_(1.0 / frames_per_second) {}
 
-void HeadlessRunner::run_for(double seconds) {
-  run_frames(static_cast<std::uint64_t>(std::llround(seconds / step_)));
-}
+void HeadlessRunner::run_for(double seconds) { run_frames(static_cast<std::uint64_t>(std::llround(seconds / step_))); }
 
 void HeadlessRunner::run_frames(std::uint64_t frames) {
   engine::WorldScope scope(world_);

@@ -25,8 +25,8 @@ int line_count(const std::string& text) {
 }
 
 TEST(CommandLineTest, ReadsTheHeadlessOptions) {
-  app::ParseResult result = parse({"--headless", "--scene", "1", "--seconds", "8", "--fps", "30", "--seed",
-                                   "5", "--data-dir", "/tmp/x", "--log", "-", "--dump-state", "d.json"});
+  app::ParseResult result = parse({"--headless", "--scene", "1", "--seconds", "8", "--fps", "30", "--seed", "5",
+                                   "--data-dir", "/tmp/x", "--log", "-", "--dump-state", "d.json"});
   ASSERT_TRUE(result.options);
   EXPECT_TRUE(result.options->headless);
   EXPECT_EQ(result.options->scene, 1);
@@ -39,8 +39,14 @@ TEST(CommandLineTest, ReadsTheHeadlessOptions) {
 
 TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--scene", "9"},    {"--scene", "one"}, {"--fps", "0"},          {"--seconds", "-1"},
-      {"--unknown"},       {"--seed", "-3"},   {"--screenshot", "a.png"}, {"--headless", "--screenshot", "a.png", "--seconds", "1"},
+      {"--scene", "9"},
+      {"--scene", "one"},
+      {"--fps", "0"},
+      {"--seconds", "-1"},
+      {"--unknown"},
+      {"--seed", "-3"},
+      {"--screenshot", "a.png"},
+      {"--headless", "--screenshot", "a.png", "--seconds", "1"},
       {"stray"},
   };
   for (const auto& args : bad) {
@@ -54,15 +60,13 @@ TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
 TEST(CommandLineTest, HelpListsThePublicOptions) {
   app::ParseResult result = parse({"--help"});
   EXPECT_EQ(result.exit_code, 0);
-  for (const char* option : {"--headless", "--scene", "--seconds", "--fps", "--seed", "--data-dir", "--input",
-                             "--log", "--dump-state", "--screenshot"}) {
+  for (const char* option : {"--headless", "--scene", "--seconds", "--fps", "--seed", "--data-dir", "--input", "--log",
+                             "--dump-state", "--screenshot"}) {
     EXPECT_NE(result.output.find(option), std::string::npos) << option;
   }
 }
 
-std::string temp_path(const std::string& name) {
-  return std::string(HEDGEROW_TEST_BINARY_DIR) + "/" + name;
-}
+std::string temp_path(const std::string& name) { return std::string(HEDGEROW_TEST_BINARY_DIR) + "/" + name; }
 
 TEST(HeadlessRunTest, RunsExactlySecondsTimesFpsFramesAndDumpsState) {
   app::RunOptions options;

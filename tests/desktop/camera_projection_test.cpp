@@ -1,5 +1,5 @@
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
 #include "engine/world.h"

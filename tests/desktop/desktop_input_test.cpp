@@ -36,13 +36,21 @@ SDL_Event window_event(SDL_WindowEventID id) {
 std::vector<std::string> pointer_log(engine::Input& input) {
   std::vector<std::string> log;
   for (const engine::PointerEvent& event : input.take_pointer_events()) {
-    const std::string where = std::to_string(static_cast<int>(event.position.x)) + "," +
-                              std::to_string(static_cast<int>(event.position.y));
+    const std::string where =
+        std::to_string(static_cast<int>(event.position.x)) + "," + std::to_string(static_cast<int>(event.position.y));
     switch (event.kind) {
-      case engine::PointerEvent::Kind::Down: log.push_back("down " + where); break;
-      case engine::PointerEvent::Kind::Move: log.push_back("move " + where); break;
-      case engine::PointerEvent::Kind::Up: log.push_back("up"); break;
-      case engine::PointerEvent::Kind::Click: log.push_back("click"); break;
+      case engine::PointerEvent::Kind::Down:
+        log.push_back("down " + where);
+        break;
+      case engine::PointerEvent::Kind::Move:
+        log.push_back("move " + where);
+        break;
+      case engine::PointerEvent::Kind::Up:
+        log.push_back("up");
+        break;
+      case engine::PointerEvent::Kind::Click:
+        log.push_back("click");
+        break;
     }
   }
   return log;
@@ -62,8 +70,7 @@ TEST(DesktopInputTest, FirstFingerIsThePrimaryPointerInPixelsFromTheBottomLeft) 
   EXPECT_FALSE(input.pointer_is_down());
   // Once the first finger is up, the next finger down is the primary one.
   events.handle(finger(SDL_FINGERDOWN, 2, 1.0f, 0.0f), 800, 600);
-  EXPECT_EQ(pointer_log(input),
-            (std::vector<std::string>{"down 200,450", "move 400,300", "up", "down 800,600"}));
+  EXPECT_EQ(pointer_log(input), (std::vector<std::string>{"down 200,450", "move 400,300", "up", "down 800,600"}));
 }
 
 TEST(DesktopInputTest, KeysArePressesByNameAndSteeringKeysAreHeld) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -27,10 +27,10 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirSizeAndEveryTriangleFacesOutwards) {
   for (const Shape& shape : kShapes) {
     for (platform::MeshDetail detail :
          {platform::MeshDetail::Tiny, platform::MeshDetail::Coarse, platform::MeshDetail::Fine}) {
-      const std::string name = std::string(engine::primitive_name(shape.primitive)) +
-                               (detail == platform::MeshDetail::Fine     ? ", fine"
-                                : detail == platform::MeshDetail::Coarse ? ", coarse"
-                                                                         : ", tiny");
+      const std::string name =
+          std::string(engine::primitive_name(shape.primitive)) + (detail == platform::MeshDetail::Fine     ? ", fine"
+                                                                  : detail == platform::MeshDetail::Coarse ? ", coarse"
+                                                                                                           : ", tiny");
       const platform::MeshData mesh = platform::build_primitive_mesh(shape.primitive, detail);
       ASSERT_FALSE(mesh.indices.empty()) << name;
       ASSERT_EQ(mesh.indices.size() % 3, 0u) << name;

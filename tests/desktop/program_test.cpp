@@ -11,8 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -127,7 +127,8 @@ std::vector<double> channel_levels(const std::string& path) {
   levels.assign(static_cast<std::size_t>(channels), 0.0);
   for (std::size_t frame = 0; frame < frames; ++frame) {
     for (int channel = 0; channel < channels; ++channel) {
-      const std::size_t at = data + (frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)) * width;
+      const std::size_t at =
+          data + (frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)) * width;
       double sample = 0.0;
       if (bits == 16) {
         std::int16_t value;

@@ -109,7 +109,8 @@ TEST_F(ScreenshotTest, BoxAppearsWhereTheCameraProjectsItAndTheBackgroundElsewhe
     ASSERT_TRUE(centre.x > 20 && centre.x < kWidth - 20 && centre.y > 20 && centre.y < kHeight - 20) << c.name;
     expect_colour(pixel(frame, centre), colour, std::string(c.name) + ": box centre");
     // The corner farthest from the box shows the camera's background.
-    const glm::vec2 corner{centre.x < kWidth / 2 ? kWidth - 3.0f : 2.0f, centre.y < kHeight / 2 ? kHeight - 3.0f : 2.0f};
+    const glm::vec2 corner{centre.x < kWidth / 2 ? kWidth - 3.0f : 2.0f,
+                           centre.y < kHeight / 2 ? kHeight - 3.0f : 2.0f};
     expect_colour(pixel(frame, corner), camera.background, std::string(c.name) + ": background");
     EXPECT_EQ(stats_.draw_calls, 1) << c.name;
   }
@@ -223,7 +224,9 @@ TEST_F(ScreenshotTest, MainTextureReadsTheRightWayUp) {
   box.material.set_texture("_MainTex", texture);
 
   const std::vector<std::uint8_t> frame = draw();
-  const auto at = [&](float x, float y) { return pixel(frame, engine::world_to_screen(camera, {x, y, 0}, kWidth, kHeight)); };
+  const auto at = [&](float x, float y) {
+    return pixel(frame, engine::world_to_screen(camera, {x, y, 0}, kWidth, kHeight));
+  };
   expect_colour(at(-1.5f, 1.5f), {1, 0, 0, 1}, "top left", 8);
   expect_colour(at(1.5f, 1.5f), {0, 1, 0, 1}, "top right", 8);
   expect_colour(at(-1.5f, -1.5f), {0, 0, 1, 1}, "bottom left", 8);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
+#include <glm/vec2.hpp>
 
 #include "engine/color.h"
 #include "platform/desktop/gl_window.h"

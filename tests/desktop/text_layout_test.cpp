@@ -68,7 +68,7 @@ TEST_F(TextLayoutTest, AtlasGrowsKeepingTheGlyphsAlreadyInIt) {
   };
   const std::vector<std::uint8_t> before = texels(first);
   int visible = 0;
-  for (char32_t code = 0x21; code < 0x17F; ++code) visible += font_->glyph(code).visible;  // Latin
+  for (char32_t code = 0x21; code < 0x17F; ++code) visible += font_->glyph(code).visible;   // Latin
   for (char32_t code = 0x391; code < 0x3CA; ++code) visible += font_->glyph(code).visible;  // Greek
   EXPECT_GT(visible, 300);
   EXPECT_GT(font_->atlas_height(), platform::Font::kFirstAtlasHeight);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include "desktop/test_frame.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -29,7 +30,6 @@
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/desktop/ui_renderer.h"
-#include "desktop/test_frame.h"
 #include "platform/scratch_folder.h"
 
 namespace {

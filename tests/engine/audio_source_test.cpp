@@ -52,10 +52,8 @@ TEST_F(AudioSourceTest, PlayingEndsAfterLengthOverPitchInRealTime) {
     int frames;  // frames after which the clip is over
   };
   const Case cases[] = {
-      {1.0f, 1.0f, 1.0f, 60},
-      {1.0f, 2.0f, 1.0f, 30},
-      {0.5f, 0.5f, 1.0f, 60},
-      {1.0f, 1.0f, 0.0f, 60},  // a paused game still lets sounds finish
+      {1.0f, 1.0f, 1.0f, 60}, {1.0f, 2.0f, 1.0f, 30},
+      {0.5f, 0.5f, 1.0f, 60}, {1.0f, 1.0f, 0.0f, 60},  // a paused game still lets sounds finish
       {1.0f, 1.0f, 0.2f, 60},
   };
   for (const Case& c : cases) {

@@ -35,9 +35,8 @@ TEST(RandomTest, OneSeedRepeatsTheSequence) {
 
 TEST(LogTest, LinesCarryTheGameTimeWithThreeDecimals) {
   std::vector<std::string> lines;
-  engine::Log::set_sink([&](double time, std::string_view message) {
-    lines.push_back(engine::Log::format_line(time, message));
-  });
+  engine::Log::set_sink(
+      [&](double time, std::string_view message) { lines.push_back(engine::Log::format_line(time, message)); });
   engine::World world;
   {
     engine::WorldScope scope(world);

@@ -347,8 +347,8 @@ TEST(PhysicsComponentsTest, DataFilesCreateAndSetThemByName) {
   file.shape = "Capsule";
   volume->reflect(file);
   body->reflect(file);
-  EXPECT_EQ(file.offered, std::vector<std::string>({"shape", "center", "size", "radius", "height", "direction",
-                                                    "velocity"}));
+  EXPECT_EQ(file.offered,
+            std::vector<std::string>({"shape", "center", "size", "radius", "height", "direction", "velocity"}));
   const auto& capsule = static_cast<const TriggerVolume&>(*volume);
   EXPECT_EQ(capsule.shape, VolumeShape::Capsule);
   EXPECT_EQ(capsule.radius, 2.0f);

@@ -36,7 +36,9 @@ std::string fmt(std::uint16_t encoding, std::uint16_t channels, std::uint32_t ra
   const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
   return chunk("fmt ", u16(encoding) + u16(channels) + u32(rate) + u32(rate * block) + u16(block) + u16(bits));
 }
-std::string riff(const std::string& chunks) { return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
+std::string riff(const std::string& chunks) {
+  return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
+}
 
 // textures/Checker.png, 2 x 2, rows from the top: red, green / blue, half-transparent white.
 const std::vector<std::uint8_t> kCheckerRgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};

@@ -61,11 +61,13 @@ TEST(ObjectFile, ErrorsNameTheFileTheObjectPathAndTheField) {
        R"(object "Enemy_Tank/Weapon": component "Probe": field "shot": no template "prefabs/None")"},
       {weapon + R"("enabled": 0}]}]})",
        R"(object "Enemy_Tank/Weapon": component "Probe": field "enabled": expected true or false, found a whole number)"},
-      {R"({"components": [{"type": "TriggerVolum"}]})", R"(object "Enemy_Tank": unknown component type "TriggerVolum")"},
+      {R"({"components": [{"type": "TriggerVolum"}]})",
+       R"(object "Enemy_Tank": unknown component type "TriggerVolum")"},
       {R"({"components": [{"radius": 1}]})", R"(object "Enemy_Tank": component 1: "type" must name a component type)"},
       {R"({"components": [{"type": "Camera"}, 7]})",
        R"(object "Enemy_Tank": component 2: expected an object, found a whole number)"},
-      {R"({"components": {"type": "Camera"}})", R"(object "Enemy_Tank": "components": expected an array, found an object)"},
+      {R"({"components": {"type": "Camera"}})",
+       R"(object "Enemy_Tank": "components": expected an array, found an object)"},
       {R"({"components": [{"type": "MeshRenderer", "primitive": "Cube"}]})",
        R"(object "Enemy_Tank": component "MeshRenderer": field "primitive": unknown primitive "Cube" (Box, Cylinder, Sphere, Capsule or Plane))"},
       {R"({"components": [{"type": "TriggerVolume", "shape": "Cone"}]})",
@@ -76,7 +78,8 @@ TEST(ObjectFile, ErrorsNameTheFileTheObjectPathAndTheField) {
       {R"({"active": 1})", R"(object "Enemy_Tank": field "active": expected true or false, found a whole number)"},
       {R"({"name": "Tank"})",
        R"(object "Tank": a template is named after its file: "name" must be "Enemy_Tank" or left out)"},
-      {R"({"children": [{"name": "A"}, {"tag": "Enemy"}]})", R"~(object "Enemy_Tank/(child 2)": "name" is missing or empty)~"},
+      {R"({"children": [{"name": "A"}, {"tag": "Enemy"}]})",
+       R"~(object "Enemy_Tank/(child 2)": "name" is missing or empty)~"},
       {R"({"children": [{"name": "A", "children": [3]}]})",
        R"~(object "Enemy_Tank/A/(child 1)": expected an object, found a whole number)~"},
       {R"({"children": {}})", R"(object "Enemy_Tank": "children": expected an array, found an object)"},
@@ -85,8 +88,9 @@ TEST(ObjectFile, ErrorsNameTheFileTheObjectPathAndTheField) {
       {R"({"children": [{"template": "prefabs/Shot", "components": []}]})",
        R"(object "Enemy_Tank/Shot": a placed template takes no "components" or "children" of its own)"},
       {"[]", R"(object "Enemy_Tank": expected an object, found an array)"},
-      {R"({"name": "Enemy_Tank",)", "parse error at line 1, column 23: syntax error while parsing object key - "
-                                    "unexpected end of input; expected string literal"},
+      {R"({"name": "Enemy_Tank",)",
+       "parse error at line 1, column 23: syntax error while parsing object key - "
+       "unexpected end of input; expected string literal"},
   };
   for (const Case& c : cases) EXPECT_EQ(template_error(*fixture.store, c.text), kFile + ": " + c.error);
 }
@@ -131,8 +135,9 @@ TEST(ObjectFile, ObjectsNestAsDeepAsTheLimitAndNoDeeper) {
   std::string error;
   EXPECT_NE(engine::read_template_file(nested(engine::kMaxObjectDepth), kFile, "Deep", *fixture.store, error), nullptr)
       << error;
-  EXPECT_NE(template_error(*fixture.store, nested(engine::kMaxObjectDepth + 1)).find("objects nest deeper than 64 levels"),
-            std::string::npos);
+  EXPECT_NE(
+      template_error(*fixture.store, nested(engine::kMaxObjectDepth + 1)).find("objects nest deeper than 64 levels"),
+      std::string::npos);
 }
 
 TEST(ObjectFile, AColourMayLeaveOutItsAlpha) {
@@ -262,8 +267,8 @@ TEST(ObjectFile, ABrokenSceneBuildsNothingAndSaysWhy) {
   fixture.world.load_scene_now(0);
   EXPECT_TRUE(fixture.world.all_objects().empty());
   ASSERT_EQ(fixture.log.size(), 2u);  // the file's error once, then the refused build
-  const std::string error = fixture.store->root().string() + "/scenes/Broken.scene.json: object \"(object 2)\": " +
-                            "\"name\" is missing or empty";
+  const std::string error = fixture.store->root().string() +
+                            "/scenes/Broken.scene.json: object \"(object 2)\": " + "\"name\" is missing or empty";
   EXPECT_EQ(fixture.log[0], error);
   EXPECT_EQ(fixture.log[1], "Scene \"scenes/Broken\" cannot be built: " + error);
 }
@@ -292,7 +297,7 @@ TEST(ResourceCheck, ReportsTheFirstErrorOfEveryBrokenFileInPathOrder) {
   ResourceWorld fixture;
   const std::string root = fixture.store->root().string() + "/";
   const std::vector<std::string> errors = engine::check_resources(*fixture.store);
-  const char* broken[] = {"audio/Truncated_S.wav", "prefabs/Cycle_A.json", "prefabs/Cycle_B.json",
+  const char* broken[] = {"audio/Truncated_S.wav",      "prefabs/Cycle_A.json",     "prefabs/Cycle_B.json",
                           "prefabs/Unknown_Field.json", "scenes/Broken.scene.json", "textures/Broken.png"};
   ASSERT_EQ(errors.size(), std::size(broken));
   for (std::size_t i = 0; i < errors.size(); ++i) {

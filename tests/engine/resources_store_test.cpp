@@ -16,8 +16,16 @@ TEST(ResourceStore, MissingOrUnsafePathsGiveEmptyResultsAndNoLogLine) {
   ResourceWorld fixture;
   engine::ResourceStore& store = *fixture.store;
   const std::vector<std::string> paths = {
-      "textures/Nothing_Here", "nowhere/Checker", "", "textures/", "/textures/Checker", "textures//Checker",
-      "../resources/textures/Checker", "textures/./Checker", "textures/Checker.png", "textures\\Checker",
+      "textures/Nothing_Here",
+      "nowhere/Checker",
+      "",
+      "textures/",
+      "/textures/Checker",
+      "textures//Checker",
+      "../resources/textures/Checker",
+      "textures/./Checker",
+      "textures/Checker.png",
+      "textures\\Checker",
   };
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
@@ -85,10 +93,8 @@ TEST(ResourceStore, UntypedLoadGivesTheKindFound) {
     ResourceKind kind;
   };
   const Case cases[] = {
-      {"prefabs/Shot", ResourceKind::Template},
-      {"textures/Checker", ResourceKind::Texture},
-      {"audio/Chord_S", ResourceKind::AudioClip},
-      {"animations/ScalingObjectUI_Anim", ResourceKind::Animation},
+      {"prefabs/Shot", ResourceKind::Template},    {"textures/Checker", ResourceKind::Texture},
+      {"audio/Chord_S", ResourceKind::AudioClip},  {"animations/ScalingObjectUI_Anim", ResourceKind::Animation},
       {"scenario/D_Twin", ResourceKind::Template},  // a template and a texture share the name
       {"scenario/Level", ResourceKind::None},       // scenes are no asset
       {"textures/Broken", ResourceKind::None},
@@ -117,9 +123,10 @@ TEST(ResourceStore, FolderLoadListsItsAssetsSortedByName) {
     }
     // Byte order: capitals first; the scene file and the text file are no assets.
     EXPECT_EQ(listed, (std::vector<std::string>{"A_Box:template", "B_Picture:texture", "C_Sound:audio clip",
-                                                 "D_Twin:template", "D_Twin:texture", "a_lower:template"}));
+                                                "D_Twin:template", "D_Twin:texture", "a_lower:template"}));
   }
-  EXPECT_EQ(fixture.store->load_folder("scenario")[0].object_template, fixture.store->object_template("scenario/A_Box"));
+  EXPECT_EQ(fixture.store->load_folder("scenario")[0].object_template,
+            fixture.store->object_template("scenario/A_Box"));
   EXPECT_TRUE(fixture.store->load_folder("no_such_folder").empty());
   EXPECT_TRUE(fixture.store->load_folder("../resources").empty());
 }

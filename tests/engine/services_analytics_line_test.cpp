@@ -16,11 +16,17 @@ TEST(AnalyticsLine, HoldsTimeEventAndValuesInOneLine) {
     const char* line;
   };
   const Case cases[] = {
-      {12.3456, "CheckpointClear", {{"STAGE", std::int64_t{1}}, {"STEP", std::string("A")}},
+      {12.3456,
+       "CheckpointClear",
+       {{"STAGE", std::int64_t{1}}, {"STEP", std::string("A")}},
        R"({"time":12.346,"event":"CheckpointClear","values":{"STAGE":1,"STEP":"A"}})"},
-      {0.0, "CheckpointClear", {{"STEP", std::monostate{}}, {"STAGE", std::int64_t{-4}}},
+      {0.0,
+       "CheckpointClear",
+       {{"STEP", std::monostate{}}, {"STAGE", std::int64_t{-4}}},
        R"({"time":0.000,"event":"CheckpointClear","values":{"STAGE":-4,"STEP":null}})"},
-      {3.0, "Button Pressed", {{"Button", std::string("SAY \"HI\"\n\\")}},
+      {3.0,
+       "Button Pressed",
+       {{"Button", std::string("SAY \"HI\"\n\\")}},
        R"({"time":3.000,"event":"Button Pressed","values":{"Button":"SAY \"HI\"\n\\"}})"},
       {1.5, "Empty", {}, R"({"time":1.500,"event":"Empty","values":{}})"},
   };

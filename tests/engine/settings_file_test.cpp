@@ -44,7 +44,8 @@ TEST_P(SettingsFileRefuses, WithAMessageThatNamesTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, SettingsFileRefuses,
-    ::testing::Values(BadSettings{"", "not valid JSON"}, BadSettings{"{\"a\": 1", "not valid JSON (parse error at line 1, column 8"},
+    ::testing::Values(BadSettings{"", "not valid JSON"},
+                      BadSettings{"{\"a\": 1", "not valid JSON (parse error at line 1, column 8"},
                       BadSettings{"{\"a\": 1} {}", "not valid JSON"}, BadSettings{"\xff\xfe{}", "not valid JSON"},
                       BadSettings{"{\"a\": 01}", "not valid JSON"}, BadSettings{"[1, 2]", "not a JSON object"},
                       BadSettings{"7", "not a JSON object"}, BadSettings{"null", "not a JSON object"},

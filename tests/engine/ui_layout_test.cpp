@@ -20,7 +20,7 @@ void expect_near(glm::vec2 actual, glm::vec2 expected, const char* what) {
 struct WindowCase {
   glm::vec2 screen;
   float match;
-  ScreenRect bar;       // stretched between anchors, pivot at its bottom middle
+  ScreenRect bar;        // stretched between anchors, pivot at its bottom middle
   glm::vec2 pad_center;  // pinned to a screen fraction, as the touch pad is
 };
 
@@ -64,12 +64,13 @@ TEST(CanvasScale, BlendsWidthAndHeightScalesInLogSpace) {
     float expected;
   };
   const Case cases[] = {
-      {{2560, 720}, 0.0f, 2.0f},   {{2560, 720}, 1.0f, 1.0f},    {{2560, 360}, 0.5f, 1.0f},
-      {{2560, 1440}, 0.3f, 2.0f},  {{1920, 720}, 0.5f, 1.2247f}, {{640, 720}, -3.0f, 0.5f},
+      {{2560, 720}, 0.0f, 2.0f},  {{2560, 720}, 1.0f, 1.0f},    {{2560, 360}, 0.5f, 1.0f},
+      {{2560, 1440}, 0.3f, 2.0f}, {{1920, 720}, 0.5f, 1.2247f}, {{640, 720}, -3.0f, 0.5f},
   };
   for (const Case& c : cases) {
     canvas.match = c.match;
-    EXPECT_NEAR(canvas.scale_factor(c.screen), c.expected, 1e-3f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(canvas.scale_factor(c.screen), c.expected, 1e-3f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }
 

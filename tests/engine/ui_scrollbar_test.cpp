@@ -30,7 +30,7 @@ TEST(Scrollbar, ClampsSizeAndValueAndPlacesTheHandle) {
   const Case cases[] = {
       {-0.5f, 0.0f, false, 0.0f, 0.0f, {0.0f, 0.0f}},  // a negative health fraction: an empty bar
       {0.25f, 0.0f, false, 0.25f, 0.0f, {0.0f, 0.25f}},
-      {1.7f, 0.0f, false, 1.0f, 0.0f, {0.0f, 1.0f}},    // gold beyond the maximum: a full bar
+      {1.7f, 0.0f, false, 1.0f, 0.0f, {0.0f, 1.0f}},  // gold beyond the maximum: a full bar
       {0.25f, 1.0f, false, 0.25f, 1.0f, {0.75f, 1.0f}},
       {0.5f, 3.0f, false, 0.5f, 1.0f, {0.5f, 1.0f}},
       {0.5f, 0.5f, true, 0.5f, 0.5f, {0.25f, 0.75f}},

@@ -94,7 +94,7 @@ TEST_F(WorldFrameTest, RemovalTakesEffectAtTheEndOfTheFrameWithChildren) {
   engine::ObjectId child_id = child.id();
   step();
   world.remove(parent);
-  EXPECT_TRUE(world.alive(child_id));  // still there for the rest of the frame
+  EXPECT_TRUE(world.alive(child_id));        // still there for the rest of the frame
   EXPECT_EQ(world.find("Parent"), nullptr);  // but no longer found
   step();
   EXPECT_FALSE(world.alive(parent_id));

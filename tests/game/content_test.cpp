@@ -600,7 +600,8 @@ TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
     const std::string& tag_of = p.node->tag;
     // no soldiers or obstacle dressing in the first 120 units ahead of the respawn point.
     if (tag_of == "EnemySoldier" || tag_of == "Obstacle") {
-      EXPECT_FALSE(p.position.x < respawn && p.position.x > respawn - 120.0f) << "a soldier or obstacle dressing in the first 120 units";
+      EXPECT_FALSE(p.position.x < respawn && p.position.x > respawn - 120.0f)
+          << "a soldier or obstacle dressing in the first 120 units";
     }
     // every tagged object carries the behaviour the wake passes and clean-ups call.
     if (tag_of == "Enemy") {
@@ -615,7 +616,8 @@ TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
     // helpers' names hold no "Enemy" or "Camera_Blocker" unless they are one.
     if (tag_of == "StageTriggerFront" || tag_of == "StageTriggerBack" || tag_of == "StageLimits" ||
         p.node->name == "PlayerEndBarrier") {
-      EXPECT_FALSE(contains(p.node->name, "Enemy") || contains(p.node->name, "Camera_Blocker")) << "a helper named like an enemy or a camera blocker";
+      EXPECT_FALSE(contains(p.node->name, "Enemy") || contains(p.node->name, "Camera_Blocker"))
+          << "a helper named like an enemy or a camera blocker";
     }
     // one contact volume per object.
     EXPECT_LE(count_of(*p.node, kVolume), 1) << "more than one contact volume";

@@ -66,10 +66,11 @@ TEST_F(GameStateTest, StageCompletionAndFortressRecordKeys) {
 }
 
 TEST_F(GameStateTest, ResetTutorialsKeepsTheHitsCounterAndEndBarrierFlags) {
-  for (bool* flag : {&Tarvo_GameManager::Tutorial_movement_isBeenPlayed, &Tarvo_GameManager::Tutorial_grenade_isBeenPlayed,
-                     &Tarvo_GameManager::Tutorial_Gold_isBeenPlayed, &Tarvo_GameManager::Tutorial_power_isBeenPlayed,
-                     &Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed,
-                     &Tarvo_GameManager::Tutorial_EndBarrierEnemies_isBeenPlayed}) {
+  for (bool* flag :
+       {&Tarvo_GameManager::Tutorial_movement_isBeenPlayed, &Tarvo_GameManager::Tutorial_grenade_isBeenPlayed,
+        &Tarvo_GameManager::Tutorial_Gold_isBeenPlayed, &Tarvo_GameManager::Tutorial_power_isBeenPlayed,
+        &Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed,
+        &Tarvo_GameManager::Tutorial_EndBarrierEnemies_isBeenPlayed}) {
     *flag = true;
   }
   Tarvo_GameManager::Resets_Tutorials();
@@ -105,15 +106,13 @@ TEST_P(AchievementSaveTest, StoresAnAchievementOnlyWhileItsOwnFlagIsUp) {
   EXPECT_EQ(settings->values().size(), c.written ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, AchievementSaveTest,
-                         ::testing::Values(AchievementCase{true, true, true, 2, 0, true},
-                                           AchievementCase{true, false, false, 1, 0, true},
-                                           AchievementCase{false, true, true, 1, 0, false},
-                                           AchievementCase{false, true, false, 3, 1, true},
-                                           AchievementCase{false, true, false, 3, 2, false},
-                                           AchievementCase{false, false, true, 4, 2, true},
-                                           AchievementCase{false, false, false, 4, 2, false},
-                                           AchievementCase{true, true, true, 4, 3, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, AchievementSaveTest,
+    ::testing::Values(AchievementCase{true, true, true, 2, 0, true}, AchievementCase{true, false, false, 1, 0, true},
+                      AchievementCase{false, true, true, 1, 0, false}, AchievementCase{false, true, false, 3, 1, true},
+                      AchievementCase{false, true, false, 3, 2, false}, AchievementCase{false, false, true, 4, 2, true},
+                      AchievementCase{false, false, false, 4, 2, false},
+                      AchievementCase{true, true, true, 4, 3, false}));
 
 TEST_F(GameStateTest, AnAchievementIsEarnedOncePerStage) {
   Tarvo_GameManager::_sets_Arcade_Achivements_Availability(true);

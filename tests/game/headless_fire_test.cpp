@@ -25,9 +25,11 @@ TEST(HeadlessFireTest, HoldingThePadFiresTheRifle) {
                            "6.0 click Ok_Button\n"
                            "6.5 down 0.5 0.15\n";
   const std::filesystem::path dump = folder / "state.json";
-  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow --headless --scene 1 --seconds 8 "
-                              "--data-dir " + (folder / "data").string() + " --input " + script.string() +
-                              " --dump-state " + dump.string() + " >" + (folder / "out.txt").string() + " 2>&1";
+  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
+                              "/app/hedgerow --headless --scene 1 --seconds 8 "
+                              "--data-dir " +
+                              (folder / "data").string() + " --input " + script.string() + " --dump-state " +
+                              dump.string() + " >" + (folder / "out.txt").string() + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << read_file(folder / "out.txt");
 
   const nlohmann::json state = nlohmann::json::parse(read_file(dump));

@@ -76,7 +76,9 @@ class PlayerTestWorld {
     ST_Manager::Player01IsOnStage = true;
     return soldier;
   }
-  Player01Behaviour& soldier_behaviour() const { return *world.resolve(ST_Manager::Player01)->get<Player01Behaviour>(); }
+  Player01Behaviour& soldier_behaviour() const {
+    return *world.resolve(ST_Manager::Player01)->get<Player01Behaviour>();
+  }
 
   // The pad as the touch pad leaves it: held at a fraction of the screen's width, or released.
   void hold_pad(float anchor_x) {
@@ -122,7 +124,8 @@ class PlayerTestWorld {
     canvas.add<engine::Canvas>();
     canvas.add<engine::UiRect>();
     hud("StageCanvasEffectsHolder", canvas);
-    for (const char* bar : {"GrenadeScrollbar", "AdrenalineBar", "GoldScrollbar"}) hud(bar, canvas).add<engine::Scrollbar>();
+    for (const char* bar : {"GrenadeScrollbar", "AdrenalineBar", "GoldScrollbar"})
+      hud(bar, canvas).add<engine::Scrollbar>();
     for (const char* picture : {"GrenadeHandle", "AdrenalineBarHandle", "PlayerEndBarrierUI", "GoldHandle"}) {
       hud(picture, canvas).add<engine::Image>();
     }

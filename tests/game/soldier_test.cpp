@@ -62,10 +62,10 @@ TEST_P(SoldierPadTest, LocksOntoTheTargetWithinTheLaneOnceTheGlideIsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, SoldierPadTest,
-                         ::testing::Values(PadCase{0.0f, -23.35f},   // far beyond the left limit
-                                           PadCase{1.0f, 9.84f},     // far beyond the right limit
-                                           PadCase{0.5f, -6.755f},   // the middle, no booster yet
-                                           PadCase{0.6f, 1.564f},    // 83.19a - 48.35
+                         ::testing::Values(PadCase{0.0f, -23.35f},  // far beyond the left limit
+                                           PadCase{1.0f, 9.84f},    // far beyond the right limit
+                                           PadCase{0.5f, -6.755f},  // the middle, no booster yet
+                                           PadCase{0.6f, 1.564f},   // 83.19a - 48.35
                                            PadCase{0.32f, -21.73f}));
 
 TEST_F(SoldierTest, ANewPressGlidesAtFortyUnitsPerSecondForHalfASecondOfHeldTime) {

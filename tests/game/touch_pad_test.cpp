@@ -98,10 +98,10 @@ TEST_P(TouchPadDragTest, KeepsTheHeightInItsBandAndTheWidthFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fingers, TouchPadDragTest,
-                         ::testing::Values(DragCase{{0.5f, 0.9f}, {0.5f, 0.25f}},   // far above
-                                           DragCase{{0.3f, 0.25f}, {0.3f, 0.25f}},  // at the top edge
-                                           DragCase{{0.2f, 0.0f}, {0.2f, 0.1f}},    // far below
-                                           DragCase{{0.0f, 0.12f}, {0.0f, 0.12f}},  // left screen edge
+                         ::testing::Values(DragCase{{0.5f, 0.9f}, {0.5f, 0.25f}},     // far above
+                                           DragCase{{0.3f, 0.25f}, {0.3f, 0.25f}},    // at the top edge
+                                           DragCase{{0.2f, 0.0f}, {0.2f, 0.1f}},      // far below
+                                           DragCase{{0.0f, 0.12f}, {0.0f, 0.12f}},    // left screen edge
                                            DragCase{{1.0f, 0.17f}, {1.0f, 0.17f}}));  // right screen edge
 
 TEST_F(TouchPadTest, APressWhileUnavailableLeavesItResting) {

@@ -13,8 +13,8 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "hedgerow-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                       std::to_string(getpid());
+    std::string name =
+        "hedgerow-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(getpid());
     for (char& c : name) {
       if (c == '/') c = '_';  // parameterised tests have slashes in their names
     }

@@ -20,8 +20,8 @@ class RecordingProgram {
  public:
   explicit RecordingProgram(const ScratchFolder& scratch)
       : program_(scratch.path("open-page")), record_(scratch.path("arguments")) {
-    scratch.write("open-page", "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + record_ + ".part'\nmv '" +
-                                   record_ + ".part' '" + record_ + "'\n");
+    scratch.write("open-page", "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + record_ + ".part'\nmv '" + record_ +
+                                   ".part' '" + record_ + "'\n");
     chmod(program_.c_str(), 0755);
   }
   const std::string& program() const { return program_; }

@@ -43,7 +43,9 @@ std::uint32_t u32_at(const Bytes& bytes, std::size_t at) {
          static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
-std::uint16_t u16_at(const Bytes& bytes, std::size_t at) { return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8); }
+std::uint16_t u16_at(const Bytes& bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
 
 bool is_power_of_two(int value) { return value > 0 && (value & (value - 1)) == 0; }
 
@@ -119,9 +121,15 @@ TEST(tools_assets, EveryCatalogueFileIsThereAndDecodesAsItsKind) {
     const Bytes bytes = read_file(file);
     switch (entry.kind) {
       case AssetKind::texture:
-      case AssetKind::sprite: expect_image(entry, bytes); break;
-      case AssetKind::sound_clip: expect_clip(entry, bytes); break;
-      case AssetKind::animation: expect_animation(entry, bytes); break;
+      case AssetKind::sprite:
+        expect_image(entry, bytes);
+        break;
+      case AssetKind::sound_clip:
+        expect_clip(entry, bytes);
+        break;
+      case AssetKind::animation:
+        expect_animation(entry, bytes);
+        break;
     }
   }
 }
@@ -138,9 +146,9 @@ TEST(tools_assets, CatalogueHoldsTheGamesPathsOnce) {
   EXPECT_EQ(per_folder["04_UI_AND_DISPLAY/MainScreen"], 5);
   // The heavy tank has no look in the first two stages; two clips have names of their own.
   for (const char* path : {"01_MODEL/TEXTs/Enemy_PanzerS_03_D", "01_MODEL/TEXTs/Enemy_MachineGunNest_05_D",
-                           "01_MODEL/TEXTs/Obstacle_ConcreteObstacle_01_D", "05_EFFECTS/AUDIO/PowerUp_HealthCollected_S",
-                           "05_EFFECTS/AUDIO/StationaryExplosion_S", "05_EFFECTS/AUDIO/DrummsWar_S",
-                           "04_UI_AND_DISPLAY/TEXTs/HitCounterBackgroundEffect_spr_3",
+                           "01_MODEL/TEXTs/Obstacle_ConcreteObstacle_01_D",
+                           "05_EFFECTS/AUDIO/PowerUp_HealthCollected_S", "05_EFFECTS/AUDIO/StationaryExplosion_S",
+                           "05_EFFECTS/AUDIO/DrummsWar_S", "04_UI_AND_DISPLAY/TEXTs/HitCounterBackgroundEffect_spr_3",
                            "04_UI_AND_DISPLAY/Animations/ScalingObjectUI_Anim"}) {
     EXPECT_TRUE(paths.count(path)) << path;
   }
@@ -173,7 +181,8 @@ TEST(tools_assets, EachStageVariantOfATextureHasItsOwnColours) {
     }
     for (std::size_t a = 0; a < means.size(); ++a) {
       for (std::size_t b = a + 1; b < means.size(); ++b) {
-        const double distance = std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1], means[a][2] - means[b][2]);
+        const double distance =
+            std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1], means[a][2] - means[b][2]);
         EXPECT_GT(distance, 0.04) << base.name << ": stages " << base.first_stage + static_cast<int>(a) << " and "
                                   << base.first_stage + static_cast<int>(b) << " look alike";
       }

@@ -6,8 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "tools/assetgen/noise.h"
-#include "tools/assetgen/stage_palette.h"
 #include "tools/assetgen/sprite_style.h"
+#include "tools/assetgen/stage_palette.h"
 
 namespace assetgen {
 namespace {
@@ -60,7 +60,7 @@ void paint_hedgerows(Image& image, const StagePalette& palette, std::uint32_t se
 
 void paint_sky_light(Image& image, const StagePalette& palette, glm::vec2 centre, float radius) {
   image.paint(circle(centre, radius * 3.0f), radial_gradient(centre, radius * 3.0f, with_alpha(palette.light, 0.45f),
-                                                               with_alpha(palette.light, 0.0f)));
+                                                             with_alpha(palette.light, 0.0f)));
   image.paint(circle(centre, radius), flat(palette.light));
 }
 
@@ -71,7 +71,8 @@ void paint_smoke(Image& image, glm::vec2 base, Rgba colour, std::uint32_t seed) 
     const glm::vec2 centre = base + glm::vec2(rise * 0.6f + 5.0f * lattice_hash(puff, 0, seed), -rise);
     const float radius = 9.0f + static_cast<float>(puff) * 1.3f;
     const float alpha = 0.32f - static_cast<float>(puff) * 0.016f;
-    image.paint(circle(centre, radius), radial_gradient(centre, radius, with_alpha(colour, alpha), with_alpha(colour, 0.0f)));
+    image.paint(circle(centre, radius),
+                radial_gradient(centre, radius, with_alpha(colour, alpha), with_alpha(colour, 0.0f)));
   }
 }
 

@@ -14,8 +14,19 @@ enum class AssetKind { texture, sprite, sound_clip, animation };
 
 // What a texture shows; the stage gives its palette.
 enum class Surface {
-  bunker, tank, flak_gun, turret, machine_gun_nest, armoured_car, heavy_tank, gate,
-  enemy_uniform, hedgehogs, concrete_block, ground, player_uniform,
+  bunker,
+  tank,
+  flak_gun,
+  turret,
+  machine_gun_nest,
+  armoured_car,
+  heavy_tank,
+  gate,
+  enemy_uniform,
+  hedgehogs,
+  concrete_block,
+  ground,
+  player_uniform,
 };
 
 struct TextureAsset {
@@ -25,11 +36,29 @@ struct TextureAsset {
 };
 
 enum class SpriteLook {
-  rifle, machine_gun, grenade_button, star, health, gold, double_shot, power,
-  hit_counter_badge, arcade_background,
-  tutorial_fortress, tutorial_movement, tutorial_hits_counter, tutorial_grenade, tutorial_gold,
-  tutorial_power, tutorial_end_barrier_enemies, tutorial_end_barrier_player,
-  pad, pause_button, panel, button, white,
+  rifle,
+  machine_gun,
+  grenade_button,
+  star,
+  health,
+  gold,
+  double_shot,
+  power,
+  hit_counter_badge,
+  arcade_background,
+  tutorial_fortress,
+  tutorial_movement,
+  tutorial_hits_counter,
+  tutorial_grenade,
+  tutorial_gold,
+  tutorial_power,
+  tutorial_end_barrier_enemies,
+  tutorial_end_barrier_player,
+  pad,
+  pause_button,
+  panel,
+  button,
+  white,
 };
 
 struct SpriteAsset {
@@ -39,10 +68,31 @@ struct SpriteAsset {
 };
 
 enum class SoundLook {
-  reward_chime, health_pickup, power_pickup, orchestra_hit, big_explosion, grenade_explosion,
-  grenade_throw, bullet_hit, clip_ping, reload, enemy_rifle, enemy_machine_gun, enemy_cannon,
-  hit_confirm, ready_chime, player_hit, player_rifle, player_machine_gun, victory, alarm,
-  war_drums, plane_take_off, fanfare, arcade_music, fortress_music,
+  reward_chime,
+  health_pickup,
+  power_pickup,
+  orchestra_hit,
+  big_explosion,
+  grenade_explosion,
+  grenade_throw,
+  bullet_hit,
+  clip_ping,
+  reload,
+  enemy_rifle,
+  enemy_machine_gun,
+  enemy_cannon,
+  hit_confirm,
+  ready_chime,
+  player_hit,
+  player_rifle,
+  player_machine_gun,
+  victory,
+  alarm,
+  war_drums,
+  plane_take_off,
+  fanfare,
+  arcade_music,
+  fortress_music,
   speech,  // a line spoken by the speech synthesizer
 };
 
@@ -208,9 +258,12 @@ inline std::vector<AssetEntry> asset_catalogue() {
 inline std::string asset_file_name(const AssetEntry& entry) {
   switch (entry.kind) {
     case AssetKind::texture:
-    case AssetKind::sprite: return entry.path + ".png";
-    case AssetKind::sound_clip: return entry.path + ".wav";
-    case AssetKind::animation: return entry.path + ".anim.json";
+    case AssetKind::sprite:
+      return entry.path + ".png";
+    case AssetKind::sound_clip:
+      return entry.path + ".wav";
+    case AssetKind::animation:
+      return entry.path + ".anim.json";
   }
   return entry.path;
 }

@@ -22,9 +22,13 @@ Sound alarm() {
 Sound plane_take_off() {
   // The engine revs up while the propeller's chop speeds up; the plane then pulls away.
   constexpr float kSeconds = 3.0f;
-  Sound engine = tone_following(Wave::saw, [](float t) { return 55.0f + 40.0f * t; }, kSeconds);
+  Sound engine = tone_following(
+      Wave::saw, [](float t) { return 55.0f + 40.0f * t; }, kSeconds);
   low_pass(engine, 900.0f);
-  modulate(engine, tone_following(Wave::sine, [](float t) { return 18.0f + 14.0f * t; }, kSeconds), 0.6f);
+  modulate(engine,
+           tone_following(
+               Wave::sine, [](float t) { return 18.0f + 14.0f * t; }, kSeconds),
+           0.6f);
   Sound air = noise(kSeconds, 151u);
   low_pass(air, 300.0f, 2200.0f);
   mix_into(engine, air, 0.0f, 0.5f);

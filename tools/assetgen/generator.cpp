@@ -43,8 +43,9 @@ Bytes wav_file(const Sound& sound) { return encode_wav({kSampleRate, 1, to_pcm16
 std::vector<Job> jobs() {
   std::vector<Job> all;
   for (const TextureAsset& texture : texture_assets()) {
-    all.push_back({asset_file_name({texture.path, AssetKind::texture}), false,
-                   [texture](std::string&) { return std::optional(png_file(paint_surface(texture.surface, texture.stage))); }});
+    all.push_back({asset_file_name({texture.path, AssetKind::texture}), false, [texture](std::string&) {
+                     return std::optional(png_file(paint_surface(texture.surface, texture.stage)));
+                   }});
   }
   for (const SpriteAsset& sprite : sprite_assets()) {
     all.push_back({asset_file_name({sprite.path, AssetKind::sprite}), false,

@@ -25,7 +25,7 @@ Sound thump(float start_hz, float end_hz, float seconds, float decay) {
 
 Sound gunshot(Distance distance, float weight, std::uint32_t seed) {
   const float length = 0.25f + 0.3f * weight;
-  Sound shot = burst(length, 1500.0f, 0.0f, 0.012f, seed);                         // the crack
+  Sound shot = burst(length, 1500.0f, 0.0f, 0.012f, seed);                                      // the crack
   mix_into(shot, burst(length, 0.0f, 1400.0f, 0.05f + 0.04f * weight, seed + 1u), 0.0f, 1.2f);  // the blast
   mix_into(shot, thump(120.0f, 50.0f, length, 0.04f + 0.03f * weight), 0.0f, 0.8f + 0.6f * weight);
   Sound tail = burst(length, 0.0f, 500.0f, 0.12f + 0.1f * weight, seed + 2u);
@@ -97,7 +97,8 @@ Sound bullet_hit(std::uint32_t seed) {
 Sound clip_ping() {
   // Inharmonic partials of a small steel spring clip flying out.
   Sound ping;
-  const float partials[][3] = {{2650.0f, 0.35f, 1.0f}, {3890.0f, 0.25f, 0.6f}, {5230.0f, 0.15f, 0.45f}, {6900.0f, 0.1f, 0.3f}};
+  const float partials[][3] = {
+      {2650.0f, 0.35f, 1.0f}, {3890.0f, 0.25f, 0.6f}, {5230.0f, 0.15f, 0.45f}, {6900.0f, 0.1f, 0.3f}};
   for (const auto& [hz, decay, gain] : partials) {
     Sound partial = tone(Wave::sine, hz, hz * 0.998f, 0.8f);
     envelope_decay(partial, 0.001f, decay);

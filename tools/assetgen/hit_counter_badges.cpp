@@ -67,7 +67,8 @@ void paint_plate(Image& image) {
   paint_outlined(image, plate, vertical_gradient(14.0f, Rgba{0.35f, 0.75f, 0.25f}, 114.0f, Rgba{0.1f, 0.4f, 0.1f}));
   image.paint(polygon({{66, 22}, {238, 22}, {234, 36}, {62, 36}}), Rgba{1.0f, 1.0f, 1.0f, 0.3f});
   for (float x : {206.0f, 222.0f}) {
-    image.paint(polygon({{x, 44}, {x + 10, 64}, {x, 84}, {x - 6, 84}, {x + 4, 64}, {x - 6, 44}}), Rgba{1.0f, 1.0f, 0.7f, 0.9f});
+    image.paint(polygon({{x, 44}, {x + 10, 64}, {x, 84}, {x - 6, 84}, {x + 4, 64}, {x - 6, 44}}),
+                Rgba{1.0f, 1.0f, 0.7f, 0.9f});
   }
 }
 
@@ -76,10 +77,18 @@ void paint_plate(Image& image) {
 Image paint_hit_counter_badge(int variant) {
   Image image(static_cast<int>(kWidth), static_cast<int>(kHeight));
   switch (variant % 4) {
-    case 0: paint_burst(image); break;
-    case 1: paint_ribbon(image); break;
-    case 2: paint_splash(image); break;
-    default: paint_plate(image); break;
+    case 0:
+      paint_burst(image);
+      break;
+    case 1:
+      paint_ribbon(image);
+      break;
+    case 2:
+      paint_splash(image);
+      break;
+    default:
+      paint_plate(image);
+      break;
   }
   return image;
 }

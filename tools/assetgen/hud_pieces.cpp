@@ -7,13 +7,15 @@ namespace assetgen {
 Image paint_pad() {
   Image image(256, 256);
   const glm::vec2 centre{128, 128};
-  image.paint(circle(centre, 124), radial_gradient(centre, 124, Rgba{1.0f, 1.0f, 1.0f, 0.35f}, Rgba{1.0f, 1.0f, 1.0f, 0.6f}));
+  image.paint(circle(centre, 124),
+              radial_gradient(centre, 124, Rgba{1.0f, 1.0f, 1.0f, 0.35f}, Rgba{1.0f, 1.0f, 1.0f, 0.6f}));
   image.paint(ring(centre, 118, 8), Rgba{1.0f, 1.0f, 1.0f, 1.0f});
   image.paint(circle(centre, 46), radial_gradient(centre - glm::vec2(12), 60, Rgba{1.0f, 1.0f, 1.0f, 1.0f},
                                                   Rgba{0.75f, 0.75f, 0.75f, 1.0f}));
   // Arrow heads towards the four directions the pad steers.
   const glm::vec2 directions[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-  for (glm::vec2 d : directions) image.paint(arrow_head(centre + d * 70.0f, centre + d * 100.0f, 16), Rgba{1, 1, 1, 0.95f});
+  for (glm::vec2 d : directions)
+    image.paint(arrow_head(centre + d * 70.0f, centre + d * 100.0f, 16), Rgba{1, 1, 1, 0.95f});
   return image;
 }
 
@@ -29,8 +31,8 @@ Image paint_pause_button() {
 Image paint_panel() {
   Image image(256, 256);
   image.paint(box({128, 128}, {126, 126}, 24), Rgba{0.85f, 0.82f, 0.70f, 1.0f});
-  image.paint(box({128, 128}, {120, 120}, 20), vertical_gradient(8, Rgba{0.22f, 0.26f, 0.20f, 0.94f}, 248,
-                                                                  Rgba{0.12f, 0.15f, 0.11f, 0.94f}));
+  image.paint(box({128, 128}, {120, 120}, 20),
+              vertical_gradient(8, Rgba{0.22f, 0.26f, 0.20f, 0.94f}, 248, Rgba{0.12f, 0.15f, 0.11f, 0.94f}));
   return image;
 }
 
@@ -38,7 +40,8 @@ Image paint_button() {
   Image image(256, 96);
   image.paint(box({128, 50}, {124, 44}, 22), kShadow);
   image.paint(box({128, 46}, {124, 44}, 22), kInk);
-  image.paint(box({128, 46}, {120, 40}, 19), vertical_gradient(6, Rgba{0.62f, 0.72f, 0.40f}, 86, Rgba{0.30f, 0.40f, 0.18f}));
+  image.paint(box({128, 46}, {120, 40}, 19),
+              vertical_gradient(6, Rgba{0.62f, 0.72f, 0.40f}, 86, Rgba{0.30f, 0.40f, 0.18f}));
   image.paint(box({128, 22}, {104, 8}, 8), Rgba{1.0f, 1.0f, 1.0f, 0.25f});
   return image;
 }

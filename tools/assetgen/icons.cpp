@@ -32,8 +32,8 @@ Shader metal(Placement at, float top, float bottom) {
 void draw_coin(Image& image, Placement at, float x, float y, float radius) {
   const glm::vec2 centre = at(x, y);
   const float r = at.size(radius);
-  paint_outlined(image, circle(centre, r), radial_gradient(centre - glm::vec2(r * 0.3f), r * 1.3f, kGoldLight, kGoldDark),
-                 at.size(2.0f));
+  paint_outlined(image, circle(centre, r),
+                 radial_gradient(centre - glm::vec2(r * 0.3f), r * 1.3f, kGoldLight, kGoldDark), at.size(2.0f));
   image.paint(ring(centre, r * 0.78f, at.size(2.0f)), with_alpha(kGoldDark, 0.8f));
   image.paint(star(centre, r * 0.5f, r * 0.22f, 5), with_alpha(kGoldDark, 0.9f));
   image.paint(circle(centre - glm::vec2(r * 0.45f), r * 0.18f), kShine);
@@ -41,7 +41,8 @@ void draw_coin(Image& image, Placement at, float x, float y, float radius) {
 
 void draw_bullet(Image& image, Placement at, float x) {
   const Shape casing = placed_box(at, x, 82, 11, 24, 2);
-  const Shape tip = placed_polygon(at, {{x - 11, 58}, {x + 11, 58}, {x + 10, 44}, {x + 5, 33}, {x, 28}, {x - 5, 33}, {x - 10, 44}});
+  const Shape tip =
+      placed_polygon(at, {{x - 11, 58}, {x + 11, 58}, {x + 10, 44}, {x + 5, 33}, {x, 28}, {x - 5, 33}, {x - 10, 44}});
   const Shape rim = placed_box(at, x, 105, 12.5f, 3, 1);
   paint_outlined(image, unite(unite(casing, tip), rim), flat(kBrassDark), at.size(2.5f));
   image.paint(casing, vertical_gradient(at(0, 58).y, kBrassLight, at(0, 106).y, kBrassDark));
@@ -76,7 +77,8 @@ void draw_machine_gun(Image& image, Placement at) {
   Shape jacket = placed_box(at, 82, 62, 20, 4.5f, 1);
   for (float x : {68.0f, 76.0f, 84.0f, 92.0f}) jacket = subtract(jacket, circle(at(x, 62), at.size(1.7f)));
   const Shape barrel = unite(placed_box(at, 110, 62, 8, 1.6f), placed_box(at, 119, 62, 2, 2.6f));
-  const Shape bipod = unite(capsule(at(96, 66), at(88, 90), at.size(1.3f)), capsule(at(96, 66), at(104, 90), at.size(1.3f)));
+  const Shape bipod =
+      unite(capsule(at(96, 66), at(88, 90), at.size(1.3f)), capsule(at(96, 66), at(104, 90), at.size(1.3f)));
   const Shape gun = unite(unite(unite(stock, grip), unite(body, cover)), unite(unite(jacket, barrel), bipod));
   paint_outlined(image, gun, flat(kGunMetalDark), at.size(1.5f));
   image.paint(unite(stock, grip), vertical_gradient(at(0, 56).y, kWoodLight, at(0, 84).y, kWoodDark));
@@ -115,12 +117,12 @@ void draw_grenade(Image& image, Placement at, bool ready) {
 void draw_grenade_button(Image& image, Placement at, bool ready) {
   const glm::vec2 centre = at(64, 64);
   if (ready) {
-    image.paint(circle(centre, at.size(62)), radial_gradient(centre, at.size(62), Rgba{1.0f, 0.9f, 0.35f, 0.95f},
-                                                             Rgba{0.9f, 0.5f, 0.05f, 0.95f}));
+    image.paint(circle(centre, at.size(62)),
+                radial_gradient(centre, at.size(62), Rgba{1.0f, 0.9f, 0.35f, 0.95f}, Rgba{0.9f, 0.5f, 0.05f, 0.95f}));
     image.paint(ring(centre, at.size(58), at.size(4)), Rgba{1.0f, 1.0f, 0.8f, 1.0f});
   } else {
-    image.paint(circle(centre, at.size(62)), radial_gradient(centre, at.size(62), Rgba{0.3f, 0.3f, 0.3f, 0.85f},
-                                                             Rgba{0.12f, 0.12f, 0.12f, 0.85f}));
+    image.paint(circle(centre, at.size(62)),
+                radial_gradient(centre, at.size(62), Rgba{0.3f, 0.3f, 0.3f, 0.85f}, Rgba{0.12f, 0.12f, 0.12f, 0.85f}));
     image.paint(ring(centre, at.size(58), at.size(3)), Rgba{0.5f, 0.5f, 0.5f, 0.9f});
   }
   draw_grenade(image, {at(64, 58), at.scale * 0.85f}, ready);
@@ -161,7 +163,8 @@ void draw_bullet_pair(Image& image, Placement at) {
 
 void draw_power_bolt(Image& image, Placement at) {
   const Shape bolt = placed_polygon(at, {{74, 6}, {28, 72}, {58, 72}, {44, 122}, {100, 50}, {70, 50}, {88, 6}});
-  paint_outlined(image, bolt, vertical_gradient(at(0, 6).y, Rgba{1.0f, 0.92f, 0.3f}, at(0, 122).y, Rgba{1.0f, 0.42f, 0.0f}),
+  paint_outlined(image, bolt,
+                 vertical_gradient(at(0, 6).y, Rgba{1.0f, 0.92f, 0.3f}, at(0, 122).y, Rgba{1.0f, 0.42f, 0.0f}),
                  at.size(3));
   image.paint(placed_polygon(at, {{74, 14}, {42, 64}, {50, 64}, {80, 14}}), kShine);
 }

@@ -32,9 +32,7 @@ Rgba mix(Rgba from, Rgba to, float t) {
           from.a + (to.a - from.a) * t};
 }
 
-Rgba shade(Rgba colour, float factor) {
-  return {colour.r * factor, colour.g * factor, colour.b * factor, colour.a};
-}
+Rgba shade(Rgba colour, float factor) { return {colour.r * factor, colour.g * factor, colour.b * factor, colour.a}; }
 
 Rgba with_alpha(Rgba colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
 

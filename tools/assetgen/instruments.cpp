@@ -82,7 +82,8 @@ Sound drum_hit(Drum drum, std::uint32_t seed) {
       mix_into(rattle, body, 0.0f, 0.5f);
       return rattle;
     }
-    case Drum::tom: return struck(tone(Wave::sine, 130.0f, 85.0f, 0.4f), 0.14f, 1200.0f, 0.6f, seed);
+    case Drum::tom:
+      return struck(tone(Wave::sine, 130.0f, 85.0f, 0.4f), 0.14f, 1200.0f, 0.6f, seed);
     case Drum::timpani:
       return struck(layered({tone(Wave::sine, 92.0f, 88.0f, 1.2f), tone(Wave::sine, 138.0f, 132.0f, 1.2f)}), 0.45f,
                     900.0f, 0.8f, seed);
@@ -94,7 +95,8 @@ void play_notes(Sound& target, Instrument instrument, const std::vector<Note>& n
                 float at_seconds) {
   const float beat = seconds_per_beat(bpm);
   for (const Note& note : notes) {
-    mix_into(target, instrument_note(instrument, note_hz(note.pitch), note.beats * beat), at_seconds + note.beat * beat, gain);
+    mix_into(target, instrument_note(instrument, note_hz(note.pitch), note.beats * beat), at_seconds + note.beat * beat,
+             gain);
   }
 }
 

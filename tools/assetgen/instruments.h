@@ -12,9 +12,9 @@ enum class Instrument { brass, bugle, bell, bass, strings };
 enum class Drum { kick, snare, tom, timpani };
 
 struct Note {
-  float beat;    // start, in beats from the start of the phrase
-  float beats;   // length
-  int pitch;     // MIDI note number: 60 is middle C
+  float beat;   // start, in beats from the start of the phrase
+  float beats;  // length
+  int pitch;    // MIDI note number: 60 is middle C
 };
 
 float note_hz(int pitch);

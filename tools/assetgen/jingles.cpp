@@ -21,7 +21,8 @@ Sound reward_chime() {
 
 Sound health_pickup() {
   Sound rise;
-  play_notes(rise, Instrument::bugle, {{0.0f, 0.5f, 72}, {0.5f, 0.5f, 76}, {1.0f, 0.5f, 79}, {1.5f, 1.5f, 84}}, 300.0f, 0.5f);
+  play_notes(rise, Instrument::bugle, {{0.0f, 0.5f, 72}, {0.5f, 0.5f, 76}, {1.0f, 0.5f, 79}, {1.5f, 1.5f, 84}}, 300.0f,
+             0.5f);
   play_notes(rise, Instrument::bell, {{1.5f, 2.0f, 96}}, 300.0f, 0.6f);
   return finished(rise, 0.8f);
 }
@@ -70,10 +71,10 @@ Sound orchestra_hit() {
 Sound fanfare() {
   // A bugle call: a rising triad in triplets, then the long top note.
   Sound call;
-  play_notes(call, Instrument::bugle,
-             {{0.0f, 0.33f, 67}, {0.33f, 0.33f, 72}, {0.67f, 0.33f, 76}, {1.0f, 0.5f, 79}, {1.5f, 0.5f, 76},
-              {2.0f, 2.0f, 84}},
-             150.0f, 0.6f);
+  play_notes(
+      call, Instrument::bugle,
+      {{0.0f, 0.33f, 67}, {0.33f, 0.33f, 72}, {0.67f, 0.33f, 76}, {1.0f, 0.5f, 79}, {1.5f, 0.5f, 76}, {2.0f, 2.0f, 84}},
+      150.0f, 0.6f);
   play_notes(call, Instrument::brass, {{2.0f, 2.0f, 72}, {2.0f, 2.0f, 76}}, 150.0f, 0.3f);
   play_drum(call, Drum::snare, {0.0f, 1.0f, 2.0f}, 150.0f, 0.4f, 41u);
   return finished(call, 0.9f);
@@ -83,14 +84,28 @@ Sound victory() {
   constexpr float kBpm = 132.0f;
   Sound theme;
   play_notes(theme, Instrument::brass,
-             {{0.0f, 0.5f, 67}, {0.5f, 0.5f, 72}, {1.0f, 0.5f, 76}, {1.5f, 1.0f, 79}, {2.5f, 0.5f, 76},
-              {3.0f, 0.75f, 77}, {3.75f, 0.25f, 81}, {4.0f, 2.5f, 79}},
+             {{0.0f, 0.5f, 67},
+              {0.5f, 0.5f, 72},
+              {1.0f, 0.5f, 76},
+              {1.5f, 1.0f, 79},
+              {2.5f, 0.5f, 76},
+              {3.0f, 0.75f, 77},
+              {3.75f, 0.25f, 81},
+              {4.0f, 2.5f, 79}},
              kBpm, 0.5f);
   play_notes(theme, Instrument::strings,
-             {{0.0f, 1.5f, 60}, {0.0f, 1.5f, 64}, {1.5f, 1.5f, 64}, {1.5f, 1.5f, 67}, {3.0f, 1.0f, 65},
-              {3.0f, 1.0f, 69}, {4.0f, 2.5f, 64}, {4.0f, 2.5f, 67}, {4.0f, 2.5f, 72}},
+             {{0.0f, 1.5f, 60},
+              {0.0f, 1.5f, 64},
+              {1.5f, 1.5f, 64},
+              {1.5f, 1.5f, 67},
+              {3.0f, 1.0f, 65},
+              {3.0f, 1.0f, 69},
+              {4.0f, 2.5f, 64},
+              {4.0f, 2.5f, 67},
+              {4.0f, 2.5f, 72}},
              kBpm, 0.22f);
-  play_notes(theme, Instrument::bass, {{0.0f, 1.5f, 48}, {1.5f, 1.5f, 52}, {3.0f, 1.0f, 53}, {4.0f, 2.5f, 48}}, kBpm, 0.5f);
+  play_notes(theme, Instrument::bass, {{0.0f, 1.5f, 48}, {1.5f, 1.5f, 52}, {3.0f, 1.0f, 53}, {4.0f, 2.5f, 48}}, kBpm,
+             0.5f);
   play_drum(theme, Drum::timpani, {0.0f, 1.5f, 3.0f, 4.0f}, kBpm, 0.7f, 51u);
   play_drum(theme, Drum::snare, {3.5f, 3.625f, 3.75f, 3.875f}, kBpm, 0.35f, 61u);
   return finished(theme, 0.9f);

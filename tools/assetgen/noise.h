@@ -3,8 +3,8 @@
 // pattern on every machine, and a pattern can repeat so that a texture tiles without seams.
 #include <cstdint>
 
-#include <glm/vec2.hpp>
 #include <glm/ext/vector_int2.hpp>
+#include <glm/vec2.hpp>
 
 namespace assetgen {
 

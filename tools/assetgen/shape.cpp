@@ -27,8 +27,7 @@ float box_distance(glm::vec2 local, glm::vec2 half_size, float corner_radius) {
 }  // namespace
 
 Shape circle(glm::vec2 centre, float radius) {
-  return Shape([=](glm::vec2 p) { return glm::distance(p, centre) - radius; },
-               around(centre, glm::vec2(radius)));
+  return Shape([=](glm::vec2 p) { return glm::distance(p, centre) - radius; }, around(centre, glm::vec2(radius)));
 }
 
 Shape ring(glm::vec2 centre, float radius, float thickness) {

@@ -15,8 +15,7 @@ struct Bounds {
 
 class Shape {
  public:
-  Shape(std::function<float(glm::vec2)> distance, Bounds bounds)
-      : distance_(std::move(distance)), bounds_(bounds) {}
+  Shape(std::function<float(glm::vec2)> distance, Bounds bounds) : distance_(std::move(distance)), bounds_(bounds) {}
 
   float distance(glm::vec2 point) const { return distance_(point); }
   const Bounds& bounds() const { return bounds_; }

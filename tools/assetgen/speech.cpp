@@ -64,8 +64,8 @@ std::optional<Sound> speak(std::string_view line, int pitch, std::string& error)
     return std::nullopt;
   }
   close(fd);
-  const bool spoke = run({kSynthesizer, "-v", "en-us+m3", "-s", "150", "-p", std::to_string(pitch), "-w", path,
-                          std::string(line)}, error);
+  const bool spoke = run(
+      {kSynthesizer, "-v", "en-us+m3", "-s", "150", "-p", std::to_string(pitch), "-w", path, std::string(line)}, error);
   const std::vector<std::uint8_t> bytes = spoke ? read_file(path) : std::vector<std::uint8_t>{};
   unlink(path);
   if (!spoke) return std::nullopt;

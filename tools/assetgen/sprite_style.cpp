@@ -21,9 +21,8 @@ Shader radial_gradient(glm::vec2 centre, float radius, Rgba inner, Rgba outer) {
 void paint_outlined(Image& image, const Shape& shape, const Shader& fill, float outline) {
   const Shape outlined = grow(shape, outline);
   const glm::vec2 drop(outline * 0.8f);
-  const Shape shadow(
-      [outlined, drop](glm::vec2 p) { return outlined.distance(p - drop); },
-      {outlined.bounds().min + drop, outlined.bounds().max + drop});
+  const Shape shadow([outlined, drop](glm::vec2 p) { return outlined.distance(p - drop); },
+                     {outlined.bounds().min + drop, outlined.bounds().max + drop});
   image.paint(shadow, kShadow);
   image.paint(outlined, kInk);
   image.paint(shape, fill);

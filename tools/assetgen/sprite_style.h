@@ -7,8 +7,8 @@
 
 namespace assetgen {
 
-inline constexpr Rgba kInk{0.08f, 0.07f, 0.06f, 1.0f};     // outlines
-inline constexpr Rgba kPaper{0.96f, 0.94f, 0.86f, 1.0f};   // light pictograms
+inline constexpr Rgba kInk{0.08f, 0.07f, 0.06f, 1.0f};    // outlines
+inline constexpr Rgba kPaper{0.96f, 0.94f, 0.86f, 1.0f};  // light pictograms
 inline constexpr Rgba kShadow{0.0f, 0.0f, 0.0f, 0.35f};
 
 Shader flat(Rgba colour);

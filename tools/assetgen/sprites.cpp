@@ -29,8 +29,10 @@ Image weapon(void (*draw)(Image&, Placement)) {
 Image paint_sprite(const SpriteAsset& sprite) {
   const bool on = sprite.variant != 0;
   switch (sprite.look) {
-    case SpriteLook::rifle: return weapon(draw_rifle);
-    case SpriteLook::machine_gun: return weapon(draw_machine_gun);
+    case SpriteLook::rifle:
+      return weapon(draw_rifle);
+    case SpriteLook::machine_gun:
+      return weapon(draw_machine_gun);
     case SpriteLook::grenade_button: {
       Image image(128, 128);
       draw_grenade_button(image, {{64, 64}, 1.0f}, on);
@@ -41,18 +43,30 @@ Image paint_sprite(const SpriteAsset& sprite) {
       draw_star(image, {{64, 64}, 1.0f}, on);
       return image;
     }
-    case SpriteLook::health: return icon(128, draw_medical_kit);
-    case SpriteLook::gold: return icon(128, draw_coins);
-    case SpriteLook::double_shot: return icon(128, draw_bullet_pair);
-    case SpriteLook::power: return icon(128, draw_power_bolt);
-    case SpriteLook::hit_counter_badge: return paint_hit_counter_badge(sprite.variant);
-    case SpriteLook::arcade_background: return paint_arcade_background(sprite.variant);
-    case SpriteLook::pad: return paint_pad();
-    case SpriteLook::pause_button: return paint_pause_button();
-    case SpriteLook::panel: return paint_panel();
-    case SpriteLook::button: return paint_button();
-    case SpriteLook::white: return paint_white();
-    default: return paint_tutorial_picture(sprite.look);
+    case SpriteLook::health:
+      return icon(128, draw_medical_kit);
+    case SpriteLook::gold:
+      return icon(128, draw_coins);
+    case SpriteLook::double_shot:
+      return icon(128, draw_bullet_pair);
+    case SpriteLook::power:
+      return icon(128, draw_power_bolt);
+    case SpriteLook::hit_counter_badge:
+      return paint_hit_counter_badge(sprite.variant);
+    case SpriteLook::arcade_background:
+      return paint_arcade_background(sprite.variant);
+    case SpriteLook::pad:
+      return paint_pad();
+    case SpriteLook::pause_button:
+      return paint_pause_button();
+    case SpriteLook::panel:
+      return paint_panel();
+    case SpriteLook::button:
+      return paint_button();
+    case SpriteLook::white:
+      return paint_white();
+    default:
+      return paint_tutorial_picture(sprite.look);
   }
 }
 

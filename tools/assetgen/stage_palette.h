@@ -10,11 +10,11 @@ struct StagePalette {
   Rgba cloth, cloth_dark;                // uniforms
   Rgba concrete;
   Rgba wood;
-  Rgba earth;                            // sandbags and bare ground
-  Rgba ground_cover;                     // grass, leaves, snow or sand
+  Rgba earth;         // sandbags and bare ground
+  Rgba ground_cover;  // grass, leaves, snow or sand
   Rgba sky_top, sky_horizon;
   Rgba hills;
-  Rgba light;                            // sun or moon
+  Rgba light;  // sun or moon
 };
 
 // Stage 0 to 5; other numbers give stage 1.

@@ -170,19 +170,43 @@ Image paint_surface(Surface surface, int stage) {
   const std::uint32_t seed = static_cast<std::uint32_t>(surface) * 1000u + static_cast<std::uint32_t>(stage) * 17u + 1u;
   Image image(kTextureSize, kTextureSize, palette.camo_light);
   switch (surface) {
-    case Surface::bunker: paint_bunker(image, palette, seed); break;
-    case Surface::tank: paint_tank(image, palette, seed); break;
-    case Surface::flak_gun: paint_flak_gun(image, palette, seed); break;
-    case Surface::turret: paint_turret(image, palette, seed); break;
-    case Surface::machine_gun_nest: paint_machine_gun_nest(image, palette, seed); break;
-    case Surface::armoured_car: paint_armoured_car(image, palette, seed); break;
-    case Surface::heavy_tank: paint_heavy_tank(image, palette, seed); break;
-    case Surface::gate: paint_gate(image, palette, seed); break;
+    case Surface::bunker:
+      paint_bunker(image, palette, seed);
+      break;
+    case Surface::tank:
+      paint_tank(image, palette, seed);
+      break;
+    case Surface::flak_gun:
+      paint_flak_gun(image, palette, seed);
+      break;
+    case Surface::turret:
+      paint_turret(image, palette, seed);
+      break;
+    case Surface::machine_gun_nest:
+      paint_machine_gun_nest(image, palette, seed);
+      break;
+    case Surface::armoured_car:
+      paint_armoured_car(image, palette, seed);
+      break;
+    case Surface::heavy_tank:
+      paint_heavy_tank(image, palette, seed);
+      break;
+    case Surface::gate:
+      paint_gate(image, palette, seed);
+      break;
     case Surface::enemy_uniform:
-    case Surface::player_uniform: paint_uniform(image, palette, seed); break;
-    case Surface::hedgehogs: paint_hedgehogs(image, palette, seed); break;
-    case Surface::concrete_block: paint_concrete_block(image, palette, seed); break;
-    case Surface::ground: paint_ground(image, palette, seed); break;
+    case Surface::player_uniform:
+      paint_uniform(image, palette, seed);
+      break;
+    case Surface::hedgehogs:
+      paint_hedgehogs(image, palette, seed);
+      break;
+    case Surface::concrete_block:
+      paint_concrete_block(image, palette, seed);
+      break;
+    case Surface::ground:
+      paint_ground(image, palette, seed);
+      break;
   }
   return image;
 }

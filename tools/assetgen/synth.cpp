@@ -12,10 +12,14 @@ constexpr float kTwoPi = 6.2831853f;
 
 float wave_at(Wave wave, float phase) {  // phase in [0, 1)
   switch (wave) {
-    case Wave::sine: return std::sin(kTwoPi * phase);
-    case Wave::square: return phase < 0.5f ? 1.0f : -1.0f;
-    case Wave::saw: return 2.0f * phase - 1.0f;
-    case Wave::triangle: return 4.0f * std::abs(phase - 0.5f) - 1.0f;
+    case Wave::sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::square:
+      return phase < 0.5f ? 1.0f : -1.0f;
+    case Wave::saw:
+      return 2.0f * phase - 1.0f;
+    case Wave::triangle:
+      return 4.0f * std::abs(phase - 0.5f) - 1.0f;
   }
   return 0.0f;
 }
@@ -38,7 +42,8 @@ Sound tone_following(Wave wave, const std::function<float(float)>& hz_at, float 
 
 Sound tone(Wave wave, float start_hz, float end_hz, float seconds) {
   const float ratio = end_hz / start_hz;
-  return tone_following(wave, [=](float t) { return start_hz * std::pow(ratio, t / seconds); }, seconds);
+  return tone_following(
+      wave, [=](float t) { return start_hz * std::pow(ratio, t / seconds); }, seconds);
 }
 
 Sound noise(float seconds, std::uint32_t seed) {
@@ -60,7 +65,8 @@ void envelope_hold(Sound& sound, float attack, float release) {
   const float length = sound.seconds();
   for (std::size_t i = 0; i < sound.samples.size(); ++i) {
     const float t = Sound::time_of(i);
-    const float level = std::min({1.0f, attack > 0.0f ? t / attack : 1.0f, release > 0.0f ? (length - t) / release : 1.0f});
+    const float level =
+        std::min({1.0f, attack > 0.0f ? t / attack : 1.0f, release > 0.0f ? (length - t) / release : 1.0f});
     sound.samples[i] *= std::max(0.0f, level);
   }
 }

@@ -28,18 +28,21 @@ void paint_card(Image& image) {
 void paint_arrow(Image& image, glm::vec2 from, glm::vec2 to, float width, Rgba colour) {
   const glm::vec2 along = glm::normalize(to - from);
   const glm::vec2 neck = to - along * width * 2.2f;
-  paint_outlined(image, unite(capsule(from, neck, width * 0.5f), arrow_head(neck, to, width * 1.3f)), flat(colour), 2.5f);
+  paint_outlined(image, unite(capsule(from, neck, width * 0.5f), arrow_head(neck, to, width * 1.3f)), flat(colour),
+                 2.5f);
 }
 
 // A standing soldier with a helmet, `height` pixels tall, feet at `feet`.
 Shape soldier(glm::vec2 feet, float height) {
   const float u = height / 10.0f;
-  const Shape helmet = intersect(circle(feet + glm::vec2(0, -9.0f * u), 1.5f * u), box(feet + glm::vec2(0, -9.6f * u), {1.6f * u, 0.9f * u}));
+  const Shape helmet = intersect(circle(feet + glm::vec2(0, -9.0f * u), 1.5f * u),
+                                 box(feet + glm::vec2(0, -9.6f * u), {1.6f * u, 0.9f * u}));
   const Shape brim = box(feet + glm::vec2(0, -8.7f * u), {1.9f * u, 0.25f * u});
   const Shape head = circle(feet + glm::vec2(0, -8.2f * u), 1.0f * u);
   const Shape body = capsule(feet + glm::vec2(0, -6.6f * u), feet + glm::vec2(0, -3.6f * u), 1.4f * u);
-  const Shape legs = unite(capsule(feet + glm::vec2(-0.7f * u, -3.4f * u), feet + glm::vec2(-1.2f * u, -0.4f * u), 0.6f * u),
-                           capsule(feet + glm::vec2(0.7f * u, -3.4f * u), feet + glm::vec2(1.2f * u, -0.4f * u), 0.6f * u));
+  const Shape legs =
+      unite(capsule(feet + glm::vec2(-0.7f * u, -3.4f * u), feet + glm::vec2(-1.2f * u, -0.4f * u), 0.6f * u),
+            capsule(feet + glm::vec2(0.7f * u, -3.4f * u), feet + glm::vec2(1.2f * u, -0.4f * u), 0.6f * u));
   const Shape rifle = capsule(feet + glm::vec2(-1.8f * u, -4.0f * u), feet + glm::vec2(2.6f * u, -7.4f * u), 0.3f * u);
   return unite(unite(unite(helmet, brim), unite(head, body)), unite(legs, rifle));
 }
@@ -53,8 +56,10 @@ void paint_pad_and_finger(Image& image, glm::vec2 centre, float radius) {
   image.paint(circle(centre, radius), Rgba{1.0f, 1.0f, 1.0f, 0.25f});
   image.paint(ring(centre, radius, 4.0f), Rgba{1.0f, 1.0f, 1.0f, 0.8f});
   const glm::vec2 tip = centre + glm::vec2(6, 4);
-  const Shape finger = unite(capsule(tip, tip + glm::vec2(26, 60), 12.0f), capsule(tip + glm::vec2(14, 40), tip + glm::vec2(60, 62), 16.0f));
-  paint_outlined(image, finger, vertical_gradient(tip.y, Rgba{0.98f, 0.82f, 0.68f}, tip.y + 70, Rgba{0.85f, 0.62f, 0.48f}), 2.5f);
+  const Shape finger = unite(capsule(tip, tip + glm::vec2(26, 60), 12.0f),
+                             capsule(tip + glm::vec2(14, 40), tip + glm::vec2(60, 62), 16.0f));
+  paint_outlined(image, finger,
+                 vertical_gradient(tip.y, Rgba{0.98f, 0.82f, 0.68f}, tip.y + 70, Rgba{0.85f, 0.62f, 0.48f}), 2.5f);
   image.paint(box(tip + glm::vec2(2, -2), {7, 5}, 4), Rgba{1.0f, 0.95f, 0.92f, 0.8f});
 }
 
@@ -146,15 +151,32 @@ Image paint_tutorial_picture(SpriteLook look) {
   Image image(static_cast<int>(kSize), static_cast<int>(kSize));
   paint_card(image);
   switch (look) {
-    case SpriteLook::tutorial_fortress: paint_fortress(image); break;
-    case SpriteLook::tutorial_movement: paint_movement(image); break;
-    case SpriteLook::tutorial_hits_counter: paint_hits_counter(image); break;
-    case SpriteLook::tutorial_grenade: paint_grenade_lesson(image); break;
-    case SpriteLook::tutorial_gold: paint_gold_lesson(image); break;
-    case SpriteLook::tutorial_power: paint_power_lesson(image); break;
-    case SpriteLook::tutorial_end_barrier_enemies: paint_end_barrier_enemies(image); break;
-    case SpriteLook::tutorial_end_barrier_player: paint_end_barrier_player(image); break;
-    default: break;
+    case SpriteLook::tutorial_fortress:
+      paint_fortress(image);
+      break;
+    case SpriteLook::tutorial_movement:
+      paint_movement(image);
+      break;
+    case SpriteLook::tutorial_hits_counter:
+      paint_hits_counter(image);
+      break;
+    case SpriteLook::tutorial_grenade:
+      paint_grenade_lesson(image);
+      break;
+    case SpriteLook::tutorial_gold:
+      paint_gold_lesson(image);
+      break;
+    case SpriteLook::tutorial_power:
+      paint_power_lesson(image);
+      break;
+    case SpriteLook::tutorial_end_barrier_enemies:
+      paint_end_barrier_enemies(image);
+      break;
+    case SpriteLook::tutorial_end_barrier_player:
+      paint_end_barrier_player(image);
+      break;
+    default:
+      break;
   }
   return image;
 }
