@@ -14,7 +14,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
+#include "game/boot/game_boot.h"
 #include "platform/headless/analytics_file_log.h"
 #include "platform/headless/file_settings_store.h"
 #include "platform/headless/headless_runner.h"

@@ -8,17 +8,17 @@
 #include "engine/static_state.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/instantiate_at.h"
+#include "game/common/name_holds.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
-#include "game/enemies/instantiate_at.h"
-#include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -181,7 +181,7 @@ void Player01Behaviour::_getsDamaged(int _incomingDamage) {
   AUD_Manager::PlayStageSound("PlayerGetsHit_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
   instantiate_at(world(), RS_Manager::FlareLight_Heavy, object());
   _blinksWhenDamaged();
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
+  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) {
     player->start_routine(player->PlayerHitIEnumerator(static_cast<float>(_incomingDamage)));
   }
   UI_Manager::PopUpHealthMinusOnUI(_incomingDamage, object().id());

@@ -9,6 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
+#include "game/common/static_fields.h"
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/HitsCounter_Counter.h"
@@ -17,11 +20,8 @@
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/static_fields.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -50,8 +50,6 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kGrenadeLoading{0.9f, 0.9f, 0.0f, 1.0f};
 constexpr engine::Color kGrenadeLoaded{0.0f, 0.9f, 0.0f, 1.0f};
-
-engine::SceneObject* resolved(engine::ObjectId id) { return engine::World::current()->resolve(id); }
 
 void set_grenade_picture(const std::shared_ptr<const engine::Sprite>& sprite) {
   if (auto* image = part_of<engine::Image>(Player_Manager::GrenadeImage)) image->sprite = sprite;
@@ -136,7 +134,7 @@ void Player_Manager::_starts_PowerParameters() {
 void Player_Manager::PowerCollectedCoroutine(int _incomingPower) {
   Power += _incomingPower;
   UI_Manager::PowerUI_Value_Updates();
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) start_routine(ui->PowerUI_Display_BlinksIE());
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) start_routine(ui->PowerUI_Display_BlinksIE());
 }
 
 // --- Hit combo -------------------------------------------------------------------------
@@ -147,7 +145,7 @@ void Player_Manager::NewHit() {
     return;
   }
   engine::log("HitsCounter gets active");
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->HitCounter_display_fadesIn();
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->HitCounter_display_fadesIn();
   HitCounterIsCounting = true;
   HitsCounter_gets_enabled();
   HitCounts();
@@ -157,7 +155,7 @@ void Player_Manager::HitCounts() {
   CurrentHits += 1;
   Grenade_new_value(static_cast<float>(CurrentHits) * kGrenadePerHitInCombo);
   HitsCounter_Counter::HitsCounter_counter = 0.0f;
-  UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance);
+  UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance);
   if (ui) ui->NewHit_UI_Display();
   AUD_Manager::PlayStageSound("HitConfirm_Sound", AUD_Manager::HitConfirmSpeaker, 1.1f, 1.11f, 0.0f, 0.0f);
   if (CurrentHits != kHitsAchievementCount || is_fortress_stage()) return;
@@ -279,7 +277,7 @@ engine::Routine Player_Manager::PlayerHitIEnumerator(float _incomingAdrenaline) 
   fill(AdrenalineBar, AdrenalineFloat / AdrenalineFloatLimit);
   _checkAdrenalineStates();
   tint(AdrenalineBarHandle, BlinkRedColor);
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
   co_await engine::wait_seconds(kBlinkSeconds);
   _checkAdrBarColor();
   tint(AdrenalineBarHandle, _Adr_current_color);
@@ -295,7 +293,7 @@ engine::Routine Player_Manager::ArenalineBoxCollectedIEnumerator(float _incoming
   if (AdrenalineFloat >= AdrenalineFloatLimit) AdrenalineFloat = AdrenalineFloatLimit;
   fill(AdrenalineBar, AdrenalineFloat / AdrenalineFloatLimit);
   tint(AdrenalineBarHandle, BlinkColor);
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
   _checkAdrenalineStates();
   co_await engine::wait_seconds(kBlinkSeconds);
   _checkAdrBarColor();
@@ -326,7 +324,7 @@ void Player_Manager::PlayerDies() {
   AUD_Manager::PlayStageSound("PlayerDies_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
   if (auto* button = part_of<engine::Button>(UI_Manager::PauseButton)) button->set_enabled(false);
   ST_Manager::Player01IsOnStage = false;
-  ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
+  ST_Manager* stage = part_of<ST_Manager>(_ST_ManagersInstance);
   if (engine::SceneObject* soldier = resolved(ST_Manager::Player01)) {
     if (stage) stage->xPos_PlayerRespawn = soldier->position().x;
     world().remove(*soldier);
@@ -398,8 +396,7 @@ void Player_Manager::_checkGoldStatus() {
 void Player_Manager::_activesMachineGun() {
   WP_Manager::Set_Machinegun_AsCurrentGun();
   MachineGunIsRunning = true;
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance))
-    ui->start_routine(ui->WeaponAnnouncement_showsIE());
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->start_routine(ui->WeaponAnnouncement_showsIE());
   AUD_Manager::PlayStageSound("OrchestraHit_Sound", AUD_Manager::WeaponEffectsSpeaker, 1.6f, 1.62f, 0.0f, 0.0f);
 }
 

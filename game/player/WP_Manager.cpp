@@ -3,12 +3,12 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/common/stage_managers.h"
+#include "game/common/static_fields.h"
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
-#include "game/shell/static_fields.h"
-#include "game/stage/stage_managers.h"
 
 namespace game {
 

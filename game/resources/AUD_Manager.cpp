@@ -1,7 +1,7 @@
 #include "game/resources/AUD_Manager.h"
 
 #include "engine/static_state.h"
-#include "game/shell/static_fields.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/services/platform_services.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/shell/single_instance.h"
-#include "game/shell/static_fields.h"
+#include "game/common/single_instance.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 

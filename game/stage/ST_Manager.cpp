@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/common/stage_managers.h"
+#include "game/common/static_fields.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/BossGoldRewarding_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
@@ -18,8 +20,6 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/static_fields.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
 
 namespace game {
@@ -43,11 +43,6 @@ constexpr float kRifleViewAngle = 29.0f;
 constexpr float kRifleViewSize = 46.0f;
 constexpr float kPointerHeight = -0.6f;
 constexpr int kMainScreenScene = 0;
-
-engine::SceneObject* resolve(engine::ObjectId id) {
-  engine::World* world = engine::World::current();
-  return world ? world->resolve(id) : nullptr;
-}
 
 // Sets only the world x of an object, keeping its y and z.
 void set_x(engine::SceneObject* object, float x) {
@@ -216,7 +211,7 @@ void ST_Manager::_loading_StageTriggersAndLimits() {
   StageTriggerFront = found_with_tag("StageTriggerFront");
   StageTriggerBack = found_with_tag("StageTriggerBack");
   PlayerEndBarrier = found_by_name("PlayerEndBarrier");
-  set_x(resolve(PlayerEndBarrier), kEndBarrierStartX);
+  set_x(resolved(PlayerEndBarrier), kEndBarrierStartX);
 }
 
 void ST_Manager::_loading_StageHolders() {
@@ -247,24 +242,24 @@ void ST_Manager::_start_GateIsNotOnStage() { GateIsOnStage = false; }
 
 void ST_Manager::_stg_triggersTracking() {
   if (is_fortress_stage()) return;
-  set_x(resolve(StageTriggerFront), PlayerFrontPosition - kFrontTriggerAhead);
-  if (const engine::SceneObject* soldier = resolve(Player01)) {
-    set_x(resolve(StageTriggerBack), soldier->position().x + kBackTriggerBehind);
+  set_x(resolved(StageTriggerFront), PlayerFrontPosition - kFrontTriggerAhead);
+  if (const engine::SceneObject* soldier = resolved(Player01)) {
+    set_x(resolved(StageTriggerBack), soldier->position().x + kBackTriggerBehind);
   }
-  set_x(resolve(PlayerEndBarrier), PlayerFrontPosition + kEndBarrierBehind);
+  set_x(resolved(PlayerEndBarrier), PlayerFrontPosition + kEndBarrierBehind);
 }
 
 void ST_Manager::_grenadePointer_Tracking() {
   if (!GrenadePointer_isTracking) return;
-  engine::SceneObject* pointer = resolve(GrenadePointer);
-  const engine::SceneObject* soldier = resolve(Player01);
+  engine::SceneObject* pointer = resolved(GrenadePointer);
+  const engine::SceneObject* soldier = resolved(Player01);
   if (!pointer || !soldier) return;
   const glm::vec3 at = soldier->position();
   pointer->set_position({at.x - GrenadePointer_offset, kPointerHeight, at.z});
 }
 
 void ST_Manager::_cameraTracking() {
-  if (engine::SceneObject* camera = resolve(MainCamera)) {
+  if (engine::SceneObject* camera = resolved(MainCamera)) {
     set_x(camera, camera->position().x - CameraNormalSpeed * delta_time());
   }
 }
@@ -281,14 +276,14 @@ void ST_Manager::Player01Initialization(float x) {
     engine::log("ST_Manager: the registry holds no \"Player\" template; no soldier placed");
     return;
   }
-  engine::SceneObject& soldier = world().instantiate(*prefab, resolve(Player01Holder));
+  engine::SceneObject& soldier = world().instantiate(*prefab, resolved(Player01Holder));
   Player01 = soldier.id();
   set_x(&soldier, x);
   PlayerFrontPosition = soldier.position().x;
   Player01IsOnStage = true;
   if (!GateIsOnStage) CameraIsMoving = true;
   // Gold that landed on exactly 1000 while no soldier was on the stage is his now.
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) player->_checkGoldStatus();
+  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) player->_checkGoldStatus();
 }
 
 void ST_Manager::_Activates_Arcade_Scenario_Elements() {
@@ -324,7 +319,7 @@ engine::Routine ST_Manager::CameraChangePositionIE() {
     const float dt = delta_time();
     counter += dt;
     const float s = static_cast<float>(CamChangePosition_switcher);
-    if (engine::SceneObject* camera = resolve(MainCameraRT)) {
+    if (engine::SceneObject* camera = resolved(MainCameraRT)) {
       const glm::vec3 euler = camera->local_euler();
       camera->set_local_euler({euler.x - dt * s, euler.y - dt * s, euler.z});
       glm::vec3 position = camera->position();
@@ -352,8 +347,8 @@ engine::Routine ST_Manager::Camera_RifleGetsActive_PositionIE() {
 
 engine::Routine ST_Manager::_cameraViewIE(float angle, float size, float direction) {
   for (;;) {
-    engine::SceneObject* placement = resolve(MainCameraRT);
-    engine::Camera* camera = camera_of(resolve(MainCamera));
+    engine::SceneObject* placement = resolved(MainCameraRT);
+    engine::Camera* camera = camera_of(resolved(MainCamera));
     if (!placement || !camera) co_return;
     const glm::vec3 euler = placement->local_euler();
     if (!short_of(euler.x, angle, direction) || !short_of(camera->orthographic_size, size, direction)) co_return;
@@ -376,7 +371,7 @@ engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
   co_await engine::wait_seconds(1.0f);
   Player01Initialization(kArcadeEntryX);
   if (!Tarvo_GameManager::Tutorial_movement_isBeenPlayed) Tutorial_Starts("Movement");
-  if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->GoEffect(3);
+  if (auto* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->GoEffect(3);
 }
 
 engine::Routine ST_Manager::FORTRESS_Stage_InitializationIE() {
@@ -433,11 +428,11 @@ void ST_Manager::Tutorial_Stops() {
   engine::log("Stage resumes after tutorial");
 }
 
-void ST_Manager::PlayerGetsToFrontPosition() { set_x(resolve(Player01), PlayerFrontPosition); }
+void ST_Manager::PlayerGetsToFrontPosition() { set_x(resolved(Player01), PlayerFrontPosition); }
 
 void ST_Manager::Starts_GoldRewarding_while_boss_fight() {
   engine::log("Gold Rewarding while boss fight STARTED");
-  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) managers->add<BossGoldRewarding_Behaviour>();
+  if (engine::SceneObject* managers = resolved(_ST_ManagersInstance)) managers->add<BossGoldRewarding_Behaviour>();
 }
 
 void ST_Manager::BossDies() { BossIsOnStage = false; }
@@ -447,9 +442,9 @@ void ST_Manager::Arcade_PlayerDown() { start_routine(PlayerDownIE()); }
 engine::Routine ST_Manager::PlayerDownIE() {
   // The soldier has fallen in this stage: "don't get killed" can no longer be earned here.
   Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available = false;
-  if (auto* audio = manager_on<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_DownsToHalf();
+  if (auto* audio = part_of<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_DownsToHalf();
   co_await engine::wait_seconds(1.0f);
-  if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->PlayerDown_Arcade_MenuOpens();
+  if (auto* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->PlayerDown_Arcade_MenuOpens();
   StageIsRunning = false;
 }
 
@@ -458,12 +453,12 @@ void ST_Manager::ArcadeContinues() { start_routine(ArcadeContinuesIE()); }
 engine::Routine ST_Manager::ArcadeContinuesIE() {
   UI_Manager::PopUpMinusArcadeCoin();
   play_fanfare();
-  if (auto* audio = manager_on<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_UpsToFull();
+  if (auto* audio = part_of<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_UpsToFull();
   co_await engine::wait_seconds(1.0f);
   Tarvo_GameManager::ArcadeCoins_new_value(-1);
   _cleansUp_Active_Enemies();
   Player01Initialization(xPos_PlayerRespawn);
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
+  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) {
     player->start_routine(player->ArenalineBoxCollectedIEnumerator(100.0f));
   }
   StageIsRunning = true;
@@ -485,7 +480,7 @@ engine::Routine ST_Manager::StageClearIE() {
   Analytics_Manager::StageCleared(CurrentStageBuildIndex);
   Tarvo_GameManager::Saves_Arcade_Stage_status(CurrentStageBuildIndex);
   if (Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available) {
-    if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) {
+    if (auto* ui = part_of<UI_Manager>(_ST_ManagersInstance)) {
       ui->start_routine(ui->Achivement_AnnouncerIE("DON'T GET KILLED, ACHIEVED!"));
     }
     Tarvo_GameManager::Saves_Arcade_Achivements(CurrentStageBuildIndex, 0);

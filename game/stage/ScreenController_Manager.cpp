@@ -9,9 +9,9 @@
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/object_handles.h"
+#include "game/common/static_fields.h"
 #include "game/player/Player01Behaviour.h"
-#include "game/shell/static_fields.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/shell/static_fields.h"
-#include "game/ui/hud_parts.h"
+#include "game/common/object_handles.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 

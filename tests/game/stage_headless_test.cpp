@@ -22,7 +22,7 @@
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
+#include "game/boot/game_boot.h"
 #include "game/stage/ST_Manager.h"
 #include "platform/headless/headless_runner.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/static_fields.h"
+#include "game/common/static_fields.h"
 
 #include <string>
 
