@@ -37,8 +37,6 @@ constexpr float kBulletLength = 100.0f;
 
 }  // namespace
 
-float Guns_Behaviour::GunAmmo = Guns_Behaviour::kClipSize;
-
 bool Guns_Behaviour::_isRifle() const { return name_holds(object().name(), "GunPlayer_Light"); }
 
 bool Guns_Behaviour::_isMachineGun() const { return name_holds(object().name(), "GunPlayer_Middle"); }
@@ -153,9 +151,6 @@ void Guns_Behaviour::_spawnsBullet(float speed, float width, float yaw) const {
   }
 }
 
-void Guns_Behaviour::register_statics() {
-  engine::StaticState::add(
-      "Guns_Behaviour", [](engine::FieldVisitor& f) { f.field("GunAmmo", GunAmmo); }, [] { GunAmmo = kClipSize; });
-}
+HEDGEROW_REGISTER_STATICS(Guns_Behaviour, GUNS_BEHAVIOUR_STATICS)
 
 }  // namespace game

@@ -42,9 +42,6 @@ void set_emission_under(const engine::SceneObject& part, const engine::Color& co
 
 }  // namespace
 
-bool Player01Behaviour::_firstHorizMovIsHappening = false;
-bool Player01Behaviour::PlayerIsMovingToCenter = false;
-
 void Player01Behaviour::reflect(engine::FieldVisitor& fields) {
   fields.field("_firstHorizMovSpeed", _firstHorizMovSpeed);
   fields.field("BlinkColor", BlinkColor);
@@ -208,17 +205,6 @@ void Player01Behaviour::_setsZ(float z) {
   object().set_position(position);
 }
 
-void Player01Behaviour::register_statics() {
-  engine::StaticState::add(
-      "Player01Behaviour",
-      [](engine::FieldVisitor& f) {
-        f.field("_firstHorizMovIsHappening", _firstHorizMovIsHappening);
-        f.field("PlayerIsMovingToCenter", PlayerIsMovingToCenter);
-      },
-      [] {
-        _firstHorizMovIsHappening = false;
-        PlayerIsMovingToCenter = false;
-      });
-}
+HEDGEROW_REGISTER_STATICS(Player01Behaviour, PLAYER01BEHAVIOUR_STATICS)
 
 }  // namespace game

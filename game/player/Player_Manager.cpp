@@ -27,26 +27,17 @@ namespace game {
 
 namespace {
 
-constexpr int kStartingPower = 20;
-constexpr float kDoubleShootSeconds = 20.0f;
 constexpr float kGrenadePerHitInCombo = 0.02f;
 constexpr int kHitsAchievementCount = 100;
 constexpr int kHitsAchievementIndex = 2;
-constexpr float kStartingAdrenaline = 200.0f;
-constexpr float kAdrenalineLimit = 250.0f;
 constexpr float kFullBandFrom = 150.0f;
 constexpr float kLowBandUpTo = 50.0f;
 // The overlay goes only above 51, so it does not flicker at the threshold.
 constexpr float kLowHealthClearsAbove = 51.0f;
 constexpr float kBarrierHealPerAdrenaline = 50.0f;
-constexpr float kStartingGoldMax = 1500.0f;
 constexpr float kMachineGunGold = 1000.0f;
 constexpr float kBlinkSeconds = 0.1f;
 
-constexpr engine::Color kAdrenalineFull{0.627f, 0.627f, 1.0f, 1.0f};
-constexpr engine::Color kAdrenalineMid{1.0f, 0.5f, 0.0f, 1.0f};
-constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kGrenadeLoading{0.9f, 0.9f, 0.0f, 1.0f};
 constexpr engine::Color kGrenadeLoaded{0.0f, 0.9f, 0.0f, 1.0f};
@@ -76,32 +67,6 @@ void styles_gold_text(const engine::Color& color, int largest_size) {
 }
 
 }  // namespace
-
-int Player_Manager::Power = kStartingPower;
-int Player_Manager::_powerOrigValue = kStartingPower;
-int Player_Manager::CurrentHits = 0;
-bool Player_Manager::HitCounterIsCounting = false;
-bool Player_Manager::DoubleShootingIsActive = false;
-float Player_Manager::DoubleShootDuration = kDoubleShootSeconds;
-engine::ObjectId Player_Manager::GrenadeScrollBar;
-engine::ObjectId Player_Manager::GrenadeBarHandle;
-engine::ObjectId Player_Manager::GrenadeImage;
-engine::ObjectId Player_Manager::GrenadeButton;
-float Player_Manager::_grenadeLoader_Counter = 0.0f;
-bool Player_Manager::GrenadeIsEnabled = false;
-float Player_Manager::AdrenalineFloat = kStartingAdrenaline;
-float Player_Manager::AdrenalineFloatLimit = kAdrenalineLimit;
-engine::ObjectId Player_Manager::AdrenalineBar;
-engine::ObjectId Player_Manager::AdrenalineBarHandle;
-engine::Color Player_Manager::_Adr_Full_color = kAdrenalineFull;
-engine::Color Player_Manager::_Adr_Mid_color = kAdrenalineMid;
-engine::Color Player_Manager::_Adr_Low_color = kRed;
-engine::Color Player_Manager::BlinkColor = kWhite;
-engine::Color Player_Manager::BlinkRedColor = kRed;
-engine::ObjectId Player_Manager::PlayerEndBarrierUI;
-float Player_Manager::GoldInt_Current = 0.0f;
-float Player_Manager::GoldInt_Max = kStartingGoldMax;
-bool Player_Manager::MachineGunIsRunning = false;
 
 // --- Lifecycle -------------------------------------------------------------------------
 
@@ -407,56 +372,6 @@ void Player_Manager::Resets_Gold_Machinegun() {
 
 // --- Statics ---------------------------------------------------------------------------
 
-void Player_Manager::register_statics() {
-  engine::StaticState::add(
-      "Player_Manager",
-      [](engine::FieldVisitor& f) {
-        f.field("Power", Power);
-        f.field("_powerOrigValue", _powerOrigValue);
-        f.field("CurrentHits", CurrentHits);
-        f.field("HitCounterIsCounting", HitCounterIsCounting);
-        f.field("DoubleShootingIsActive", DoubleShootingIsActive);
-        f.field("DoubleShootDuration", DoubleShootDuration);
-        object_field(f, "GrenadeScrollBar", GrenadeScrollBar);
-        object_field(f, "GrenadeBarHandle", GrenadeBarHandle);
-        object_field(f, "GrenadeImage", GrenadeImage);
-        object_field(f, "GrenadeButton", GrenadeButton);
-        f.field("_grenadeLoader_Counter", _grenadeLoader_Counter);
-        f.field("GrenadeIsEnabled", GrenadeIsEnabled);
-        f.field("AdrenalineFloat", AdrenalineFloat);
-        f.field("AdrenalineFloatLimit", AdrenalineFloatLimit);
-        object_field(f, "AdrenalineBar", AdrenalineBar);
-        object_field(f, "AdrenalineBarHandle", AdrenalineBarHandle);
-        f.field("_Adr_Full_color", _Adr_Full_color);
-        f.field("_Adr_Mid_color", _Adr_Mid_color);
-        f.field("_Adr_Low_color", _Adr_Low_color);
-        f.field("BlinkColor", BlinkColor);
-        f.field("BlinkRedColor", BlinkRedColor);
-        object_field(f, "PlayerEndBarrierUI", PlayerEndBarrierUI);
-        f.field("GoldInt_Current", GoldInt_Current);
-        f.field("GoldInt_Max", GoldInt_Max);
-        f.field("MachineGunIsRunning", MachineGunIsRunning);
-      },
-      [] {
-        Power = _powerOrigValue = kStartingPower;
-        CurrentHits = 0;
-        HitCounterIsCounting = false;
-        DoubleShootingIsActive = false;
-        DoubleShootDuration = kDoubleShootSeconds;
-        GrenadeScrollBar = GrenadeBarHandle = GrenadeImage = GrenadeButton = {};
-        _grenadeLoader_Counter = 0.0f;
-        GrenadeIsEnabled = false;
-        AdrenalineFloat = kStartingAdrenaline;
-        AdrenalineFloatLimit = kAdrenalineLimit;
-        AdrenalineBar = AdrenalineBarHandle = PlayerEndBarrierUI = {};
-        _Adr_Full_color = kAdrenalineFull;
-        _Adr_Mid_color = kAdrenalineMid;
-        _Adr_Low_color = BlinkRedColor = kRed;
-        BlinkColor = kWhite;
-        GoldInt_Current = 0.0f;
-        GoldInt_Max = kStartingGoldMax;
-        MachineGunIsRunning = false;
-      });
-}
+HEDGEROW_REGISTER_STATICS(Player_Manager, PLAYER_MANAGER_STATICS)
 
 }  // namespace game

@@ -31,8 +31,6 @@ bool swaps_gun_to(engine::ObjectId gun) {
 
 }  // namespace
 
-engine::ObjectId WP_Manager::_GunHolder;
-
 void WP_Manager::_loading_GunHolder() {
   const engine::SceneObject* soldier = engine::World::current()->find_with_tag("Player01");
   const engine::SceneObject* holder = soldier ? soldier->child("GunHolder") : nullptr;
@@ -58,10 +56,6 @@ void WP_Manager::Set_Machinegun_AsCurrentGun() {
   if (ST_Manager* stage = stage_manager<ST_Manager>()) stage->Camera_MachinegunGetsActive_Position();
 }
 
-void WP_Manager::register_statics() {
-  engine::StaticState::add(
-      "WP_Manager", [](engine::FieldVisitor& f) { object_field(f, "_GunHolder", _GunHolder); },
-      [] { _GunHolder = {}; });
-}
+HEDGEROW_REGISTER_STATICS(WP_Manager, WP_MANAGER_STATICS)
 
 }  // namespace game

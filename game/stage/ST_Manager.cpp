@@ -33,7 +33,6 @@ constexpr float kBackTriggerBehind = 80.0f;
 constexpr float kEndBarrierBehind = 21.0f;
 constexpr float kWakeAhead = 120.0f;
 constexpr float kScenerySpared = 60.0f;
-constexpr float kCameraStartSpeed = 9.0f;
 constexpr float kCameraSpeedStep = 1.5f;
 constexpr float kSwaySeconds = 2.5f;
 constexpr float kViewRate = 4.5f;  // degrees and size units per second
@@ -79,33 +78,6 @@ void play_fanfare() {
 }
 
 }  // namespace
-
-int ST_Manager::CurrentStage = 0;
-std::string ST_Manager::CurrentStageName;
-int ST_Manager::CurrentStageBuildIndex = 0;
-float ST_Manager::DifficultyLevel = 1.0f;
-bool ST_Manager::GateIsOnStage = false;
-bool ST_Manager::CamBlockIsBeenHit = false;
-engine::ObjectId ST_Manager::StageTriggerFront;
-engine::ObjectId ST_Manager::StageTriggerBack;
-engine::ObjectId ST_Manager::PlayerEndBarrier;
-float ST_Manager::PlayerFrontPosition = 0.0f;
-engine::ObjectId ST_Manager::EnemiesAndObstaclesHolder;
-engine::ObjectId ST_Manager::ShotsHolder;
-engine::ObjectId ST_Manager::RewardsHolder;
-engine::ObjectId ST_Manager::Player01Holder;
-engine::ObjectId ST_Manager::GrenadePointer;
-bool ST_Manager::GrenadePointer_isTracking = false;
-engine::ObjectId ST_Manager::Player01;
-engine::ObjectId ST_Manager::MainCamera;
-engine::ObjectId ST_Manager::MainCameraRT;
-bool ST_Manager::Player01IsOnStage = false;
-bool ST_Manager::PlayerIsLowOnHealth = false;
-float ST_Manager::CameraNormalSpeed = kCameraStartSpeed;
-bool ST_Manager::CameraIsMoving = false;
-int ST_Manager::CamChangePosition_switcher = 1;
-bool ST_Manager::StageIsRunning = false;
-bool ST_Manager::BossIsOnStage = false;
 
 void ST_Manager::reflect(engine::FieldVisitor& fields) { fields.field("xPos_PlayerRespawn", xPos_PlayerRespawn); }
 
@@ -498,58 +470,6 @@ engine::Routine ST_Manager::StageClearIE() {
   world().load_scene(NextSceneAfterClear(CurrentStageBuildIndex));
 }
 
-void ST_Manager::register_statics() {
-  engine::StaticState::add(
-      "ST_Manager",
-      [](engine::FieldVisitor& f) {
-        f.field("CurrentStage", CurrentStage);
-        f.field("CurrentStageName", CurrentStageName);
-        f.field("CurrentStageBuildIndex", CurrentStageBuildIndex);
-        f.field("DifficultyLevel", DifficultyLevel);
-        f.field("GateIsOnStage", GateIsOnStage);
-        f.field("CamBlockIsBeenHit", CamBlockIsBeenHit);
-        object_field(f, "StageTriggerFront", StageTriggerFront);
-        object_field(f, "StageTriggerBack", StageTriggerBack);
-        object_field(f, "PlayerEndBarrier", PlayerEndBarrier);
-        f.field("PlayerFrontPosition", PlayerFrontPosition);
-        object_field(f, "EnemiesAndObstaclesHolder", EnemiesAndObstaclesHolder);
-        object_field(f, "ShotsHolder", ShotsHolder);
-        object_field(f, "RewardsHolder", RewardsHolder);
-        object_field(f, "Player01Holder", Player01Holder);
-        object_field(f, "GrenadePointer", GrenadePointer);
-        f.field("GrenadePointer_isTracking", GrenadePointer_isTracking);
-        object_field(f, "Player01", Player01);
-        object_field(f, "MainCamera", MainCamera);
-        object_field(f, "MainCameraRT", MainCameraRT);
-        f.field("Player01IsOnStage", Player01IsOnStage);
-        f.field("PlayerIsLowOnHealth", PlayerIsLowOnHealth);
-        f.field("CameraNormalSpeed", CameraNormalSpeed);
-        f.field("CameraIsMoving", CameraIsMoving);
-        f.field("CamChangePosition_switcher", CamChangePosition_switcher);
-        f.field("StageIsRunning", StageIsRunning);
-        f.field("BossIsOnStage", BossIsOnStage);
-      },
-      [] {
-        CurrentStage = 0;
-        CurrentStageName.clear();
-        CurrentStageBuildIndex = 0;
-        DifficultyLevel = 1.0f;
-        GateIsOnStage = false;
-        CamBlockIsBeenHit = false;
-        StageTriggerFront = StageTriggerBack = PlayerEndBarrier = {};
-        PlayerFrontPosition = 0.0f;
-        EnemiesAndObstaclesHolder = ShotsHolder = RewardsHolder = Player01Holder = {};
-        GrenadePointer = {};
-        GrenadePointer_isTracking = false;
-        Player01 = MainCamera = MainCameraRT = {};
-        Player01IsOnStage = false;
-        PlayerIsLowOnHealth = false;
-        CameraNormalSpeed = kCameraStartSpeed;
-        CameraIsMoving = false;
-        CamChangePosition_switcher = 1;
-        StageIsRunning = false;
-        BossIsOnStage = false;
-      });
-}
+HEDGEROW_REGISTER_STATICS(ST_Manager, ST_MANAGER_STATICS)
 
 }  // namespace game
