@@ -1,5 +1,6 @@
 #include "game/resources/AUD_Manager.h"
 
+#include "engine/placeholder.h"
 #include "engine/static_state.h"
 #include "game/shell/static_fields.h"
 
@@ -21,11 +22,12 @@ engine::ObjectId AUD_Manager::GrenadeExplosionsSpeaker;
 void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin, float PitchMax,
                                  float PanMin, float PanMax) {
   (void)clipString, (void)Speaker, (void)PitchMin, (void)PitchMax, (void)PanMin, (void)PanMax;
+  HEDGEROW_PLACEHOLDER("AUD_Manager::PlayStageSound");
 }
 
-void AUD_Manager::BackgroundMusic_DownsToHalf() {}
+void AUD_Manager::BackgroundMusic_DownsToHalf() { HEDGEROW_PLACEHOLDER("AUD_Manager::BackgroundMusic_DownsToHalf"); }
 
-void AUD_Manager::BackgroundMusic_UpsToFull() {}
+void AUD_Manager::BackgroundMusic_UpsToFull() { HEDGEROW_PLACEHOLDER("AUD_Manager::BackgroundMusic_UpsToFull"); }
 
 void AUD_Manager::register_statics() {
   engine::StaticState::add(

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/operations.h"
 #include "engine/render/camera.h"
+#include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
@@ -171,8 +172,10 @@ void ST_Manager::on_update() {
     _grenadePointer_Tracking();
   }
   if (CameraIsMoving && Player01IsOnStage && !is_fortress_stage()) {
-    _cameraTracking();
-    _playerFrontPosition_Tracking();
+    const float run = CameraNormalSpeed * delta_time();
+    _cameraTracking(run);
+    _playerFrontPosition_Tracking(run);
+    _playerCamVertForcedMovement(run);
   }
 }
 
@@ -263,13 +266,15 @@ void ST_Manager::_grenadePointer_Tracking() {
   pointer->set_position({at.x - GrenadePointer_offset, kPointerHeight, at.z});
 }
 
-void ST_Manager::_cameraTracking() {
-  if (engine::SceneObject* camera = resolve(MainCamera)) {
-    set_x(camera, camera->position().x - CameraNormalSpeed * delta_time());
-  }
+void ST_Manager::_cameraTracking(float run) {
+  if (engine::SceneObject* camera = resolve(MainCamera)) set_x(camera, camera->position().x - run);
 }
 
-void ST_Manager::_playerFrontPosition_Tracking() { PlayerFrontPosition -= CameraNormalSpeed * delta_time(); }
+void ST_Manager::_playerFrontPosition_Tracking(float run) { PlayerFrontPosition -= run; }
+
+void ST_Manager::_playerCamVertForcedMovement(float run) {
+  if (engine::SceneObject* soldier = resolve(Player01)) set_x(soldier, soldier->position().x - run);
+}
 
 void ST_Manager::Player01Initialization(float x) {
   const auto found = RS_Manager::scenario_prefabs_dict.find("Player");
@@ -368,6 +373,19 @@ void ST_Manager::GrenadePointer_ON() { show(GrenadePointer, true); }
 
 void ST_Manager::GrenadePointer_OFF() { show(GrenadePointer, false); }
 
+void ST_Manager::GateGetsOnStage() { GateIsOnStage = true; }
+
+void ST_Manager::CameraBlockGetsHit() {
+  CameraIsMoving = false;
+  CamBlockIsBeenHit = true;
+}
+
+void ST_Manager::GateGetsDestroyed() {
+  CameraIsMoving = true;
+  GateIsOnStage = false;
+  CamBlockIsBeenHit = false;
+}
+
 // --- Stage flow --------------------------------------------------------------------------
 
 engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
@@ -463,9 +481,8 @@ engine::Routine ST_Manager::ArcadeContinuesIE() {
   Tarvo_GameManager::ArcadeCoins_new_value(-1);
   _cleansUp_Active_Enemies();
   Player01Initialization(xPos_PlayerRespawn);
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
-    player->start_routine(player->ArenalineBoxCollectedIEnumerator(100.0f));
-  }
+  engine::start_routine_on(manager_on<Player_Manager>(_ST_ManagersInstance),
+                           &Player_Manager::ArenalineBoxCollectedIEnumerator, 100.0f);
   StageIsRunning = true;
 }
 
@@ -485,9 +502,8 @@ engine::Routine ST_Manager::StageClearIE() {
   Analytics_Manager::StageCleared(CurrentStageBuildIndex);
   Tarvo_GameManager::Saves_Arcade_Stage_status(CurrentStageBuildIndex);
   if (Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available) {
-    if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) {
-      ui->start_routine(ui->Achivement_AnnouncerIE("DON'T GET KILLED, ACHIEVED!"));
-    }
+    engine::start_routine_on(manager_on<UI_Manager>(_ST_ManagersInstance), &UI_Manager::Achivement_AnnouncerIE,
+                             "DON'T GET KILLED, ACHIEVED!");
     Tarvo_GameManager::Saves_Arcade_Achivements(CurrentStageBuildIndex, 0);
   }
   Player01IsOnStage = false;
