@@ -34,6 +34,7 @@
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/BoomAnimation_Behaviour.h"
+#include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/StageTextInitialization.h"
 #include "game/ui/UIFadeInImage_1_5sec.h"
@@ -81,6 +82,7 @@ engine::ComponentRegistry game_components() {
   registry.add<ScreenController_Manager>("ScreenController_Manager");
   registry.add<TutorialStep_Behaviour>("TutorialStep_Behaviour");
   registry.add<BoomAnimation_Behaviour>("BoomAnimation_Behaviour");
+  registry.add<PopUpMotion_Behaviour>("PopUpMotion_Behaviour");
   registry.add<RTScaleUpAndDown_Behaviour>("RTScaleUpAndDown_Behaviour");
   registry.add<StageTextInitialization>("StageTextInitialization");
   registry.add<UIFadeInImage_1_5sec>("UIFadeInImage_1_5sec");
