@@ -21,6 +21,7 @@
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
+#include "game/player/PlayerEndBarrier_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Rewards_Behaviour.h"
 #include "game/player/Shot.h"
@@ -69,6 +70,7 @@ engine::ComponentRegistry game_components() {
   registry.add<HitsCounter_Counter>("HitsCounter_Counter");
   registry.add<MachinegunGrenade_Ready_Signs_Behaviour>("MachinegunGrenade_Ready_Signs_Behaviour");
   registry.add<Player01Behaviour>("Player01Behaviour");
+  registry.add<PlayerEndBarrier_Behaviour>("PlayerEndBarrier_Behaviour");
   registry.add<Player_Manager>("Player_Manager");
   registry.add<Rewards_Behaviour>("Rewards_Behaviour");
   registry.add<Shot>("Shot");
