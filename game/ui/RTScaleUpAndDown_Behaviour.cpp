@@ -10,6 +10,7 @@ namespace {
 constexpr float kRisePerSecond = 1.0f / 250.0f;
 constexpr float kLargestStep = 0.004f;
 constexpr float kMultiplyer = 0.4f;
+constexpr float kReferenceFramesPerSecond = 60.0f;
 
 }  // namespace
 
@@ -21,15 +22,18 @@ void RTScaleUpAndDown_Behaviour::on_create() {
 
 void RTScaleUpAndDown_Behaviour::on_update() {
   const float rise = delta_time() * kRisePerSecond;
+  // The growth is a step per frame at 60 frames a second, scaled by the frame's length, so the
+  // pause (frame time 0) holds the element instead of growing or shrinking it every frame.
+  const float frames = delta_time() * kReferenceFramesPerSecond;
   if (!ScalesDown) {
     increaser += rise;
-    _grows(increaser * multiplyer);
+    _grows(increaser * multiplyer * frames);
     if (increaser >= kLargestStep) ScalesDown = true;
   }
   // Also in the frame the growth turned: the shrinking step is taken after lowering it.
   if (ScalesDown) {
     increaser -= rise;
-    _grows(-increaser * multiplyer);
+    _grows(-increaser * multiplyer * frames);
     if (increaser <= 0.0f) ScalesDown = false;
   }
 }

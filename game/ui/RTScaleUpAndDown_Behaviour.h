@@ -1,9 +1,9 @@
 #pragma once
-// Makes its UI element breathe while attached: the growth per frame rises from 0 to
-// 0.004 x 0.4 over a second of game time and falls back over the next, so the element swells
-// by about 5 % (at 60 frames a second) and returns, in a 2-second cycle without end. Each cycle
-// ends a little larger than it began (by the last growth step). The grenade loader adds it to
-// the ready grenade's picture and takes it away again.
+// Makes its UI element breathe while attached: the growth per frame (at 60 frames a second)
+// rises from 0 to 0.004 x 0.4 over a second of game time and falls back over the next, so the
+// element swells by about 5 % and returns, in a 2-second cycle without end; the pause holds it.
+// Each cycle ends a little larger than it began (by the last growth step). The grenade loader
+// adds it to the ready grenade's picture and takes it away again.
 #include "engine/behaviour.h"
 
 namespace engine {

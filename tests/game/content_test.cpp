@@ -50,7 +50,9 @@
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
+#include "game/player/PlayerEndBarrier_Behaviour.h"
 #include "game/player/Player_Manager.h"
+#include "game/player/Rewards_Behaviour.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
@@ -60,7 +62,11 @@
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
+#include "game/ui/BoomAnimation_Behaviour.h"
+#include "game/ui/PopUpMotion_Behaviour.h"
+#include "game/ui/StageTextInitialization.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/WaveWarning_Behaviour.h"
 
 namespace {
 
@@ -283,7 +289,7 @@ std::vector<Lookup> stage_lookups() {
       name("00_STAGE_MANAGERS", {kStageManager, kPlayerManager, kUIManager, kAUDManager}),
       tag("StageTriggerFront", {kVolume}),
       tag("StageTriggerBack", {kVolume}),
-      name("PlayerEndBarrier", {kVolume}),
+      name("PlayerEndBarrier", {kVolume, KIND(game::PlayerEndBarrier_Behaviour)}),
       tag("EnemiesAndObstaclesHolder"),
       tag("ShotsHolder"),
       tag("RewardsHolder"),
@@ -834,6 +840,8 @@ std::vector<TemplateLookup> template_lookups() {
   const Kind enemy = KIND(game::Enemy_Behaviour);
   const Kind animator = KIND(engine::Animator);
   const Kind body = KIND(engine::RigidBody);
+  const Kind reward = KIND(game::Rewards_Behaviour);
+  const Kind burst = KIND(game::BoomAnimation_Behaviour);
   std::vector<TemplateLookup> all = {
       {s + "Enemy_Soldier",
        "EnemySoldier",
@@ -841,11 +849,11 @@ std::vector<TemplateLookup> template_lookups() {
        {"Weapon/ShotSpawn", "Mesh_Body", "Mesh_Equip", "Mesh_Head"}},
       {s + "Enemy_PSWagen", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
       {s + "Enemy_PanzerS", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
-      {s + "Rewards_AdrenalineBox", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_Gold", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_Power", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_MachineGun", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_DoubleShoot", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_AdrenalineBox", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_Gold", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_Power", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_MachineGun", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_DoubleShoot", "Reward", {kRenderer, kVolume, reward}, {}},
       {s + "Rewards_Empty", "Reward", {}, {}},
       {fx + "PlayerShot", "ShotsPlayer01", {kVolume, body}, {}},
       {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
@@ -856,7 +864,7 @@ std::vector<TemplateLookup> template_lookups() {
       {fx + "ShotEnemyExplosion", "", {kVolume}, {}},
       {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
       {fx + "BombCrater", "", {kRenderer}, {}},
-      {ui + "NumbersPopUpMotion", "", {kRect}, {"Text", "Image"}, {kText}},
+      {ui + "NumbersPopUpMotion", "", {kRect, KIND(game::PopUpMotion_Behaviour)}, {"Text", "Image"}, {kText}},
       {ui + "EN_H_DisplayerUI",
        "",
        {kRect},
@@ -870,13 +878,14 @@ std::vector<TemplateLookup> template_lookups() {
       {ui + "AdrenalinePlusUI", "", {kRect, kText}, {}},
       {ui + "AdrenalineMinusUI", "", {kRect, kText}, {}},
       {ui + "TextFadeInOut_Effect", "", {kRect, kText}, {}},
-      {ui + "WaveWarning", "", {kRect, kGroup}, {"Text"}, {kText}},
+      {ui + "WaveWarning", "", {kRect, kGroup, KIND(game::WaveWarning_Behaviour)}, {"Text"}, {kText}},
+      {ui + "StageTextInitialitation", "", {kGroup, KIND(game::StageTextInitialization)}, {}},
       {ui + "NewRecord", "", {kRect}, {"Text", "RetryButton", "QuitButton"}, {kText}},
       {ui + "BossIncoming_UI", "BossIncoming_UI", {kRect, kImage}, {}},
       {ui + "Attack_UI", "Attack_UI", {kRect}, {}},
       {ui + "DontFallBack_UI", "DontFallBack_UI", {kRect}, {}},
       {ui + "DontLetThemThrough_UI", "DontLetThemThrough_UI", {kRect}, {}},
-      {ui + "Boom_Animation", "", {kRect, kImage}, {}},
+      {ui + "Boom_Animation", "", {kRect, kImage, burst}, {}},
       {ui + "HitStainUI", "", {kRect, kImage}, {}},
       {ui + "LowHealthUI", "", {kRect, kImage}, {}},
       {ui + "EnemyDestroyedUI", "", {kRect, kImage}, {}},
@@ -890,7 +899,8 @@ std::vector<TemplateLookup> template_lookups() {
        {kButton}},
       {menus + "PlayerDown_Fortress_Menu", "PlayerDownMenu", {kRect}, {"ContinueButton", "QuitButton"}, {kButton}},
   };
-  for (int i = 0; i < 3; ++i) all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect}, {}});
+  for (int i = 0; i < 3; ++i)
+    all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect, kImage, burst}, {}});
   for (const char* plain : {"RewardCollectedUI", "HealthCollectedUI", "GameOverTextAnimation", "WeaponReloadsUI",
                             "Gun_RifleOnUI", "Gun_MachinegunOnUI"}) {
     all.push_back({ui + plain, "", {kRect}, {}});
