@@ -2,6 +2,7 @@
 
 #include "engine/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 
@@ -33,9 +34,12 @@ engine::Routine BoomAnimation_Behaviour::_growsAndFadesIE() {
     }
     co_await engine::next_frame();
   }
+  engine::SceneObject* word = object().child("Text");
+  engine::Text* label = word ? word->get<engine::Text>() : nullptr;
   while (_counter > 0.0f) {
     _counter -= kFadePerSecond * delta_time();
     if (this_image) this_image->color = {1.0f, 1.0f, 1.0f, _counter};
+    if (label) label->color.a = _counter;  // the word on the burst fades with it
     co_await engine::next_frame();
   }
   world().remove(object());

@@ -1,6 +1,7 @@
 #pragma once
 // The boom (and argh) burst: it grows quickly to 1.6 by 1.2 of its size in about 0.17 s of
-// game time, then its image fades out in 0.2 s and the object removes itself.
+// game time, then its image, and the word of its child "Text" if it has one, fade out in 0.2 s
+// and the object removes itself.
 #include "engine/behaviour.h"
 #include "engine/routine.h"
 

@@ -183,7 +183,9 @@ engine::Routine UI_Manager::_cameraShakeIE(float _shakeMultipiyer) {
 // --- Pop-ups ---------------------------------------------------------------------------
 
 void UI_Manager::PopUpScoreOnUI(int IncomingScore, engine::ObjectId PositionOnStage) {
-  set_template_text(RS_Manager::AdrenalinePlusUI, "", "+" + std::to_string(IncomingScore));
+  std::string score = "+";
+  score += std::to_string(IncomingScore);
+  set_template_text(RS_Manager::AdrenalinePlusUI, "", score);
   pop_up_over(RS_Manager::AdrenalinePlusUI, PositionOnStage);
 }
 

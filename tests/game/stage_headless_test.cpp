@@ -5,7 +5,6 @@
 // fade resume it; then the camera and the front position run at 9 units per second.
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,16 +14,11 @@
 
 #include "app/command_line.h"
 #include "app/game_program.h"
-#include "engine/input/input.h"
-#include "engine/input/input_script.h"
 #include "engine/log.h"
-#include "engine/services/platform_services.h"
-#include "engine/settings/memory_settings.h"
-#include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/boot/game_boot.h"
 #include "game/stage/ST_Manager.h"
 #include "platform/common/fixed_step_runner.h"
+#include "tests/game/booted_stage.h"
 
 namespace {
 
@@ -134,15 +128,10 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
   std::vector<LogLine> log;
   engine::Log::set_sink([&log](double time, std::string_view message) { log.push_back({time, std::string(message)}); });
   {
-    engine::World world;
-    engine::WorldScope scope(world);
-    engine::Input& input = engine::add_standard_systems(world);
-    engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
-    std::string error;
-    ASSERT_TRUE(game::boot_game(world, {1, ""}, error)) << error;
-    platform::FixedStepRunner runner(world, input, 60.0);
-    engine::InputScriptError parse_error;
-    runner.set_script(*engine::parse_input_script("6.0 click Ok_Button\n", parse_error));
+    game::testing::BootedStage stage(1, "6.0 click Ok_Button\n");
+    ASSERT_TRUE(stage.booted);
+    engine::World& world = stage.world;
+    platform::FixedStepRunner& runner = *stage.runner;
 
     runner.run_for(5.5);
     const engine::SceneObject* camera = world.find("MAIN_CAMERA");
@@ -163,7 +152,6 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
     // Since the placement, camera and front have run the same way.
     EXPECT_NEAR(camera->position().x - stopped_x, ST_Manager::PlayerFrontPosition - kArcadeEntryX, 1e-3f);
   }
-  engine::PlatformServices::reset();
   engine::Log::set_sink({});
   EXPECT_NE(find_line(log, "Stage resumes after tutorial"), nullptr);
 }

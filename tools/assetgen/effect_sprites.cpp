@@ -64,7 +64,7 @@ Image paint_low_health_edge() {
   image.fill([&](glm::vec2 p) {
     const float grain = fractal_noise(p / 20.0f, {13, 8}, 3, 59u);
     const float edge = glm::smoothstep(0.7f, 1.35f, edge_distance(p, kWidth, kHeight) + (grain - 0.5f) * 0.2f);
-    return Rgba{0.55f, 0.0f, 0.02f, edge * 0.85f};
+    return Rgba{0.55f, 0.0f, 0.02f, edge * 0.65f};
   });
   return image;
 }

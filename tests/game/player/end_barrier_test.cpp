@@ -11,8 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/player/PlayerEndBarrier_Behaviour.h"
-#include "game/player_test_world.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "tests/game/player_test_world.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/player/Rewards_Behaviour.h"
-#include "game/player_test_world.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "tests/game/player_test_world.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/player_test_world.h"
 #include "game/resources/RS_Manager.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/UI_Manager.h"
+#include "tests/game/player_test_world.h"
 
 namespace {
 

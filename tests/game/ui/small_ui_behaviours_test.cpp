@@ -10,10 +10,10 @@
 #include "engine/resources/resource_store.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
-#include "game/player_test_world.h"
 #include "game/resources/RS_Manager.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/UIFlashes.h"
+#include "tests/game/player_test_world.h"
 
 namespace {
 
