@@ -120,7 +120,7 @@ void build_busy_stage(engine::World& world) {
     const float x = -48.0f + static_cast<float>(i % 40) * 2.4f;
     const float z = i < 40 ? 22.0f : -22.0f;
     engine::MeshRenderer& house = add_part(world, nullptr, engine::Primitive::Box, {x, 2, z}, {2, 4, 3}, {1, 1, 1, 1});
-    house.material.set_texture("_MainTex", walls[i % 2]);
+    house.set_texture("_MainTex", walls[i % 2]);
   }
   for (int i = 0; i < 60; ++i) {
     engine::SceneObject& tree = world.create_object("Tree");
@@ -150,7 +150,7 @@ void build_busy_stage(engine::World& world) {
     engine::MeshRenderer& shot = add_part(world, nullptr, engine::Primitive::Sphere,
                                           {-50.0f + static_cast<float>(i) * 1.7f, 1.2f, std::cos(i * 0.9f) * 12},
                                           {0.4f, 0.4f, 0.4f}, {1, 0.9f, 0.3f, 1});
-    shot.material.set_color("_EmissionColor", {1, 0.6f, 0.1f, 1});
+    shot.set_color("_EmissionColor", {1, 0.6f, 0.1f, 1});
     shot.object().add<Patrol>().speed = 30.0f;
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/start_routine_on.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_rect.h"
@@ -197,7 +198,7 @@ void Enemy_Behaviour::EnemyGetsActive() {
   EnergyBarUI_start();
   _movementStarts();
   const std::string& name = object().name();
-  if (name_holds(name, "Gate")) ST_Manager::GateIsOnStage = true;
+  if (name_holds(name, "Gate")) ST_Manager::GateGetsOnStage();
   if (name_holds(name, "Turret") && ST_Manager::GateIsOnStage) {
     Health *= 2.0f;
     Health_orig = Health;
@@ -302,9 +303,8 @@ void Enemy_Behaviour::EnemyDies() {
   _hasDied = true;
   if (is_fortress_stage()) {
     const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
-    if (auto* waves = fortress ? fortress->get<FortressStage_Manager>() : nullptr) {
-      waves->start_routine(waves->CheckWaveEndsIE());
-    }
+    engine::start_routine_on(fortress ? fortress->get<FortressStage_Manager>() : nullptr,
+                             &FortressStage_Manager::CheckWaveEndsIE);
   }
   isShooting = false;
   if (engine::SceneObject* bar = world().resolve(EN_H_UI)) world().remove(*bar);
@@ -355,9 +355,7 @@ void Enemy_Behaviour::_gateDiesConditions() {
   const float report_x = soldier ? soldier->position().x : stage ? stage->xPos_PlayerRespawn : 0.0f;
   Analytics_Manager::CheckpointClear(ST_Manager::CurrentStageBuildIndex, report_x);
   if (stage) stage->CameraSpeedIncreases();
-  ST_Manager::CameraIsMoving = true;
-  ST_Manager::GateIsOnStage = false;
-  ST_Manager::CamBlockIsBeenHit = false;
+  ST_Manager::GateGetsDestroyed();
   if (soldier) WP_Manager::Set_Rifle_AsCurrentGun();
   UI_Manager::GoldUI_Value_Updates();
   if (stage) stage->CameraChangePosition();
@@ -429,7 +427,7 @@ void Enemy_Behaviour::SetStageTexture() {
   }
   auto apply = [&](engine::SceneObject* part) {
     auto* mesh = part ? part->get<engine::MeshRenderer>() : nullptr;
-    if (mesh) mesh->material.set_texture("_MainTex", found->second);
+    if (mesh) mesh->set_texture("_MainTex", found->second);
   };
   if (IsHuman) {
     for (const char* mesh : kSoldierMeshes) apply(object().child(mesh));

@@ -5,6 +5,7 @@
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
@@ -35,7 +36,7 @@ constexpr int kShellExplosionDamage = -50;
 // The body is built of several parts under "Mesh"; all of them flash together.
 void set_emission_under(const engine::SceneObject& part, const engine::Color& color) {
   for (engine::MeshRenderer* renderer : part.get_all<engine::MeshRenderer>()) {
-    renderer->material.set_color("_EmissionColor", color);
+    renderer->set_color("_EmissionColor", color);
   }
   for (const engine::SceneObject* child : part.children()) set_emission_under(*child, color);
 }
@@ -73,16 +74,8 @@ void Player01Behaviour::_loading_MovementParameters_ARCADE_and_ENDLESS() {
 
 void Player01Behaviour::on_update() {
   if (!ST_Manager::StageIsRunning) return;
-  if (!is_fortress_stage()) _playerCamVertForcedMovement();
   PlayerManualMovement();
   _ComeBackToCenter_Parabolic();
-}
-
-void Player01Behaviour::_playerCamVertForcedMovement() {
-  if (!ST_Manager::CameraIsMoving) return;
-  glm::vec3 position = object().position();
-  position.x -= ST_Manager::CameraNormalSpeed * delta_time();
-  object().set_position(position);
 }
 
 void Player01Behaviour::PlayerManualMovement() {
@@ -178,9 +171,8 @@ void Player01Behaviour::_getsDamaged(int _incomingDamage) {
   AUD_Manager::PlayStageSound("PlayerGetsHit_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
   instantiate_at(world(), RS_Manager::FlareLight_Heavy, object());
   _blinksWhenDamaged();
-  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) {
-    player->start_routine(player->PlayerHitIEnumerator(static_cast<float>(_incomingDamage)));
-  }
+  engine::start_routine_on(part_of<Player_Manager>(_ST_ManagersInstance), &Player_Manager::PlayerHitIEnumerator,
+                           static_cast<float>(_incomingDamage));
   UI_Manager::PopUpHealthMinusOnUI(_incomingDamage, object().id());
 }
 

@@ -2,8 +2,8 @@
 // The player's soldier (tag "Player01", children "Mesh" and "GunHolder"). While the touch pad
 // is held it steers across the lane (world z, between _maxLeft and _maxRight): each new press
 // first glides toward the finger for half a second of held time, then follows it exactly. In
-// arcade stages it runs forward with the camera; the boss prelude pulls it back to the lane's
-// centre. Enemy bullets and shell explosions cost adrenaline, reported to Player_Manager; a
+// arcade stages the stage manager carries it forward with the camera; the boss prelude pulls it
+// back to the lane's centre. Enemy bullets and shell explosions cost adrenaline, reported to Player_Manager; a
 // hit flashes the body's emission colour.
 #include "engine/behaviour.h"
 #include "engine/color.h"
@@ -50,7 +50,6 @@ class Player01Behaviour : public engine::ComponentOf<Player01Behaviour, engine::
   void LaunchesGrenade();
   void SetBackBlinkingColor();
 
-  void _playerCamVertForcedMovement();
   void PlayerManualMovement();
   void _ComeBackToCenter_Parabolic();
 

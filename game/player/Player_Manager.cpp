@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -99,7 +100,7 @@ void Player_Manager::_starts_PowerParameters() {
 void Player_Manager::PowerCollectedCoroutine(int _incomingPower) {
   Power += _incomingPower;
   UI_Manager::PowerUI_Value_Updates();
-  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) start_routine(ui->PowerUI_Display_BlinksIE());
+  engine::start_routine_on(part_of<UI_Manager>(_ST_ManagersInstance), &UI_Manager::PowerUI_Display_BlinksIE);
 }
 
 // --- Hit combo -------------------------------------------------------------------------
@@ -125,7 +126,7 @@ void Player_Manager::HitCounts() {
   AUD_Manager::PlayStageSound("HitConfirm_Sound", AUD_Manager::HitConfirmSpeaker, 1.1f, 1.11f, 0.0f, 0.0f);
   if (CurrentHits != kHitsAchievementCount || is_fortress_stage()) return;
   Tarvo_GameManager::Saves_Arcade_Achivements(ST_Manager::CurrentStageBuildIndex, kHitsAchievementIndex);
-  if (ui) ui->start_routine(ui->Achivement_AnnouncerIE("100 HITS ACHIEVED!"));
+  engine::start_routine_on(ui, &UI_Manager::Achivement_AnnouncerIE, "100 HITS ACHIEVED!");
 }
 
 void Player_Manager::HitsCounter_gets_enabled() {
@@ -160,7 +161,7 @@ void Player_Manager::_loading_GrenadeParameters() {
   GrenadeButton = found_by_name("GrenadeButton");
   GrenadeImage = GrenadeButton;
   if (auto* clicks = part_of<engine::Button>(GrenadeButton)) {
-    clicks->add_click([] { GrenadeIsBeenThrown(); });
+    _grenadeButtonClick = clicks->add_click([] { GrenadeIsBeenThrown(); });
   } else {
     engine::log("Player_Manager: no object \"GrenadeButton\" with a Button");
   }
@@ -295,7 +296,7 @@ void Player_Manager::PlayerDies() {
     world().remove(*soldier);
   }
   if (!is_fortress_stage()) {
-    if (stage) stage->start_routine(stage->PlayerDownIE());
+    engine::start_routine_on(stage, &ST_Manager::PlayerDownIE);
     return;
   }
   const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
@@ -361,7 +362,7 @@ void Player_Manager::_checkGoldStatus() {
 void Player_Manager::_activesMachineGun() {
   WP_Manager::Set_Machinegun_AsCurrentGun();
   MachineGunIsRunning = true;
-  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->start_routine(ui->WeaponAnnouncement_showsIE());
+  engine::start_routine_on(part_of<UI_Manager>(_ST_ManagersInstance), &UI_Manager::WeaponAnnouncement_showsIE);
   AUD_Manager::PlayStageSound("OrchestraHit_Sound", AUD_Manager::WeaponEffectsSpeaker, 1.6f, 1.62f, 0.0f, 0.0f);
 }
 

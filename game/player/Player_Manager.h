@@ -16,6 +16,7 @@
 #include "engine/color.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
 #include "game/common/static_fields.h"
 
 namespace game {
@@ -119,6 +120,8 @@ class Player_Manager : public engine::ComponentOf<Player_Manager, engine::Behavi
   void _checkGoldStatus();
 
  private:
+  engine::Connection _grenadeButtonClick;  // the throw, bound to GrenadeButton at creation
+
   void _updatesGrenadeBar();
   engine::Routine Grenade_loading_Bar_Blinks();
   void _enablesGrenade();

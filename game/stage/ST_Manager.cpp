@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/operations.h"
 #include "engine/render/camera.h"
+#include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
 #include "game/common/stage_managers.h"
@@ -138,8 +139,10 @@ void ST_Manager::on_update() {
     _grenadePointer_Tracking();
   }
   if (CameraIsMoving && Player01IsOnStage && !is_fortress_stage()) {
-    _cameraTracking();
-    _playerFrontPosition_Tracking();
+    const float run = CameraNormalSpeed * delta_time();
+    _cameraTracking(run);
+    _playerFrontPosition_Tracking(run);
+    _playerCamVertForcedMovement(run);
   }
 }
 
@@ -230,13 +233,15 @@ void ST_Manager::_grenadePointer_Tracking() {
   pointer->set_position({at.x - GrenadePointer_offset, kPointerHeight, at.z});
 }
 
-void ST_Manager::_cameraTracking() {
-  if (engine::SceneObject* camera = resolved(MainCamera)) {
-    set_x(camera, camera->position().x - CameraNormalSpeed * delta_time());
-  }
+void ST_Manager::_cameraTracking(float run) {
+  if (engine::SceneObject* camera = resolved(MainCamera)) set_x(camera, camera->position().x - run);
 }
 
-void ST_Manager::_playerFrontPosition_Tracking() { PlayerFrontPosition -= CameraNormalSpeed * delta_time(); }
+void ST_Manager::_playerFrontPosition_Tracking(float run) { PlayerFrontPosition -= run; }
+
+void ST_Manager::_playerCamVertForcedMovement(float run) {
+  if (engine::SceneObject* soldier = resolved(Player01)) set_x(soldier, soldier->position().x - run);
+}
 
 void ST_Manager::Player01Initialization(float x) {
   const auto found = RS_Manager::scenario_prefabs_dict.find("Player");
@@ -335,6 +340,19 @@ void ST_Manager::GrenadePointer_ON() { show(GrenadePointer, true); }
 
 void ST_Manager::GrenadePointer_OFF() { show(GrenadePointer, false); }
 
+void ST_Manager::GateGetsOnStage() { GateIsOnStage = true; }
+
+void ST_Manager::CameraBlockGetsHit() {
+  CameraIsMoving = false;
+  CamBlockIsBeenHit = true;
+}
+
+void ST_Manager::GateGetsDestroyed() {
+  CameraIsMoving = true;
+  GateIsOnStage = false;
+  CamBlockIsBeenHit = false;
+}
+
 // --- Stage flow --------------------------------------------------------------------------
 
 engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
@@ -430,9 +448,8 @@ engine::Routine ST_Manager::ArcadeContinuesIE() {
   Tarvo_GameManager::ArcadeCoins_new_value(-1);
   _cleansUp_Active_Enemies();
   Player01Initialization(xPos_PlayerRespawn);
-  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) {
-    player->start_routine(player->ArenalineBoxCollectedIEnumerator(100.0f));
-  }
+  engine::start_routine_on(part_of<Player_Manager>(_ST_ManagersInstance),
+                           &Player_Manager::ArenalineBoxCollectedIEnumerator, 100.0f);
   StageIsRunning = true;
 }
 
@@ -452,9 +469,8 @@ engine::Routine ST_Manager::StageClearIE() {
   Analytics_Manager::StageCleared(CurrentStageBuildIndex);
   Tarvo_GameManager::Saves_Arcade_Stage_status(CurrentStageBuildIndex);
   if (Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available) {
-    if (auto* ui = part_of<UI_Manager>(_ST_ManagersInstance)) {
-      ui->start_routine(ui->Achivement_AnnouncerIE("DON'T GET KILLED, ACHIEVED!"));
-    }
+    engine::start_routine_on(part_of<UI_Manager>(_ST_ManagersInstance), &UI_Manager::Achivement_AnnouncerIE,
+                             "DON'T GET KILLED, ACHIEVED!");
     Tarvo_GameManager::Saves_Arcade_Achivements(CurrentStageBuildIndex, 0);
   }
   Player01IsOnStage = false;

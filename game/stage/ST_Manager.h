@@ -4,8 +4,8 @@
 // Set-up and frame step: at creation it reads the loaded stage and its difficulty, finds
 // the triggers, the end barrier, the four holders, the camera and the grenade pointer; each
 // frame, while the stage runs and the soldier is on it, the triggers and the grenade pointer
-// follow the soldier and (arcade only) the camera and the front position run ahead at
-// CameraNormalSpeed. It places the soldier, wakes what lies near the entry point, and runs the
+// follow the soldier and (arcade only) the camera, the front position and the soldier run
+// ahead at CameraNormalSpeed. It places the soldier, wakes what lies near the entry point, and runs the
 // camera moves the rest of the game asks for (speed-up, sway, machine-gun and rifle views).
 //
 // Stage flow: the arcade and fortress start-up routines (the soldier is placed 5 s after
@@ -16,6 +16,10 @@
 // Guards against state carried over or a stage resumed by mistake:
 //  - CamBlockIsBeenHit and CameraIsMoving are reset by the creation step, so a
 //    blocker hit in an earlier stage cannot stop the next one's camera.
+//  - The camera run's flags (CameraIsMoving, GateIsOnStage, CamBlockIsBeenHit) are written here
+//    only; gates and blockers report through GateGetsOnStage, CameraBlockGetsHit and
+//    GateGetsDestroyed. The run is worked out once per frame, in the frame step, and the
+//    camera, the front position and the soldier all move by that one distance.
 //  - Tutorial_Starts shows nothing while the soldier is off the stage (down, cleared, or not
 //    yet placed), so closing a panel can never resume a stage held by a down menu.
 //    The fortress start-up shows its panel just before placing the soldier.
@@ -91,8 +95,11 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
 
   void _stg_triggersTracking();
   void _grenadePointer_Tracking();
-  void _cameraTracking();
-  void _playerFrontPosition_Tracking();
+  // The camera, the front position and the soldier advance by run, this frame's share of the
+  // camera run.
+  void _cameraTracking(float run);
+  void _playerFrontPosition_Tracking(float run);
+  void _playerCamVertForcedMovement(float run);
 
   // A new soldier from RS_Manager::scenario_prefabs_dict["Player"] under Player01Holder at x.
   void Player01Initialization(float x);
@@ -108,6 +115,14 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   engine::Routine Camera_RifleGetsActive_PositionIE();
   static void GrenadePointer_ON();
   static void GrenadePointer_OFF();
+
+  // --- The camera run's gates ----------------------------------------------------------
+  // A gate has woken: while it stands, placing a soldier leaves the camera still.
+  static void GateGetsOnStage();
+  // The soldier has reached the camera blocker in front of a gate: the run stops.
+  static void CameraBlockGetsHit();
+  // The gate has fallen: the run goes on (the caller speeds the camera up first).
+  static void GateGetsDestroyed();
 
   // --- Stage flow ----------------------------------------------------------------------
   engine::Routine ARCADE_Stages_InitializationIE();

@@ -29,8 +29,8 @@ void ScreenController_Manager::on_create() {
   _componentsLoading();
   auto* handlers = object().get<engine::PointerHandlers>();
   if (!handlers) handlers = &object().add<engine::PointerHandlers>();
-  handlers->on_down = [this](glm::vec2) { OnPointerDown(); };
-  handlers->on_up = [this](glm::vec2) { OnPointerUp(); };
+  _padDown = handlers->add_down([this](glm::vec2) { OnPointerDown(); });
+  _padUp = handlers->add_up([this](glm::vec2) { OnPointerUp(); });
 }
 
 void ScreenController_Manager::_componentsLoading() {

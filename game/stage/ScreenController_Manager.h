@@ -9,6 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/color.h"
 #include "engine/object_id.h"
+#include "engine/signal.h"
 #include "game/common/static_fields.h"
 
 namespace game {
@@ -42,6 +43,9 @@ class ScreenController_Manager : public engine::ComponentOf<ScreenController_Man
   void OnPointerUp();
 
  private:
+  engine::Connection _padDown;  // the press and release of the pad, bound at creation
+  engine::Connection _padUp;
+
   void _createMovementVector();
   void _anchor_UI_limiter();
   static void _setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax);

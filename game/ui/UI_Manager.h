@@ -2,9 +2,9 @@
 // The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
 // tag "StageCanvas" at creation), under which tutorial panels go, and its holders of effects
 // and of floating health bars (found by name); the HUD objects the player's state writes to,
-// found by name at creation; the double-shooting display, hidden at start and shown and hidden
-// on request; effects placed under their parent; and the other HUD, menu and effect
-// operations, which have no effect yet.
+// found by name at creation; and the double-shooting display, hidden at start and shown and
+// hidden on request. The other HUD, menu and effect operations are placeholders that show
+// nothing yet.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -40,7 +40,7 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   void GoEffect(int times);
   void PlayerDown_Arcade_MenuOpens();
   static void PopUpMinusArcadeCoin();
-  // Shows up to three templates as one effect on canvas, under parent.
+  // Shows up to three templates as one effect on canvas, under parent (nothing yet).
   static void EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
                          engine::ObjectId Canvas, engine::ObjectId Parent);
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
