@@ -1,6 +1,6 @@
 #pragma once
 // Runs a world at a fixed time step, as fast as the machine allows: no window, no sound
-// device. Tests, the autoplay bot and benchmarks drive the game through it.
+// device. Tests and benchmarks drive the game through it.
 #include <cstdint>
 #include <optional>
 

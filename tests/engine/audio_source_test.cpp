@@ -195,7 +195,7 @@ TEST_F(AudioSourceTest, TheSoundBookCountsStartsByRequestAndListsWhatLoops) {
   AudioSource& music = background.add<AudioSource>();
   music.clip = clip_of("05_EFFECTS/AUDIO/Music_Stage01", 0.25f);
   music.loop = true;
-  music.play();  // a plain play counts under the clip's asset name
+  music.play();     // a plain play counts under the clip's asset name
   run_frames(100);  // a loop that wraps is still one start
 
   const std::map<std::string, int, std::less<>> expected = {{"Fanfare_Sound", 2}, {"Music_Stage01", 1}};
