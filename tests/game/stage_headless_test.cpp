@@ -22,9 +22,9 @@
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
+#include "game/boot/game_boot.h"
 #include "game/stage/ST_Manager.h"
-#include "platform/headless/headless_runner.h"
+#include "platform/common/fixed_step_runner.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
     ASSERT_TRUE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
-    platform::HeadlessRunner runner(world, input, 60.0);
+    platform::FixedStepRunner runner(world, input, 60.0);
     engine::InputScriptError parse_error;
     runner.set_script(*engine::parse_input_script("6.0 click Ok_Button\n", parse_error));
 
