@@ -159,7 +159,7 @@ class ContentTest : public ::testing::Test {
   void SetUp() override {
     engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
-    auto added = std::make_unique<engine::ResourceStore>(game::default_resource_root(), world, game::game_components());
+    auto added = std::make_unique<engine::ResourceStore>(HEDGEROW_SOURCE_RESOURCES, world, game::game_components());
     store = added.get();
     world.add_system(std::move(added));
   }
@@ -197,7 +197,7 @@ class BootedContentTest : public ::testing::Test {
   }
   void boot(int scene) {
     std::string error;
-    ASSERT_TRUE(game::boot_game(world, {scene, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(world, {scene, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
   }
 
   engine::World world;

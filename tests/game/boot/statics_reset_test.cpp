@@ -66,6 +66,7 @@ class StaticsResetTest : public ::testing::Test {
     options.input_file = (folder / "play.txt").string();
     options.log_file = (folder / (name + ".log")).string();
     options.dump_state_file = (folder / (name + ".json")).string();
+    options.asset_dir = HEDGEROW_SOURCE_DIR "/assets";
     EXPECT_EQ(app::run_game(options), 0) << read_file(options.log_file);
     return nlohmann::json::parse(read_file(options.dump_state_file));
   }

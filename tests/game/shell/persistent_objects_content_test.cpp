@@ -56,7 +56,7 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
     engine::WorldScope fresh_scope(fresh);
     engine::add_standard_systems(fresh);
     std::string error;
-    ASSERT_TRUE(game::boot_game(fresh, {first, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(fresh, {first, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     auto count_with = [&fresh](auto probe) {
       int count = 0;
       for (engine::SceneObject* object : fresh.all_objects()) count += probe(*object) ? 1 : 0;
@@ -87,7 +87,7 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
 TEST_F(BootedContentTest, AWorldIsBootedOnce) {
   boot(1);
   std::string error;
-  EXPECT_FALSE(game::boot_game(world, {2, ""}, error));
+  EXPECT_FALSE(game::boot_game(world, {2, "", HEDGEROW_SOURCE_RESOURCES}, error));
   EXPECT_EQ(error, "the world is already booted");
   world.step(1.0f / 60.0f);
   EXPECT_EQ(world.active_scene_index(), 1);

@@ -535,7 +535,7 @@ TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
     engine::WorldScope fresh_scope(fresh);
     engine::add_standard_systems(fresh);
     std::string error;
-    ASSERT_TRUE(game::boot_game(fresh, {index, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(fresh, {index, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     EXPECT_EQ(fresh.active_scene_index(), index);
     EXPECT_EQ(fresh.active_scene_name(), game::scene_title(index));
     EXPECT_TRUE(fresh.resolve(game::UI_Manager::StageCanvas));

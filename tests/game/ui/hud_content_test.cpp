@@ -60,7 +60,7 @@ TEST_P(HudLayoutTest, EveryHudElementIsOnScreenAndNoButtonCoversAnother) {
     SCOPED_TRACE("scene " + std::to_string(index));
     std::string error;
     if (index == 1) {
-      ASSERT_TRUE(game::boot_game(world, {index, ""}, error)) << error;
+      ASSERT_TRUE(game::boot_game(world, {index, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     } else {
       world.load_scene_now(index);
     }
