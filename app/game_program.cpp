@@ -14,12 +14,12 @@
 #include "engine/services/platform_services.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "platform/headless/analytics_file_log.h"
-#include "platform/headless/file_settings_store.h"
-#include "platform/headless/headless_runner.h"
+#include "game/boot/game_boot.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/headless/recording_audio_backend.h"
-#include "platform/headless/url_launcher.h"
+#include "platform/posix/analytics_file_log.h"
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
 #include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_runner.h"
@@ -153,7 +153,7 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
   (void)sound_card;
   if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
 #endif
-  platform::HeadlessRunner runner(world, input, options.fps);
+  platform::FixedStepRunner runner(world, input, options.fps);
   if (!options.input_file.empty()) runner.set_script(std::move(script));
   runner.run_for(options.seconds.value_or(kDefaultHeadlessSeconds));
   return 0;

@@ -16,12 +16,12 @@
 #include "engine/standard_systems.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
+#include "game/boot/game_boot.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/game_boot.h"
 #include "game/stage/ST_Manager.h"
 
 namespace {

@@ -50,8 +50,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_components.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/desktop/cpu_time.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/gl_shader.h"
@@ -59,7 +60,6 @@
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/desktop/ui_renderer.h"
-#include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_audio_backend.h"
 
 namespace {
@@ -337,7 +337,7 @@ void BM_StageFrame(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    platform::HeadlessRunner steps(world, input, 60.0);
+    platform::FixedStepRunner steps(world, input, 60.0);
     // The argument: frames to run first. 60 measures the running stage (200 frames, all before
     // the first tutorial card comes up 5 s in); 360 measures with that card up over it.
     steps.run_frames(static_cast<std::uint64_t>(state.range(0)));

@@ -13,13 +13,15 @@
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/instantiate_at.h"
+#include "game/common/name_holds.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
 #include "game/enemies/Enemy_SoldierMov_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
 #include "game/enemies/hit_flash.h"
-#include "game/enemies/instantiate_at.h"
-#include "game/enemies/name_holds.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Grenade_Behaviour.h"
@@ -31,9 +33,7 @@
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -281,7 +281,7 @@ void Enemy_Behaviour::GetsHurt(int _incomingDamage) {
     ST_Manager::Tutorial_Starts("HitsCounter");
   }
   Health -= static_cast<float>(_incomingDamage);
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) player->NewHit();
+  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) player->NewHit();
   start_routine(EnemyBlinks());
   if (Health <= 0.0f) EnemyDies();
 }
@@ -346,8 +346,8 @@ void Enemy_Behaviour::_shufflesRewardGameObject() {
 
 void Enemy_Behaviour::_gateDiesConditions() {
   if (!name_holds(object().name(), "Gate")) return;
-  ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
-  UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance);
+  ST_Manager* stage = part_of<ST_Manager>(_ST_ManagersInstance);
+  UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance);
   // A gate may fall with no soldier on the stage (a grenade still in flight after the soldier's
   // death): the report then gives where the next soldier will enter, and the gun is left
   // alone, since the next soldier brings a rifle.

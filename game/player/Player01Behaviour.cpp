@@ -9,17 +9,17 @@
 #include "engine/static_state.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/instantiate_at.h"
+#include "game/common/name_holds.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
-#include "game/enemies/instantiate_at.h"
-#include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -42,9 +42,6 @@ void set_emission_under(const engine::SceneObject& part, const engine::Color& co
 }
 
 }  // namespace
-
-bool Player01Behaviour::_firstHorizMovIsHappening = false;
-bool Player01Behaviour::PlayerIsMovingToCenter = false;
 
 void Player01Behaviour::reflect(engine::FieldVisitor& fields) {
   fields.field("_firstHorizMovSpeed", _firstHorizMovSpeed);
@@ -174,7 +171,7 @@ void Player01Behaviour::_getsDamaged(int _incomingDamage) {
   AUD_Manager::PlayStageSound("PlayerGetsHit_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
   instantiate_at(world(), RS_Manager::FlareLight_Heavy, object());
   _blinksWhenDamaged();
-  engine::start_routine_on(manager_on<Player_Manager>(_ST_ManagersInstance), &Player_Manager::PlayerHitIEnumerator,
+  engine::start_routine_on(part_of<Player_Manager>(_ST_ManagersInstance), &Player_Manager::PlayerHitIEnumerator,
                            static_cast<float>(_incomingDamage));
   UI_Manager::PopUpHealthMinusOnUI(_incomingDamage, object().id());
 }
@@ -200,17 +197,6 @@ void Player01Behaviour::_setsZ(float z) {
   object().set_position(position);
 }
 
-void Player01Behaviour::register_statics() {
-  engine::StaticState::add(
-      "Player01Behaviour",
-      [](engine::FieldVisitor& f) {
-        f.field("_firstHorizMovIsHappening", _firstHorizMovIsHappening);
-        f.field("PlayerIsMovingToCenter", PlayerIsMovingToCenter);
-      },
-      [] {
-        _firstHorizMovIsHappening = false;
-        PlayerIsMovingToCenter = false;
-      });
-}
+HEDGEROW_REGISTER_STATICS(Player01Behaviour, PLAYER01BEHAVIOUR_STATICS)
 
 }  // namespace game

@@ -8,15 +8,20 @@
 #include "engine/behaviour.h"
 #include "engine/color.h"
 #include "engine/object_id.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of Player01Behaviour: type, name, default (see game/common/static_fields.h).
+#define PLAYER01BEHAVIOUR_STATICS(X)                                                            \
+  /* Set by the touch pad on every frame it is not held; cleared when a first glide is over. */ \
+  X(bool, _firstHorizMovIsHappening, false)                                                     \
+  /* Set by the boss prelude; cleared once the soldier crosses the lane's centre. */            \
+  X(bool, PlayerIsMovingToCenter, false)
+
 class Player01Behaviour : public engine::ComponentOf<Player01Behaviour, engine::Behaviour> {
  public:
-  // Set by the touch pad on every frame it is not held; cleared when a first glide is over.
-  static bool _firstHorizMovIsHappening;
-  // Set by the boss prelude; cleared once the soldier crosses the lane's centre.
-  static bool PlayerIsMovingToCenter;
+  HEDGEROW_STATICS(PLAYER01BEHAVIOUR_STATICS)
 
   engine::ObjectId _ST_ManagersInstance;
   engine::ObjectId _Player01_Renderer;  // the child "Mesh"
@@ -47,8 +52,6 @@ class Player01Behaviour : public engine::ComponentOf<Player01Behaviour, engine::
 
   void PlayerManualMovement();
   void _ComeBackToCenter_Parabolic();
-
-  static void register_statics();
 
  private:
   void _horizSpeedBoost(float anchor_x);

@@ -4,9 +4,9 @@
 
 #include "engine/start_routine_on.h"
 #include "engine/world.h"
-#include "game/enemies/name_holds.h"
+#include "game/common/name_holds.h"
+#include "game/common/stage_managers.h"
 #include "game/player/Player_Manager.h"
-#include "game/stage/stage_managers.h"
 
 namespace game {
 

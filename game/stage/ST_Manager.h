@@ -29,8 +29,38 @@
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "game/common/static_fields.h"
 
 namespace game {
+
+// The statics of ST_Manager: type, name, default (see game/common/static_fields.h).
+#define ST_MANAGER_STATICS(X)                                                                 \
+  X(int, CurrentStage, 0) /* the active scene (by index) */                                   \
+  X(std::string, CurrentStageName, {})                                                        \
+  X(int, CurrentStageBuildIndex, 0)                                                           \
+  X(float, DifficultyLevel, 1.0f)                                                             \
+  X(bool, GateIsOnStage, false)                                                               \
+  X(bool, CamBlockIsBeenHit, false)                                                           \
+  X(engine::ObjectId, StageTriggerFront, {})                                                  \
+  X(engine::ObjectId, StageTriggerBack, {})                                                   \
+  X(engine::ObjectId, PlayerEndBarrier, {})                                                   \
+  X(float, PlayerFrontPosition, 0.0f)                                                         \
+  X(engine::ObjectId, EnemiesAndObstaclesHolder, {})                                          \
+  X(engine::ObjectId, ShotsHolder, {})                                                        \
+  X(engine::ObjectId, RewardsHolder, {})                                                      \
+  X(engine::ObjectId, Player01Holder, {})                                                     \
+  X(engine::ObjectId, GrenadePointer, {})                                                     \
+  X(bool, GrenadePointer_isTracking, false)                                                   \
+  X(engine::ObjectId, Player01, {})                                                           \
+  X(engine::ObjectId, MainCamera, {})                                                         \
+  X(engine::ObjectId, MainCameraRT, {}) /* the camera object's placement (the same object) */ \
+  X(bool, Player01IsOnStage, false)                                                           \
+  X(bool, PlayerIsLowOnHealth, false)                                                         \
+  X(float, CameraNormalSpeed, kCameraStartSpeed)                                              \
+  X(bool, CameraIsMoving, false)                                                              \
+  X(int, CamChangePosition_switcher, 1)                                                       \
+  X(bool, StageIsRunning, false)                                                              \
+  X(bool, BossIsOnStage, false)
 
 class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
  public:
@@ -41,32 +71,8 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   float cleanUp_dist = 60.0f;
 
   // --- Stage state (statics; the creation step resets the ones it names) -------------------
-  static int CurrentStage;  // the active scene (by index)
-  static std::string CurrentStageName;
-  static int CurrentStageBuildIndex;
-  static float DifficultyLevel;
-  static bool GateIsOnStage;
-  static bool CamBlockIsBeenHit;
-  static engine::ObjectId StageTriggerFront;
-  static engine::ObjectId StageTriggerBack;
-  static engine::ObjectId PlayerEndBarrier;
-  static float PlayerFrontPosition;
-  static engine::ObjectId EnemiesAndObstaclesHolder;
-  static engine::ObjectId ShotsHolder;
-  static engine::ObjectId RewardsHolder;
-  static engine::ObjectId Player01Holder;
-  static engine::ObjectId GrenadePointer;
-  static bool GrenadePointer_isTracking;
-  static engine::ObjectId Player01;
-  static engine::ObjectId MainCamera;
-  static engine::ObjectId MainCameraRT;  // the camera object's placement (the same object)
-  static bool Player01IsOnStage;
-  static bool PlayerIsLowOnHealth;
-  static float CameraNormalSpeed;
-  static bool CameraIsMoving;
-  static int CamChangePosition_switcher;
-  static bool StageIsRunning;
-  static bool BossIsOnStage;
+  static constexpr float kCameraStartSpeed = 9.0f;
+  HEDGEROW_STATICS(ST_MANAGER_STATICS)
 
   void reflect(engine::FieldVisitor& fields) override;
   const engine::Operations& operations() const override;
@@ -138,8 +144,6 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
 
   // The scene a cleared stage hands over to: the next one, or the main screen after stage 4.
   static int NextSceneAfterClear(int StageIndex);
-
-  static void register_statics();
 
  private:
   // Tutorial_Starts without the soldier-on-stage rule (the fortress start-up's panel).

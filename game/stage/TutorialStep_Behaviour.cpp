@@ -8,9 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_group.h"
 #include "engine/world.h"
+#include "game/common/object_handles.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/stage/ST_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 

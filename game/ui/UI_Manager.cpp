@@ -3,19 +3,10 @@
 #include "engine/placeholder.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/shell/static_fields.h"
-#include "game/ui/hud_parts.h"
+#include "game/common/object_handles.h"
+#include "game/common/static_fields.h"
 
 namespace game {
-
-engine::ObjectId UI_Manager::StageCanvas;
-engine::ObjectId UI_Manager::StageCanvasEffectsHolder;
-engine::ObjectId UI_Manager::StageCanvasHealthBarsHolder;
-engine::ObjectId UI_Manager::DoubleShoot_UI;
-engine::ObjectId UI_Manager::stage_GoldText;
-engine::ObjectId UI_Manager::GoldScrollBar;
-engine::ObjectId UI_Manager::GoldBarHandle;
-engine::ObjectId UI_Manager::PauseButton;
 
 void UI_Manager::on_create() {
   _loading_UI_Canvas();
@@ -120,23 +111,6 @@ void UI_Manager::ArghPopUp(engine::ObjectId PositionOnStage) {
 
 void UI_Manager::GoldUI_Value_Updates() { HEDGEROW_PLACEHOLDER("UI_Manager::GoldUI_Value_Updates"); }
 
-void UI_Manager::register_statics() {
-  engine::StaticState::add(
-      "UI_Manager",
-      [](engine::FieldVisitor& f) {
-        object_field(f, "StageCanvas", StageCanvas);
-        object_field(f, "StageCanvasEffectsHolder", StageCanvasEffectsHolder);
-        object_field(f, "StageCanvasHealthBarsHolder", StageCanvasHealthBarsHolder);
-        object_field(f, "DoubleShoot_UI", DoubleShoot_UI);
-        object_field(f, "stage_GoldText", stage_GoldText);
-        object_field(f, "GoldScrollBar", GoldScrollBar);
-        object_field(f, "GoldBarHandle", GoldBarHandle);
-        object_field(f, "PauseButton", PauseButton);
-      },
-      [] {
-        StageCanvas = StageCanvasEffectsHolder = StageCanvasHealthBarsHolder = DoubleShoot_UI = {};
-        stage_GoldText = GoldScrollBar = GoldBarHandle = PauseButton = {};
-      });
-}
+HEDGEROW_REGISTER_STATICS(UI_Manager, UI_MANAGER_STATICS)
 
 }  // namespace game

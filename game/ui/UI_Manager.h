@@ -10,19 +10,24 @@
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of UI_Manager: type, name, default (see game/common/static_fields.h).
+#define UI_MANAGER_STATICS(X)                                                          \
+  X(engine::ObjectId, StageCanvas, {})                                                 \
+  X(engine::ObjectId, StageCanvasEffectsHolder, {})                                    \
+  X(engine::ObjectId, StageCanvasHealthBarsHolder, {})                                 \
+  X(engine::ObjectId, DoubleShoot_UI, {}) /* shown only while double shooting is on */ \
+  X(engine::ObjectId, stage_GoldText, {}) /* "GoldText", a text label */               \
+  X(engine::ObjectId, GoldScrollBar, {})  /* "GoldScrollbar", a scrollbar */           \
+  X(engine::ObjectId, GoldBarHandle, {})  /* "GoldHandle", an image */                 \
+  X(engine::ObjectId, PauseButton, {})    /* "PauseButton", a button */
+
 class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
  public:
-  static engine::ObjectId StageCanvas;
-  static engine::ObjectId StageCanvasEffectsHolder;
-  static engine::ObjectId StageCanvasHealthBarsHolder;
-  static engine::ObjectId DoubleShoot_UI;  // shown only while double shooting is on
-  static engine::ObjectId stage_GoldText;  // "GoldText", a text label
-  static engine::ObjectId GoldScrollBar;   // "GoldScrollbar", a scrollbar
-  static engine::ObjectId GoldBarHandle;   // "GoldHandle", an image
-  static engine::ObjectId PauseButton;     // "PauseButton", a button
+  HEDGEROW_STATICS(UI_MANAGER_STATICS)
 
   void on_create() override;
   void on_start() override;
@@ -57,8 +62,6 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   static void BoomPopUp(engine::ObjectId PositionOnStage);
   static void ArghPopUp(engine::ObjectId PositionOnStage);
   static void GoldUI_Value_Updates();
-
-  static void register_statics();
 };
 
 }  // namespace game

@@ -18,8 +18,8 @@
 #include "engine/standard_systems.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_components.h"
 #include "platform/scratch_folder.h"
 
 namespace {

@@ -22,10 +22,10 @@
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
+#include "game/boot/game_boot.h"
 #include "game/player/Player_Manager.h"
-#include "game/shell/game_boot.h"
 #include "game/stage/ST_Manager.h"
-#include "platform/headless/headless_runner.h"
+#include "platform/common/fixed_step_runner.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ struct InProcessRun {
   engine::World world;
   engine::WorldScope scope{world};
   engine::Input& input = engine::add_standard_systems(world);
-  platform::HeadlessRunner runner{world, input, 60.0};
+  platform::FixedStepRunner runner{world, input, 60.0};
   bool booted = false;
 };
 
@@ -157,7 +157,7 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
     InProcessRun stage("6.0 click Ok_Button\n");
     ASSERT_TRUE(stage.booted);
     engine::World& world = stage.world;
-    platform::HeadlessRunner& runner = stage.runner;
+    platform::FixedStepRunner& runner = stage.runner;
 
     runner.run_for(5.5);
     const engine::SceneObject* camera = world.find("MAIN_CAMERA");

@@ -1,4 +1,4 @@
-#include "game/shell/game_boot.h"
+#include "game/boot/game_boot.h"
 
 #include <memory>
 #include <vector>
@@ -7,10 +7,10 @@
 #include "engine/resources/resource_store.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/boot/game_components.h"
+#include "game/boot/game_statics.h"
+#include "game/boot/scene_list.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/game_components.h"
-#include "game/shell/game_statics.h"
-#include "game/shell/scene_list.h"
 
 namespace game {
 
