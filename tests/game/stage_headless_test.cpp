@@ -85,6 +85,7 @@ ProgramRun run_program(double seconds) {
   options.log_file = (dir / "run.log").string();
   options.dump_state_file = (dir / "dump.json").string();
   options.data_dir = (dir / "data").string();
+  options.asset_dir = HEDGEROW_SOURCE_DIR "/assets";
   EXPECT_EQ(app::run_game(options), 0);
   ProgramRun run;
   run.log = read_log(dir / "run.log");
@@ -135,7 +136,7 @@ struct InProcessRun {
   explicit InProcessRun(const char* script) {
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    booted = game::boot_game(world, {1, ""}, error);
+    booted = game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error);
     EXPECT_TRUE(booted) << error;
     engine::InputScriptError parse_error;
     runner.set_script(*engine::parse_input_script(script, parse_error));
