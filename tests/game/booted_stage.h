@@ -25,7 +25,7 @@ class BootedStage {
     engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    booted = game::boot_game(world, {scene, ""}, error);
+    booted = game::boot_game(world, {scene, "", HEDGEROW_SOURCE_RESOURCES}, error);
     EXPECT_TRUE(booted) << error;
     runner.emplace(world, input, 60.0);
     engine::InputScriptError parse_error;

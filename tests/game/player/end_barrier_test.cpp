@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/player/PlayerEndBarrier_Behaviour.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "tests/game/player_test_world.h"
+#include "tests/game/player/player_test_world.h"
 
 namespace {
 

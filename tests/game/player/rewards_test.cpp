@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/player/Rewards_Behaviour.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "tests/game/player_test_world.h"
+#include "tests/game/player/player_test_world.h"
 
 namespace {
 

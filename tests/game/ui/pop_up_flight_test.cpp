@@ -12,7 +12,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/UI_Manager.h"
-#include "tests/game/player_test_world.h"
+#include "tests/game/player/player_test_world.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/UIFlashes.h"
-#include "tests/game/player_test_world.h"
+#include "tests/game/player/player_test_world.h"
 
 namespace {
 

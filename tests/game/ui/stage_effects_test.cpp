@@ -17,7 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/resources/RS_Manager.h"
 #include "game/ui/UI_Manager.h"
-#include "tests/game/player_test_world.h"
+#include "tests/game/player/player_test_world.h"
 
 namespace {
 

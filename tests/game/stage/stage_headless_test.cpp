@@ -78,6 +78,7 @@ ProgramRun run_program(double seconds) {
   options.log_file = (dir / "run.log").string();
   options.dump_state_file = (dir / "dump.json").string();
   options.data_dir = (dir / "data").string();
+  options.asset_dir = HEDGEROW_SOURCE_DIR "/assets";
   EXPECT_EQ(app::run_game(options), 0);
   ProgramRun run;
   run.log = read_log(dir / "run.log");
