@@ -123,11 +123,19 @@ ResourceStore::TemplateEntry& ResourceStore::template_entry(std::string_view pat
     if (!entry.error.empty()) log(entry.error);
     return entry;
   }
+  if (templates_being_read_ >= kMaxTemplateChain) {
+    entry.error = file.string() + ": templates name templates more than " + std::to_string(kMaxTemplateChain) +
+                  " deep through their references";
+    log(entry.error);
+    return entry;
+  }
   // Read while the entry stands empty: a reference back to this template finds this message.
   entry.error = "template \"" + std::string(path) + "\" names itself through its own references";
   std::string problem;
+  ++templates_being_read_;
   std::shared_ptr<const ObjectNode> node =
       read_template_file(bytes, file.string(), resource_name(path), *this, problem);
+  --templates_being_read_;
   if (!node) {
     entry.error = problem;
     log(entry.error);

@@ -53,6 +53,27 @@ TEST(ContentBoot, BrokenFilesStopTheGameWithEveryErrorListed) {
   engine::StaticState::reset_all();
 }
 
+TEST(ContentBoot, ADeeplyNestedFileStopsTheGameNamingTheFile) {
+  ScratchFolder root;
+  std::filesystem::create_directories(root.path("prefabs"));
+  std::string deep;
+  for (int level = 0; level < 20000; ++level) deep += R"({"name": "C", "children": [)";
+  for (int level = 0; level < 20000; ++level) deep += "]}";
+  root.write("prefabs/Deep.json", deep);
+
+  engine::World world;
+  engine::WorldScope scope(world);
+  engine::add_standard_systems(world);
+  engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
+  world.add_system(std::make_unique<engine::ResourceStore>(root.path(), world, game::game_components()));
+  std::string error;
+  EXPECT_FALSE(game::boot_game(world, {0, ""}, error));
+  EXPECT_NE(error.find("prefabs/Deep.json: "), std::string::npos) << error;
+  EXPECT_NE(error.find("nests deeper than"), std::string::npos) << error;
+  engine::PlatformServices::reset();
+  engine::StaticState::reset_all();
+}
+
 TEST(ContentBoot, AStartSceneOutsideTheListIsRefused) {
   engine::World world;
   engine::WorldScope scope(world);

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Contents, CorruptSettingsFile,
                          ::testing::Values("", "not json", "{\"ArcadeCoins\": 3", "[1, 2]", "\"ArcadeCoins\"",
                                            "{\"ArcadeCoins\": 1.5}", "{\"ArcadeCoins\": \"3\"}",
                                            "{\"ArcadeCoins\": 2147483648}", "{\"ArcadeCoins\": [3]}",
-                                           std::string("{\"Arcade\0Coins\": 3}", 19), "\x89PNG\r\n\x1a\n"));
+                                           std::string("{\"Arcade\0Coins\": 3}", 19), "\x89PNG\r\n\x1a\n",
+                                           // 200 KB nesting 100000 deep: refused while it is read
+                                           "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"));
 
 TEST(FileSettingsStore, KeepsEveryCorruptFileItMovesAside) {
   ScratchFolder scratch;
