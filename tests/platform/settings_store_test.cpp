@@ -51,35 +51,44 @@ TEST(FileSettingsStore, WritesThroughSoAnotherStoreReadsEveryChange) {
   EXPECT_TRUE(log.lines.empty());
 }
 
-class CorruptSettingsFile : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(CorruptSettingsFile, IsMovedAsideWithOneLogLineAndPlayGoesOnFromDefaults) {
+// A store reading text from settings.json moves the file aside whole, says so in one log
+// line, plays on from defaults and saves to a fresh file.
+void expect_moved_aside_for_defaults(const std::string& text) {
   ScratchFolder scratch;
   CapturedLog log;
-  scratch.write("settings.json", GetParam());
+  scratch.write("settings.json", text);
   FileSettingsStore store(scratch.path());
   EXPECT_EQ(store.get("ArcadeCoins"), 0);
 
   const std::vector<std::string> aside = names_starting(scratch.path(), "settings.json.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(scratch.read(aside[0]), GetParam());
+  EXPECT_EQ(scratch.read(aside[0]), text);
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find(store.path() + " is corrupt"), std::string::npos) << log.lines[0];
   EXPECT_NE(log.lines[0].find(aside[0]), std::string::npos) << log.lines[0];
 
   store.set("ArcadeCoins", 2);
   EXPECT_EQ(FileSettingsStore(scratch.path()).get("ArcadeCoins"), 2);
-  EXPECT_EQ(scratch.read(aside[0]), GetParam());
+  EXPECT_EQ(scratch.read(aside[0]), text);
   EXPECT_EQ(log.lines.size(), 1u);
+}
+
+class CorruptSettingsFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CorruptSettingsFile, IsMovedAsideWithOneLogLineAndPlayGoesOnFromDefaults) {
+  expect_moved_aside_for_defaults(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, CorruptSettingsFile,
                          ::testing::Values("", "not json", "{\"ArcadeCoins\": 3", "[1, 2]", "\"ArcadeCoins\"",
                                            "{\"ArcadeCoins\": 1.5}", "{\"ArcadeCoins\": \"3\"}",
                                            "{\"ArcadeCoins\": 2147483648}", "{\"ArcadeCoins\": [3]}",
-                                           std::string("{\"Arcade\0Coins\": 3}", 19), "\x89PNG\r\n\x1a\n",
-                                           // 200 KB nesting 100000 deep: refused while it is read
-                                           "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"));
+                                           std::string("{\"Arcade\0Coins\": 3}", 19), "\x89PNG\r\n\x1a\n"));
+
+// 200 KB nesting 100000 deep once crashed every start before it could be moved aside.
+TEST(FileSettingsStore, ADeeplyNestedFileIsMovedAsideLikeAnyCorruptOne) {
+  expect_moved_aside_for_defaults("{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+}
 
 TEST(FileSettingsStore, KeepsEveryCorruptFileItMovesAside) {
   ScratchFolder scratch;
