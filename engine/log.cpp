@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/text/escaped_text.h"
+
 namespace engine {
 namespace {
 
@@ -15,24 +17,26 @@ Log::Clock& clock() {
   return instance;
 }
 
+double now() { return clock() ? clock()() : 0.0; }
+
 }  // namespace
 
 std::string Log::format_line(double game_time, std::string_view message) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%.3f\t", game_time);
-  std::string line = stamp;
-  line.append(message);
-  return line;
+  return stamp + escaped_text(message);
 }
 
 void Log::write(std::string_view message) {
-  const double now = clock() ? clock()() : 0.0;
+  if (sink()) sink()(now(), message);
+}
+
+void Log::warn(std::string_view message) {
   if (sink()) {
-    sink()(now, message);
+    sink()(now(), message);
     return;
   }
-  const std::string line = format_line(now, message);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "%s\n", format_line(now(), message).c_str());
 }
 
 void Log::set_sink(Sink new_sink) { sink() = std::move(new_sink); }

@@ -33,7 +33,7 @@ void TutorialStep_Behaviour::on_create() {
   if (Ok_Button) {
     Ok_Button->add_click([this] { TutorialStep_fades_out(); });
   } else {
-    engine::log("TutorialStep_Behaviour: panel \"" + object().name() + "\" has no child \"Ok_Button\" with a button");
+    engine::warn("TutorialStep_Behaviour: panel \"" + object().name() + "\" has no child \"Ok_Button\" with a button");
   }
 }
 
