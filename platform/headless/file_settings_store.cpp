@@ -12,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/settings/settings_file.h"
+#include "platform/headless/write_all.h"
 
 namespace platform {
 namespace {
@@ -74,17 +75,6 @@ std::optional<std::string> read_file(const std::string& path, std::string& error
   close(fd);
   if (!error.empty()) return std::nullopt;
   return text;
-}
-
-bool write_all(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 // Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL): the
@@ -150,7 +140,7 @@ void FileSettingsStore::move_aside(const std::string& problem) {
     write_failure_reported_ = true;
     outcome = failed("move it aside to", aside) + "; playing on from defaults, in memory only";
   }
-  engine::log("Settings file " + path_ + " " + problem + "; " + outcome);
+  engine::warn("Settings file " + path_ + " " + problem + "; " + outcome);
 }
 
 void FileSettingsStore::save() {
@@ -190,7 +180,7 @@ bool FileSettingsStore::write_file(std::string& error) const {
 void FileSettingsStore::report_write_failure(const std::string& error) {
   if (write_failure_reported_) return;
   write_failure_reported_ = true;
-  engine::log("Settings cannot be saved (" + error + "); playing on with settings in memory only");
+  engine::warn("Settings cannot be saved (" + error + "); playing on with settings in memory only");
 }
 
 }  // namespace platform
