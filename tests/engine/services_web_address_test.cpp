@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"https://example.org/\t", "control character"},
                       Refused{"https://example.org/\x7f", "control character"}, Refused{"https://", "no host"},
                       Refused{"https:///etc/passwd", "no host"}, Refused{"http://?q", "no host"},
-                      Refused{"https://example.org/\xc2\x9b31m", "control character"},  // C1 escape
+                      Refused{"https://example.org/\xc2\x9b" "31m", "control character"},  // C1 escape
                       Refused{"https://example.org/\xc2\x85", "control character"},
                       Refused{"https://example.org/\xff", "not UTF-8"},
                       Refused{"https://example.org/\xc0\xaf", "not UTF-8"},
