@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/input/key_names.h"
 #include "engine/text/decimal_number.h"
 #include "engine/text/escaped_text.h"
 
@@ -88,12 +89,18 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
       ->type_name("F");
   cli.add_option("--seed", numbers.seed, "Random seed; one seed makes a whole run repeatable")->type_name("S");
   cli.add_option("--data-dir", options.data_dir,
-                 "Folder for stored settings and other player files (default: " + default_data_dir() + ")");
+                 "Folder for stored settings and other player files; one game at a time saves\n"
+                 "there (default: " + default_data_dir() + ")");
   cli.add_option("--input", options.input_file,
-                 "Scripted input, one event per line: '<s> down <x> <y>', '<s> move <x> <y>',\n"
-                 "'<s> up', '<s> click <Name>', '<s> key <Name>' (x, y: screen fractions from\n"
-                 "the bottom-left; s: seconds of run time)");
-  cli.add_option("--log", options.log_file, "Write the log to FILE ('-' for standard output)");
+                 "Scripted input (at most 1 MiB), one event per line: '<s> down <x> <y>',\n"
+                 "'<s> move <x> <y>', '<s> up', '<s> click <Name>', '<s> key <Key>' (x, y: screen\n"
+                 "fractions from the bottom-left; s: seconds of run time; '#' after a blank\n"
+                 "starts a comment; Key: " + engine::key_names_text() + ")")
+      ->type_name("FILE");
+  cli.add_option("--log", options.log_file,
+                 "Write the log to FILE ('-' for standard output) line by line; without it\n"
+                 "only warnings go to standard error")
+      ->type_name("FILE");
   cli.add_option("--dump-state", options.dump_state_file,
                  "At exit, write scene, frame, time, objects by tag and manager statics as JSON");
   cli.add_option("--screenshot", options.screenshot_file,

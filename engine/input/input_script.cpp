@@ -28,13 +28,6 @@ std::string_view next_word(std::string_view& rest) {
 // Scripts longer than the longest run a command line allows are refused.
 constexpr double kLatestTime = 1.0e6;
 
-// The key names, for a message: "Escape, Left, ...".
-std::string key_list() {
-  std::string list;
-  for (const std::string_view name : kKeyNames) list += (list.empty() ? "" : ", ") + std::string(name);
-  return list;
-}
-
 // Text of the file in a message: escaped and cut short.
 std::string shown(std::string_view text) { return "'" + escaped_text(text.substr(0, 32)) + "'"; }
 
@@ -86,7 +79,7 @@ bool parse_line(std::string_view text, ScriptedEvent& event, InputScriptError& e
     rest = {};
     if (event.name.empty()) return fail(error, event.line, "expected a name after " + std::string(verb));
     if (event.kind == ScriptedEvent::Kind::Key && !is_key_name(event.name)) {
-      return fail(error, event.line, "unknown key " + shown(event.name) + " (" + key_list() + ")");
+      return fail(error, event.line, "unknown key " + shown(event.name) + " (" + key_names_text() + ")");
     }
   } else {
     return fail(error, event.line, "unknown event " + shown(verb) + " (down, move, up, click, key)");

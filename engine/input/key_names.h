@@ -3,6 +3,7 @@
 // "FocusLost" is the window losing the keyboard's focus (the game pauses on it).
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -11,6 +12,13 @@ inline constexpr std::string_view kKeyNames[] = {"Escape", "Left", "Right", "A",
 
 inline bool is_key_name(std::string_view name) {
   return std::find(std::begin(kKeyNames), std::end(kKeyNames), name) != std::end(kKeyNames);
+}
+
+// "Escape, Left, ...", for messages and help.
+inline std::string key_names_text() {
+  std::string text;
+  for (const std::string_view name : kKeyNames) text += (text.empty() ? "" : ", ") + std::string(name);
+  return text;
 }
 
 }  // namespace engine
