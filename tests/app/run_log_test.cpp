@@ -35,7 +35,14 @@ TEST(RunLog, ARunKilledAfterThreeSecondsLeavesEveryLineUpToThen) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) _exit(app::run_game(options) == 0 ? 0 : 1);
-  std::this_thread::sleep_for(std::chrono::seconds(3));
+  // At least 3 s, and until the stage's first lines can be read (a loaded machine may take
+  // longer to check every asset): a log held in a buffer never shows them.
+  const auto start = std::chrono::steady_clock::now();
+  const auto waited = [start] { return std::chrono::steady_clock::now() - start; };
+  while (waited() < std::chrono::seconds(60) &&
+         (waited() < std::chrono::seconds(3) || scratch.read("run.log").find("is been loaded") == std::string::npos)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   ASSERT_EQ(kill(child, SIGKILL), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
