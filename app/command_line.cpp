@@ -50,7 +50,8 @@ std::optional<std::string> read_numbers(const CLI::App& cli, const NumberTexts& 
   };
   if (given("--seconds")) {
     const std::optional<double> value = engine::parse_decimal(texts.seconds);
-    if (!in_range(value, 0.0, kLongestRun)) return bad_number("--seconds", "a decimal from 0 to 1000000", texts.seconds);
+    if (!in_range(value, 0.0, kLongestRun))
+      return bad_number("--seconds", "a decimal from 0 to 1000000", texts.seconds);
     options.seconds = *value;
   }
   if (given("--fps")) {
@@ -74,7 +75,7 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   CLI::App cli{
       "Hedgerow: a Second World War lane shooter.\n"
       "Without --headless the game opens a window; with it, it runs at full speed with\n"
-      "no window or sound, for tests, benchmarks and the autoplay bot."};
+      "no window or sound, for tests and benchmarks."};
   cli.name("hedgerow");
   cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
   NumberTexts numbers;
@@ -85,30 +86,38 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "Run for T seconds of game time (0 to 1000000), then exit 0 (default: 60\n"
                  "headless; a window runs until it is closed)")
       ->type_name("T");
-  cli.add_option("--fps", numbers.fps, "Fixed simulation steps per second, 1 to 1000 (default 60)")
-      ->type_name("F");
+  cli.add_option("--fps", numbers.fps, "Fixed simulation steps per second, 1 to 1000 (default 60)")->type_name("F");
   cli.add_option("--seed", numbers.seed, "Random seed; one seed makes a whole run repeatable")->type_name("S");
   cli.add_option("--data-dir", options.data_dir,
                  "Folder for stored settings and other player files; one game at a time saves\n"
-                 "there (default: " + default_data_dir() + ")");
+                 "there (default: " +
+                     default_data_dir() + ")");
   cli.add_option("--input", options.input_file,
                  "Scripted input (at most 1 MiB), one event per line: '<s> down <x> <y>',\n"
                  "'<s> move <x> <y>', '<s> up', '<s> click <Name>', '<s> key <Key>' (x, y: screen\n"
                  "fractions from the bottom-left; s: seconds of run time; '#' after a blank\n"
-                 "starts a comment; Key: " + engine::key_names_text() + ")")
+                 "starts a comment; Key: " +
+                     engine::key_names_text() + ")")
       ->type_name("FILE");
   cli.add_option("--log", options.log_file,
                  "Write the log to FILE ('-' for standard output) line by line; without it\n"
                  "only warnings go to standard error")
       ->type_name("FILE");
   cli.add_option("--dump-state", options.dump_state_file,
-                 "At exit, write scene, frame, time, objects by tag and manager statics as JSON");
+                 "At exit, write the run's state as JSON: scene, scene_name, frame, time;\n"
+                 "objects (count by tag); statics ('Class.Field': value); ui (each named UI\n"
+                 "element, a repeated name as 'name#2'...: active, text, text_color, sprite,\n"
+                 "color, group_alpha, interactable, blocks_input, scrollbar_size, as it has\n"
+                 "them); audio (played: starts by sound key or music clip; looping: each\n"
+                 "speaker still looping, its clip and volume)");
   cli.add_option("--screenshot", options.screenshot_file,
                  "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
                  "--seconds, exit");
   cli.footer(
-      "In the window: hold the pad with the mouse or a finger and slide to steer (or hold\n"
-      "Left/Right or A/D); Escape pauses; F11 toggles fullscreen; F3 shows frame times.");
+      "In the window: hold the pad with the mouse or a finger and slide to steer; F11\n"
+      "toggles fullscreen; F3 shows frame times.\n"
+      "Assets are read from $HEDGEROW_ASSETS if set, else from 'assets' next to the\n"
+      "program, else from ../share/hedgerow beside its folder (an installed copy).");
 
   ParseResult result;
   try {

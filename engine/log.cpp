@@ -1,6 +1,7 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <set>
 
 #include "engine/text/escaped_text.h"
 
@@ -18,6 +19,11 @@ Log::Clock& clock() {
 }
 
 double now() { return clock() ? clock()() : 0.0; }
+
+std::set<std::string, std::less<>>& told_keys() {
+  static std::set<std::string, std::less<>> keys;
+  return keys;
+}
 
 }  // namespace
 
@@ -37,6 +43,17 @@ void Log::warn(std::string_view message) {
     return;
   }
   std::fprintf(stderr, "%s\n", format_line(now(), message).c_str());
+}
+
+bool first_time(std::string_view key) {
+  auto& keys = told_keys();
+  if (keys.find(key) != keys.end()) return false;  // looked up first: no copy of the key per call
+  keys.emplace(key);
+  return true;
+}
+
+void log_once(std::string_view key, std::string_view message) {
+  if (first_time(key)) Log::write(message);
 }
 
 void Log::set_sink(Sink new_sink) { sink() = std::move(new_sink); }

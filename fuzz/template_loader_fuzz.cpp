@@ -13,8 +13,8 @@
 #include "engine/resources/resource_store.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/shell/game_components.h"
-#include "game/shell/game_statics.h"
+#include "game/boot/game_components.h"
+#include "game/boot/game_statics.h"
 
 namespace {
 

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-bool is_control_character(char32_t character) {
-  return character < 0x20 || (character >= 0x7F && character <= 0x9F);
-}
+bool is_control_character(char32_t character) { return character < 0x20 || (character >= 0x7F && character <= 0x9F); }
 
 std::string escaped_text(std::string_view text) {
   std::string out;

@@ -24,6 +24,7 @@ app::RunOptions stage_run(const ScratchFolder& scratch) {
   options.headless = true;
   options.scene = 1;
   options.data_dir = scratch.path("data");
+  options.asset_dir = HEDGEROW_SOURCE_DIR "/assets";
   return options;
 }
 
@@ -39,20 +40,22 @@ TEST(RunLog, ARunKilledAfterThreeSecondsLeavesEveryLineUpToThen) {
   // longer to check every asset): a log held in a buffer never shows them.
   const auto start = std::chrono::steady_clock::now();
   const auto waited = [start] { return std::chrono::steady_clock::now() - start; };
+  int status = 0;
   while (waited() < std::chrono::seconds(60) &&
          (waited() < std::chrono::seconds(3) || scratch.read("run.log").find("is been loaded") == std::string::npos)) {
+    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the run ended by itself";
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_EQ(kill(child, SIGKILL), 0);
-  int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself";
+  ASSERT_TRUE(WIFSIGNALED(status));
 
   const std::string log = scratch.read("run.log");
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.rfind("0.000\t", 0), 0u) << log.substr(0, 200);
   EXPECT_NE(log.find("is been loaded"), std::string::npos) << "the stage's first lines are there";
-  EXPECT_EQ(log.back(), '\n') << "the last line is whole: " << log.substr(log.size() - std::min<std::size_t>(log.size(), 200));
+  EXPECT_EQ(log.back(), '\n') << "the last line is whole: "
+                              << log.substr(log.size() - std::min<std::size_t>(log.size(), 200));
 }
 
 TEST(RunLog, WithoutALogFileOnlyWarningsReachStandardError) {

@@ -181,7 +181,8 @@ TEST(ObjectFile, AChainOfTemplatesLongerThanTheLimitIsAnError) {
   std::filesystem::create_directories(root.path("chain"));
   constexpr int kFiles = 100;
   for (int i = 0; i < kFiles; ++i) {
-    const std::string next = i + 1 < kFiles ? R"(, "children": [{"template": "chain/T)" + std::to_string(i + 1) + "\"}]" : "";
+    const std::string next =
+        i + 1 < kFiles ? R"(, "children": [{"template": "chain/T)" + std::to_string(i + 1) + "\"}]" : "";
     root.write("chain/T" + std::to_string(i) + ".json", "{\"tag\": \"Untagged\"" + next + "}");
   }
   EXPECT_NE(ResourceWorld(root.path()).store->object_template("chain/T40"), nullptr) << "a chain of 60 is fine";

@@ -16,13 +16,31 @@ TEST(DecimalNumber, ReadsOnlyFiniteDecimals) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"6.5", 6.5},   {"-2", -2.0},         {"+3", 3.0},         {".5", 0.5},        {"5.", 5.0},
-      {"1e3", 1e3},   {"2.5E-1", 0.25},     {"0", 0.0},          {"", std::nullopt}, {".", std::nullopt},
-      {"-", std::nullopt},                  {"nan", std::nullopt},                   {"inf", std::nullopt},
-      {"-infinity", std::nullopt},          {"0x10", std::nullopt},                  {"0x1p-1", std::nullopt},
-      {"1e", std::nullopt},                 {"1e+", std::nullopt},                   {"1e400", std::nullopt},
-      {" 1", std::nullopt},                 {"1 ", std::nullopt},                    {"1,5", std::nullopt},
-      {"--1", std::nullopt},                {"1.2.3", std::nullopt},                 {"1f", std::nullopt},
+      {"6.5", 6.5},
+      {"-2", -2.0},
+      {"+3", 3.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e3", 1e3},
+      {"2.5E-1", 0.25},
+      {"0", 0.0},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"-", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"-infinity", std::nullopt},
+      {"0x10", std::nullopt},
+      {"0x1p-1", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"1e400", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"1,5", std::nullopt},
+      {"--1", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1f", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::parse_decimal(c.text), c.value) << "'" << c.text << "'";
   EXPECT_FALSE(engine::parse_decimal(std::string(65, '1'))) << "longer than any number a person writes";
@@ -34,9 +52,19 @@ TEST(DecimalNumber, ReadsWholeNumbersInTheirRange) {
     std::optional<std::int64_t> value;
   };
   const Case cases[] = {
-      {"0", 0},   {"5", 5},   {"+5", 5},           {"-5", -5},          {"6", std::nullopt},
-      {"-6", std::nullopt},   {"1.0", std::nullopt}, {"1e1", std::nullopt}, {"0x1", std::nullopt},
-      {"+-1", std::nullopt},  {"", std::nullopt},  {"+", std::nullopt},  {"99999999999999999999", std::nullopt},
+      {"0", 0},
+      {"5", 5},
+      {"+5", 5},
+      {"-5", -5},
+      {"6", std::nullopt},
+      {"-6", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1e1", std::nullopt},
+      {"0x1", std::nullopt},
+      {"+-1", std::nullopt},
+      {"", std::nullopt},
+      {"+", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::parse_whole_number(c.text, -5, 5), c.value) << "'" << c.text << "'";
 }
@@ -52,14 +80,14 @@ TEST(Utf8, ReadsWellFormedCharactersAndRefusesEveryMalformedKind) {
       {"\xc3\xa9", U'\u00e9', 2},
       {"\xe2\x82\xac", U'\u20ac', 3},
       {"\xf0\x9f\x98\x80", U'\U0001f600', 4},
-      {"\xc2\x85", U'\u0085', 2},            // C1 control: well-formed, refused elsewhere
-      {"\x80", std::nullopt, 1},             // a continuation byte alone
-      {"\xc3", std::nullopt, 1},             // cut off
-      {"\xc3(", std::nullopt, 1},            // broken continuation
-      {"\xc0\xaf", std::nullopt, 1},         // overlong '/'
-      {"\xe0\x80\xaf", std::nullopt, 1},     // overlong '/'
-      {"\xed\xa0\x80", std::nullopt, 1},     // surrogate
-      {"\xf4\x90\x80\x80", std::nullopt, 1}, // past U+10FFFF
+      {"\xc2\x85", U'\u0085', 2},             // C1 control: well-formed, refused elsewhere
+      {"\x80", std::nullopt, 1},              // a continuation byte alone
+      {"\xc3", std::nullopt, 1},              // cut off
+      {"\xc3(", std::nullopt, 1},             // broken continuation
+      {"\xc0\xaf", std::nullopt, 1},          // overlong '/'
+      {"\xe0\x80\xaf", std::nullopt, 1},      // overlong '/'
+      {"\xed\xa0\x80", std::nullopt, 1},      // surrogate
+      {"\xf4\x90\x80\x80", std::nullopt, 1},  // past U+10FFFF
       {"\xff", std::nullopt, 1},
   };
   for (const Case& c : cases) {

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings/settings_file.h"
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "platform/scratch_folder.h"
 
 namespace {
@@ -74,7 +74,8 @@ std::optional<std::int32_t> next_report(int report) {
 // printed with any failure).
 class SettingsKill : public ::testing::Test {
  protected:
-  SettingsKill() : seed_(std::random_device{}()), random_(seed_), trace_(__FILE__, __LINE__, "seed " + std::to_string(seed_)) {
+  SettingsKill()
+      : seed_(std::random_device{}()), random_(seed_), trace_(__FILE__, __LINE__, "seed " + std::to_string(seed_)) {
     platform::FileSettingsStore(folder).set("Counter", 0);
   }
   void wait_a_moment() { std::this_thread::sleep_for(std::chrono::microseconds(life_(random_))); }
@@ -117,7 +118,8 @@ TEST_F(SettingsKill, EveryKillLeavesAWholeFileWithAWrittenValue) {
 
 TEST_F(SettingsKill, TwoProcessesOnOneFolderNeverLeaveItWithoutAWholeFile) {
   for (int round = 0; round < kRounds; ++round) {
-    const Writer writers[] = {start_writer(folder, 1000000 + round * 1000), start_writer(folder, 2000000 + round * 1000)};
+    const Writer writers[] = {start_writer(folder, 1000000 + round * 1000),
+                              start_writer(folder, 2000000 + round * 1000)};
     for (const Writer& writer : writers) {
       ASSERT_GE(writer.pid, 0);
       ASSERT_TRUE(next_report(writer.report)) << "a writer did not start in round " << round;

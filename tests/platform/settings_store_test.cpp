@@ -1,9 +1,9 @@
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/headless/url_launcher.h"
+#include "platform/posix/url_launcher.h"
 
 #include <sys/stat.h>
 
@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/captured_log.h"
-#include "platform/headless/file_settings_store.h"
-#include "platform/headless/log_file.h"
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/log_file.h"
 #include "platform/scratch_folder.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include "engine/settings/settings_values.h"
 #include "engine/settings/stored_settings.h"
-#include "platform/headless/data_folder_lock.h"
+#include "platform/posix/data_folder_lock.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/settings/settings_file.h"
-#include "platform/headless/write_all.h"
+#include "platform/posix/write_all.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/write_all.h"
+#include "platform/posix/write_all.h"
 
 #include <unistd.h>
 

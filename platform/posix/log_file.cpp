@@ -1,4 +1,4 @@
-#include "platform/headless/log_file.h"
+#include "platform/posix/log_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/headless/write_all.h"
+#include "platform/posix/write_all.h"
 
 namespace platform {
 
@@ -19,7 +19,9 @@ std::unique_ptr<LogFile> LogFile::create(const std::string& path, std::string& e
   return std::unique_ptr<LogFile>(new LogFile(fd, true));
 }
 
-std::unique_ptr<LogFile> LogFile::standard_output() { return std::unique_ptr<LogFile>(new LogFile(STDOUT_FILENO, false)); }
+std::unique_ptr<LogFile> LogFile::standard_output() {
+  return std::unique_ptr<LogFile>(new LogFile(STDOUT_FILENO, false));
+}
 
 LogFile::~LogFile() {
   if (owned_) close(fd_);

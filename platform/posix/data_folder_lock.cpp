@@ -1,4 +1,4 @@
-#include "platform/headless/data_folder_lock.h"
+#include "platform/posix/data_folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
