@@ -39,7 +39,7 @@ class CombatStage {
     engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    ok = game::boot_game(world, {1, ""}, error);
+    ok = game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error);
     if (!ok) return;
     // Past the tutorials, the stage places the soldier 5 s in; then the run stops, as at a gate.
     game::Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;

@@ -333,7 +333,7 @@ void BM_StageFrame(benchmark::State& state) {
     engine::Input& input = engine::add_standard_systems(world);
     input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
     world.add_system(std::make_unique<engine::AudioSystem>(std::make_unique<platform::RecordingAudioBackend>(world)));
-    if (!game::boot_game(world, {1, data.string()}, error)) {
+    if (!game::boot_game(world, {1, data.string(), HEDGEROW_SOURCE_RESOURCES}, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
@@ -354,7 +354,7 @@ void BM_StageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StageFrame)->Arg(60)->Arg(360)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
-std::filesystem::path resource_root() { return game::default_resource_root(); }
+std::filesystem::path resource_root() { return HEDGEROW_SOURCE_RESOURCES; }
 
 // Every folder under the resource root, as resource folder paths.
 std::vector<std::string> resource_folders(const std::filesystem::path& root) {

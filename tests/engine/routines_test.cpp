@@ -217,24 +217,27 @@ TEST_F(RoutinesTest, RoutineOnAHostThatCannotRunItIsToldOnceAndNotStarted) {
 class Caller : public ComponentOf<Caller, Behaviour> {
  public:
   Host* target = nullptr;
-  int counted = 0;
+  int* counted = nullptr;  // the test's, as the routine outlives its caller
   engine::RoutineId started = 0;
-  void on_start() override { started = engine::start_routine_on(target, &Host::CountsIE, counted); }
+  void on_start() override { started = engine::start_routine_on(target, &Host::CountsIE, *counted); }
 };
 
 TEST_F(RoutinesTest, RoutineStartedOnAnotherBehaviourEndsWithThatBehaviour) {
+  int counted = 0;
   Caller& caller = world.create_object("Caller").add<Caller>();
   caller.target = host;
+  caller.counted = &counted;
   Caller& without_target = world.create_object("Lonely").add<Caller>();
+  without_target.counted = &counted;
   frames(1);
   EXPECT_NE(caller.started, 0u);
   EXPECT_EQ(without_target.started, 0u) << "a missing host starts nothing";
   world.remove(caller.object());  // the caller goes: the routine is not its own
   frames(2);
-  EXPECT_EQ(caller.counted, 3);
+  EXPECT_EQ(counted, 3);
   world.remove(*object);
   frames(2);
-  EXPECT_EQ(caller.counted, 3);
+  EXPECT_EQ(counted, 3);
   EXPECT_EQ(world.running_routine_count(), 0u);
 }
 

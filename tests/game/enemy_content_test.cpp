@@ -44,7 +44,7 @@ class EnemyContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::add_standard_systems(world);
-    auto added = std::make_unique<engine::ResourceStore>(game::default_resource_root(), world, game::game_components());
+    auto added = std::make_unique<engine::ResourceStore>(HEDGEROW_SOURCE_RESOURCES, world, game::game_components());
     store = added.get();
     world.add_system(std::move(added));
   }

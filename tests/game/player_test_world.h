@@ -41,7 +41,7 @@ class PlayerTestWorld {
  public:
   PlayerTestWorld() {
     engine::add_standard_systems(world);
-    world.add_system(std::make_unique<engine::ResourceStore>(default_resource_root(), world, game_components()));
+    world.add_system(std::make_unique<engine::ResourceStore>(HEDGEROW_SOURCE_RESOURCES, world, game_components()));
     register_game_statics();
     engine::StaticState::reset_all();
     world.create_object("00_RESOURCES").add<RS_Manager>();

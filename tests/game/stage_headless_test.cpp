@@ -84,6 +84,7 @@ ProgramRun run_program(double seconds) {
   options.log_file = (dir / "run.log").string();
   options.dump_state_file = (dir / "dump.json").string();
   options.data_dir = (dir / "data").string();
+  options.asset_dir = HEDGEROW_SOURCE_DIR "/assets";
   EXPECT_EQ(app::run_game(options), 0);
   ProgramRun run;
   run.log = read_log(dir / "run.log");
@@ -139,7 +140,7 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
     engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    ASSERT_TRUE(game::boot_game(world, {1, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     platform::FixedStepRunner runner(world, input, 60.0);
     engine::InputScriptError parse_error;
     runner.set_script(*engine::parse_input_script("6.0 click Ok_Button\n", parse_error));
