@@ -75,7 +75,7 @@ void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId S
   source->pitch = pitch;
   source->pan = pan;
   source->clip = clip_of(clipString);
-  source->play();
+  source->play(clipString);
 }
 
 engine::AudioSource* AUD_Manager::background_music() { return part_of<engine::AudioSource>(AudioBackGroundSpeaker); }
@@ -88,7 +88,7 @@ void AUD_Manager::PlayVictory(const std::string& clipString) {
   engine::AudioSource* music = background_music();
   if (!music) return;
   music->clip = clip_of(clipString);
-  music->play();
+  music->play(clipString);
 }
 
 void AUD_Manager::BackgroundMusic_FadesOut() { start_routine(BackgroundMusic_FadesOutIE()); }

@@ -46,7 +46,7 @@ class HudTest : public ::testing::Test {
     world.add_system(std::make_unique<engine::AudioSystem>(std::move(backend)));
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    ASSERT_TRUE(game::boot_game(world, {1, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     frames(1);
     ui = world.find("00_STAGE_MANAGERS")->get<UI_Manager>();
     player = world.find("00_STAGE_MANAGERS")->get<Player_Manager>();
