@@ -33,13 +33,13 @@ namespace game {
   X(engine::ObjectId, HitsCounter_Text, {})                                                        \
   X(engine::ObjectId, HitsCounter_Background_img, {}) /* "HitsCounter_Background", an image */     \
   X(engine::ObjectId, PowerText, {})                                                               \
-  X(engine::ObjectId, PowerCanvas, {})       /* the power panel, an image */                       \
-  X(engine::ObjectId, PowerImage_go, {})     /* "PowerImage", the power icon */                    \
-  X(engine::ObjectId, Power_Reviever_RT, {}) /* "PowerReciever", where power pop-ups land */       \
-  X(engine::ObjectId, DoubleShoot_UI, {})    /* shown only while double shooting is on */          \
-  X(engine::ObjectId, stage_GoldText, {})    /* "GoldText", a text label */                        \
-  X(engine::ObjectId, GoldScrollBar, {})     /* "GoldScrollbar", a scrollbar */                    \
-  X(engine::ObjectId, GoldBarHandle, {})     /* "GoldHandle", an image */                          \
+  X(engine::ObjectId, PowerCanvas, {})          /* the power panel, an image */                    \
+  X(engine::ObjectId, PowerImage_go, {})        /* "PowerImage", the power icon */                 \
+  X(engine::ObjectId, Power_Reviever_RT, {})    /* "PowerReciever", where power pop-ups land */    \
+  X(engine::ObjectId, DoubleShoot_UI, {})       /* shown only while double shooting is on */       \
+  X(engine::ObjectId, stage_GoldText, {})       /* "GoldText", a text label */                     \
+  X(engine::ObjectId, GoldScrollBar, {})        /* "GoldScrollbar", a scrollbar */                 \
+  X(engine::ObjectId, GoldBarHandle, {})        /* "GoldHandle", an image */                       \
   X(engine::ObjectId, GoldPopUpReciever_RT, {}) /* "GoldPopUpReciever", where gold pop-ups land */ \
   X(engine::ObjectId, WeaponAnnouncement, {})   /* a UI group */                                   \
   X(engine::ObjectId, PauseButton, {})          /* "PauseButton", a button */                      \

@@ -178,8 +178,8 @@ void UI_Manager::HitCounter_display_fadesOut() { start_routine(HitCounter_displa
 engine::Routine UI_Manager::HitCounter_display_fadesOutIE() {
   engine::log("Hitscounter fade out ENTERED");
   set_opacity(HitsCounterCanvas, 1.0f);
-  for (engine::UiGroup* group; (group = group_of(HitsCounterCanvas)) && group->opacity() > 0.0f &&
-                               !Player_Manager::HitCounterIsCounting;) {
+  for (engine::UiGroup* group;
+       (group = group_of(HitsCounterCanvas)) && group->opacity() > 0.0f && !Player_Manager::HitCounterIsCounting;) {
     engine::log("Hitscounter fade out IF ENTERED");
     group->set_opacity(group->opacity() - kHitsFadePerSecond * delta_time());
     co_await engine::next_frame();

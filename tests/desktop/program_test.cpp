@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include "platform/scratch_folder.h"
 #include "desktop/wave_recording.h"
+#include "platform/scratch_folder.h"
 
 namespace {
 

@@ -62,7 +62,8 @@ class NotingBackend : public engine::AudioBackend {
   }
   void source_started(const engine::AudioSource& source, const engine::AudioPlayback& playback) override {
     if (playback.clip) {
-      started.push_back({playback.clip, playback.pitch, std::chrono::duration<double>(Clock::now() - opened_at_).count()});
+      started.push_back(
+          {playback.clip, playback.pitch, std::chrono::duration<double>(Clock::now() - opened_at_).count()});
     }
     card_->source_started(source, playback);
   }
@@ -103,7 +104,8 @@ std::vector<float> as_played(const engine::AudioClip& clip, float pitch, double 
     const double at = static_cast<double>(i) * pitch;
     const auto below = static_cast<std::size_t>(at);
     const double part = at - static_cast<double>(below);
-    played.push_back(static_cast<float>((clip.samples[below] * (1.0 - part) + clip.samples[below + 1] * part) / 32768.0));
+    played.push_back(
+        static_cast<float>((clip.samples[below] * (1.0 - part) + clip.samples[below + 1] * part) / 32768.0));
   }
   return high_passed(std::move(played));
 }
@@ -169,14 +171,14 @@ class StageSoundTest : public ::testing::Test {
       }
       platform::FixedStepRunner runner(world, input, kFps);
       engine::InputScriptError parse_error;
-      runner.set_script(*engine::parse_input_script("6.0 click Ok_Button\n6.5 down 0.5 0.15\n12.5 click Ok_Button\n",
-                                                    parse_error));
+      runner.set_script(
+          *engine::parse_input_script("6.0 click Ok_Button\n6.5 down 0.5 0.15\n12.5 click Ok_Button\n", parse_error));
       const Clock::time_point start = Clock::now();
       const auto frames = static_cast<int>(kSeconds * kFps);
       for (int frame = 1; frame <= frames; ++frame) {
         runner.run_frames(1);
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(frame / kFps)));
+        std::this_thread::sleep_until(
+            start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame / kFps)));
       }
       started = noting->started;
     }  // the device closes with the world, and the writer finishes its file
@@ -204,10 +206,8 @@ TEST_F(StageSoundTest, TheShotsHitsAndVoiceLinesAreHeardOverTheMusic) {
   };
   const Kind shot{"shot", 0.06}, hit{"hit", 0.1}, voice{"voice", 0.3};
   const std::map<std::string, Kind> kinds = {
-      {"05_EFFECTS/AUDIO/PlayerShot_Low_S", shot},
-      {"05_EFFECTS/AUDIO/HitConfirm_S", hit},
-      {"05_EFFECTS/AUDIO/EnemySoldierDies_01_S", voice},
-      {"05_EFFECTS/AUDIO/EnemySoldierDies_02_S", voice},
+      {"05_EFFECTS/AUDIO/PlayerShot_Low_S", shot},       {"05_EFFECTS/AUDIO/HitConfirm_S", hit},
+      {"05_EFFECTS/AUDIO/EnemySoldierDies_01_S", voice}, {"05_EFFECTS/AUDIO/EnemySoldierDies_02_S", voice},
       {"05_EFFECTS/AUDIO/EnemySoldierDies_03_S", voice},
   };
   double first_sound = kSeconds;

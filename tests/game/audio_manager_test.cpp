@@ -32,13 +32,20 @@ struct SpeakerVolume {
 };
 
 const std::vector<SpeakerVolume> kSpeakers = {
-    {"PowerUps_Rewards_Speaker", std::nullopt}, {"Explosions_Speaker", std::nullopt},
-    {"GrenadeExplosions_Speaker", std::nullopt}, {"BulletHit_Speaker", std::nullopt},
-    {"EnemyShot_Low_Speaker", 1.0f},             {"EnemyShot_Middle_Speaker", 0.7f},
-    {"EnemyShot_Heavy_Speaker", 0.7f},           {"PlayerDamage_Speaker", std::nullopt},
-    {"PlayerShots_Speaker", 0.45f},              {"EventsVoices_Speaker", std::nullopt},
-    {"AudioBackGround_Speaker", 0.75f},          {"UISounds_Speaker", 0.85f},
-    {"WeaponEffects_Speaker", 1.0f},             {"EnemySoldier_Speaker", 0.75f},
+    {"PowerUps_Rewards_Speaker", std::nullopt},
+    {"Explosions_Speaker", std::nullopt},
+    {"GrenadeExplosions_Speaker", std::nullopt},
+    {"BulletHit_Speaker", std::nullopt},
+    {"EnemyShot_Low_Speaker", 1.0f},
+    {"EnemyShot_Middle_Speaker", 0.7f},
+    {"EnemyShot_Heavy_Speaker", 0.7f},
+    {"PlayerDamage_Speaker", std::nullopt},
+    {"PlayerShots_Speaker", 0.45f},
+    {"EventsVoices_Speaker", std::nullopt},
+    {"AudioBackGround_Speaker", 0.75f},
+    {"UISounds_Speaker", 0.85f},
+    {"WeaponEffects_Speaker", 1.0f},
+    {"EnemySoldier_Speaker", 0.75f},
     {"HitConfirm_Speaker", 0.72f},
 };
 
@@ -98,11 +105,11 @@ class AudioManagerTest : public ::testing::Test {
 
 TEST_F(AudioManagerTest, FindsTheFifteenSpeakersByNameAndSetsTheVolumesItNames) {
   const std::vector<engine::ObjectId> slots = {
-      AUD_Manager::PowerUpsRewardsSpeaker, AUD_Manager::ExplosionsSpeaker,        AUD_Manager::GrenadeExplosionsSpeaker,
-      AUD_Manager::BulletHitSpeaker,       AUD_Manager::EnemyShot_Low_Speaker,    AUD_Manager::EnemyShot_Middle_Speaker,
-      AUD_Manager::EnemyShot_Heavy_Speaker, AUD_Manager::PlayerDamageSpeaker,     AUD_Manager::PlayerShotsSpeaker,
-      AUD_Manager::EventsVoicesSpeaker,    AUD_Manager::AudioBackGroundSpeaker,   AUD_Manager::UISoundsSpeaker,
-      AUD_Manager::WeaponEffectsSpeaker,   AUD_Manager::EnemySoldierSpeaker,      AUD_Manager::HitConfirmSpeaker};
+      AUD_Manager::PowerUpsRewardsSpeaker,  AUD_Manager::ExplosionsSpeaker,      AUD_Manager::GrenadeExplosionsSpeaker,
+      AUD_Manager::BulletHitSpeaker,        AUD_Manager::EnemyShot_Low_Speaker,  AUD_Manager::EnemyShot_Middle_Speaker,
+      AUD_Manager::EnemyShot_Heavy_Speaker, AUD_Manager::PlayerDamageSpeaker,    AUD_Manager::PlayerShotsSpeaker,
+      AUD_Manager::EventsVoicesSpeaker,     AUD_Manager::AudioBackGroundSpeaker, AUD_Manager::UISoundsSpeaker,
+      AUD_Manager::WeaponEffectsSpeaker,    AUD_Manager::EnemySoldierSpeaker,    AUD_Manager::HitConfirmSpeaker};
   ASSERT_EQ(slots.size(), kSpeakers.size());
   for (std::size_t i = 0; i < slots.size(); ++i) {
     SCOPED_TRACE(kSpeakers[i].name);

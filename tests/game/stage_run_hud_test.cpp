@@ -40,9 +40,9 @@ TEST_F(StageRunHudTest, AMinuteOfBattleSoundsItsShotsHitsExplosionsAndVoicesAndT
   EXPECT_GT(starts("HitConfirm_Sound"), 20);
   EXPECT_GT(starts("EnemyShot_Low_Sound") + starts("EnemyShot_Middle_Sound") + starts("EnemyShot_Heavy_Sound"), 50);
   EXPECT_GT(starts("Explosion_Sound"), 5) << "enemy shells burst";
-  EXPECT_GE(starts("EnemySoldierDies_01_Sound") + starts("EnemySoldierDies_02_Sound") +
-                starts("EnemySoldierDies_03_Sound"),
-            1);
+  EXPECT_GE(
+      starts("EnemySoldierDies_01_Sound") + starts("EnemySoldierDies_02_Sound") + starts("EnemySoldierDies_03_Sound"),
+      1);
   EXPECT_GE(starts("VoiceSound_Rifle_Sound"), 1) << "the gate's fall hands the rifle back with its voice";
   EXPECT_GE(starts("Fanfare_Sound"), 2) << "the tutorials";
   EXPECT_GE(starts("Reload_Sound"), 5);

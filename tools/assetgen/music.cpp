@@ -172,7 +172,14 @@ Sound winter_music() {
   play_drum(music, Drum::snare, every(4.0f, 3.5f), kBpm, 0.15f, 201u);
   play_notes(music, Instrument::bass, bass_line({45, 41, 43, 40}), kBpm, 0.4f);
   play_notes(music, Instrument::strings,
-             {{0, 2, 69}, {2, 1, 71}, {3, 1, 72}, {4, 3, 71}, {7, 1, 67}, {8, 2, 69}, {10, 1, 65}, {11, 1, 64},
+             {{0, 2, 69},
+              {2, 1, 71},
+              {3, 1, 72},
+              {4, 3, 71},
+              {7, 1, 67},
+              {8, 2, 69},
+              {10, 1, 65},
+              {11, 1, 64},
               {12, 3.8f, 64}},
              kBpm, 0.3f);
   play_notes(music, Instrument::bell, {{0, 2, 81}, {4, 2, 79}, {8, 2, 77}, {12, 2, 76}}, kBpm, 0.25f);
