@@ -196,18 +196,19 @@ TEST_F(AudioManagerTest, TheMusicFadesOutHalvesAndComesBackInTheirTimes) {
   struct Fade {
     const char* what;
     float from;
-    void (AUD_Manager::*starts)();
+    void (*starts)(AUD_Manager&);
     int frames;  // at 60 frames a second
     float low, high;
   };
-  for (const Fade& fade : {
-           Fade{"out, ever faster", 0.75f, &AUD_Manager::BackgroundMusic_FadesOut, 30, -0.05f, 0.01f},
-           Fade{"down to half", 0.75f, &AUD_Manager::BackgroundMusic_DownsToHalf, 15, 0.48f, 0.5f},
-           Fade{"up to full", 0.5f, &AUD_Manager::BackgroundMusic_UpsToFull, 30, 1.0f, 1.02f},
-       }) {
+  const Fade fades[] = {
+      {"out, ever faster", 0.75f, [](AUD_Manager& a) { a.BackgroundMusic_FadesOut(); }, 30, -0.05f, 0.01f},
+      {"down to half", 0.75f, [](AUD_Manager& a) { a.BackgroundMusic_DownsToHalf(); }, 15, 0.48f, 0.5f},
+      {"up to full", 0.5f, [](AUD_Manager& a) { a.BackgroundMusic_UpsToFull(); }, 30, 1.0f, 1.02f},
+  };
+  for (const Fade& fade : fades) {
     SCOPED_TRACE(fade.what);
     music().volume = fade.from;
-    (audio->*fade.starts)();
+    fade.starts(*audio);
     EXPECT_NEAR(frames_of_fade(), fade.frames, 1) << "give or take a frame of float rounding";
     EXPECT_GE(music().volume, fade.low);
     EXPECT_LE(music().volume, fade.high);
