@@ -43,7 +43,8 @@ TEST_F(StageRunHudTest, AMinuteOfBattleSoundsItsShotsHitsExplosionsAndVoicesAndT
   EXPECT_GE(
       starts("EnemySoldierDies_01_Sound") + starts("EnemySoldierDies_02_Sound") + starts("EnemySoldierDies_03_Sound"),
       1);
-  EXPECT_GE(starts("VoiceSound_Rifle_Sound"), 1) << "the gate's fall hands the rifle back with its voice";
+  EXPECT_GE(starts("Go_Sound") + starts("Attack_Sound"), 1) << "the word flashes call out";
+  EXPECT_GE(starts("PlayerGetsHit_Sound"), 1);
   EXPECT_GE(starts("Fanfare_Sound"), 2) << "the tutorials";
   EXPECT_GE(starts("Reload_Sound"), 5);
   EXPECT_EQ(dump["audio"]["looping"]["AudioBackGround_Speaker"]["clip"], "Stage1Music_S");

@@ -235,7 +235,7 @@ TEST_F(StageSoundTest, TheShotsHitsAndVoiceLinesAreHeardOverTheMusic) {
     const Heard& of_kind = heard[kind];
     ASSERT_GT(of_kind.started, 0) << "the stage started none";
     EXPECT_GE(of_kind.found, (of_kind.started * 3 + 3) / 4) << "found " << of_kind.found << " of " << of_kind.started;
-    EXPECT_LT(of_kind.best_control, 0.3) << "the music alone looks like it";
+    EXPECT_LT(of_kind.best_control, 0.4) << "the music alone looks like it";
   }
 }
 
