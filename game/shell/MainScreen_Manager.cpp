@@ -76,8 +76,9 @@ void MainScreen_Manager::on_create() {
   _loading_Arcade_Achivements();
   _loading_Fortress_Achivements();
   if (auto problem = engine::web_address_problem(privacy_policy_address)) {
-    engine::log("MainScreen_Manager on \"" + object().name() + "\": privacy_policy_address \"" +
-                privacy_policy_address + "\" cannot be opened: " + *problem);
+    engine::log("scene \"" + world().active_scene_name() + "\", object \"" + object().name() +
+                "\": MainScreen_Manager.privacy_policy_address \"" + privacy_policy_address +
+                "\" cannot be opened: " + *problem);
   }
 }
 
