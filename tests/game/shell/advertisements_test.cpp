@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/object_id.h"
 #include "engine/scene_object.h"
 #include "engine/services/ad_service.h"
 #include "engine/services/platform_services.h"
@@ -62,9 +63,10 @@ TEST_F(AdvertisementsTest, ALaterManagerRemovesItselfAndTheFirstKeepsShowingAdve
   first.add<Advertisements_Manager>();
   engine::SceneObject& second = world.create_object("00_ADVERTISEMENTS");
   second.add<Advertisements_Manager>();
+  const engine::ObjectId later = second.id();  // second is gone after the frame
   world.step(1.0f / 60.0f);
   EXPECT_EQ(world.resolve(Advertisements_Manager::_instance), &first);
-  EXPECT_EQ(world.resolve(second.id()), nullptr);
+  EXPECT_EQ(world.resolve(later), nullptr);
   ads->ready = true;
   Advertisements_Manager::PlayLongAd();
   EXPECT_EQ(ads->shown, std::vector<std::string>{"stageclearvideo"});

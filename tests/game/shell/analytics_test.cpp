@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/object_id.h"
 #include "engine/scene_object.h"
 #include "engine/services/platform_services.h"
 #include "engine/services/recorded_analytics.h"
@@ -71,10 +72,11 @@ TEST_F(AnalyticsTest, ALaterManagerRemovesItselfAndTheFirstKeepsWorking) {
   first.add<Analytics_Manager>();
   engine::SceneObject& second = world.create_object("00_ANALYTICS");
   second.add<Analytics_Manager>();
+  const engine::ObjectId later = second.id();  // second is gone after the frame
   world.step(1.0f / 60.0f);
   EXPECT_EQ(world.resolve(Analytics_Manager::_instance), &first);
   EXPECT_EQ(world.find("00_ANALYTICS"), &first);
-  EXPECT_EQ(world.resolve(second.id()), nullptr);
+  EXPECT_EQ(world.resolve(later), nullptr);
 }
 
 }  // namespace
