@@ -1,36 +1,35 @@
 #include "game/ui/UI_Manager.h"
 
-#include <string>
-
 #include "engine/placeholder.h"
 #include "engine/static_state.h"
-#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
 #include "game/common/static_fields.h"
-#include "game/player/Player_Manager.h"
 
 namespace game {
 
-namespace {
-
-constexpr engine::Color kDimmedPowerPanel{1.0f, 1.0f, 1.0f, 0.6f};
-
-}  // namespace
-
 void UI_Manager::on_create() {
+  _loading_StageManagersInstance();
   _loading_UI_Canvas();
   PauseButton = found_by_name("PauseButton");
   _loading_PowerUI();
   _loading_GoldMachinegunUI();
   _loading_DoubleShootUI();
+  _loading_Hitscounter_Parameters();
+  _loading_AdrenalineParamaters();
+  _loading_Achivements_Announcer_Parameters();
 }
 
 void UI_Manager::on_start() {
+  _start_GoldMachinegunUI();
+  _start_AdrenalineParameters();
+  _starts_DoubleShootUI_Parameters();
   _stageText_initialization();
   _stageText_ending();
-  _starts_DoubleShootUI_Parameters();
 }
+
+void UI_Manager::_loading_StageManagersInstance() { _ST_ManagersInstance = found_by_name(kStageManagersName); }
 
 void UI_Manager::_loading_UI_Canvas() {
   StageCanvas = found_with_tag("StageCanvas");
@@ -38,66 +37,7 @@ void UI_Manager::_loading_UI_Canvas() {
   StageCanvasHealthBarsHolder = found_by_name("StageCanvasHealthBarsHolder");
 }
 
-void UI_Manager::_loading_GoldMachinegunUI() {
-  stage_GoldText = found_by_name("GoldText");
-  GoldScrollBar = found_by_name("GoldScrollbar");
-  GoldBarHandle = found_by_name("GoldHandle");
-  GoldPopUpReciever_RT = found_by_name("GoldPopUpReciever");
-}
-
-// Found while shown, then hidden until double shooting begins.
-void UI_Manager::_loading_DoubleShootUI() { DoubleShoot_UI = found_by_name("DoubleShoot_UI"); }
-
-void UI_Manager::_starts_DoubleShootUI_Parameters() { show(DoubleShoot_UI, false); }
-
-void UI_Manager::_loading_PowerUI() {
-  PowerText = found_by_name("PowerText");
-  if (auto* text = part_of<engine::Text>(PowerText)) text->text = std::to_string(Player_Manager::Power);
-  PowerImage_go = found_by_name("PowerImage");
-  PowerCanvas = found_by_name("PowerCanvas");
-  tint(PowerCanvas, kDimmedPowerPanel);
-  Power_Reviever_RT = found_by_name("PowerReciever");
-}
-
 void UI_Manager::PlayerDown_Arcade_MenuOpens() { HEDGEROW_PLACEHOLDER("UI_Manager::PlayerDown_Arcade_MenuOpens"); }
-
-engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {
-  (void)_incomingText;
-  HEDGEROW_PLACEHOLDER("UI_Manager::Achivement_AnnouncerIE");
-  co_return;
-}
-
-void UI_Manager::PowerUI_Value_Updates() { HEDGEROW_PLACEHOLDER("UI_Manager::PowerUI_Value_Updates"); }
-
-engine::Routine UI_Manager::PowerUI_Display_BlinksIE() {
-  HEDGEROW_PLACEHOLDER("UI_Manager::PowerUI_Display_BlinksIE");
-  co_return;
-}
-
-void UI_Manager::HitCounter_display_fadesIn() { HEDGEROW_PLACEHOLDER("UI_Manager::HitCounter_display_fadesIn"); }
-
-void UI_Manager::HitCounter_display_fadesOut() { HEDGEROW_PLACEHOLDER("UI_Manager::HitCounter_display_fadesOut"); }
-
-void UI_Manager::NewHit_UI_Display() { HEDGEROW_PLACEHOLDER("UI_Manager::NewHit_UI_Display"); }
-
-void UI_Manager::DoubleShoot_Display_ON() { show(DoubleShoot_UI, true); }
-
-void UI_Manager::DoubleShoot_Display_OFF() { show(DoubleShoot_UI, false); }
-
-void UI_Manager::_Update_AdrenalineValue() { HEDGEROW_PLACEHOLDER("UI_Manager::_Update_AdrenalineValue"); }
-
-engine::Routine UI_Manager::WeaponAnnouncement_showsIE() {
-  HEDGEROW_PLACEHOLDER("UI_Manager::WeaponAnnouncement_showsIE");
-  co_return;
-}
-
-void UI_Manager::Resets_Gold_MachinegunUI() { HEDGEROW_PLACEHOLDER("UI_Manager::Resets_Gold_MachinegunUI"); }
-
-void UI_Manager::Goldbar_decrease_whileShootingUI() {
-  HEDGEROW_PLACEHOLDER("UI_Manager::Goldbar_decrease_whileShootingUI");
-}
-
-void UI_Manager::GoldUI_Value_Updates() { HEDGEROW_PLACEHOLDER("UI_Manager::GoldUI_Value_Updates"); }
 
 HEDGEROW_REGISTER_STATICS(UI_Manager, UI_MANAGER_STATICS)
 
