@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/common/object_handles.h"
 #include "game/common/stage_managers.h"
@@ -213,7 +214,7 @@ void Player_Manager::GrenadeIsBeenThrown() {
   tint(GrenadeBarHandle, kGrenadeLoading);
   if (engine::SceneObject* picture = resolved(GrenadeImage)) {
     picture->remove<RTScaleUpAndDown_Behaviour>();
-    picture->set_local_scale({1.0f, 1.0f, picture->local_scale().z});
+    if (auto* rect = picture->get<engine::UiRect>()) rect->scale = {1.0f, 1.0f, rect->scale.z};
   }
   // The bar is not redrawn: it shows full until the next hit redraws it.
   _grenadeLoader_Counter = 0.0f;

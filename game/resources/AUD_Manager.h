@@ -1,6 +1,7 @@
 #pragma once
 // Plays the stage's sounds on its speakers; sits on "00_STAGE_MANAGERS". For now only what the
-// stage flow and the enemies call: the speaker slots it names and the requests, which play nothing yet.
+// stage flow, the enemies, the effects and the pickups call: the speaker slots it names and the
+// requests, which play nothing yet.
 #include <string_view>
 
 #include "engine/behaviour.h"
@@ -22,7 +23,9 @@ namespace game {
   X(engine::ObjectId, PlayerShotsSpeaker, {})       \
   X(engine::ObjectId, WeaponEffectsSpeaker, {})     \
   X(engine::ObjectId, HitConfirmSpeaker, {})        \
-  X(engine::ObjectId, GrenadeExplosionsSpeaker, {})
+  X(engine::ObjectId, GrenadeExplosionsSpeaker, {}) \
+  X(engine::ObjectId, UISoundsSpeaker, {})          \
+  X(engine::ObjectId, PowerUpsRewardsSpeaker, {})
 
 class AUD_Manager : public engine::ComponentOf<AUD_Manager, engine::Behaviour> {
  public:

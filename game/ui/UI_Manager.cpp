@@ -1,21 +1,36 @@
 #include "game/ui/UI_Manager.h"
 
+#include <string>
+
 #include "engine/placeholder.h"
 #include "engine/static_state.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "game/common/object_handles.h"
 #include "game/common/static_fields.h"
+#include "game/player/Player_Manager.h"
 
 namespace game {
+
+namespace {
+
+constexpr engine::Color kDimmedPowerPanel{1.0f, 1.0f, 1.0f, 0.6f};
+
+}  // namespace
 
 void UI_Manager::on_create() {
   _loading_UI_Canvas();
   PauseButton = found_by_name("PauseButton");
+  _loading_PowerUI();
   _loading_GoldMachinegunUI();
   _loading_DoubleShootUI();
 }
 
-void UI_Manager::on_start() { _starts_DoubleShootUI_Parameters(); }
+void UI_Manager::on_start() {
+  _stageText_initialization();
+  _stageText_ending();
+  _starts_DoubleShootUI_Parameters();
+}
 
 void UI_Manager::_loading_UI_Canvas() {
   StageCanvas = found_with_tag("StageCanvas");
@@ -27,6 +42,7 @@ void UI_Manager::_loading_GoldMachinegunUI() {
   stage_GoldText = found_by_name("GoldText");
   GoldScrollBar = found_by_name("GoldScrollbar");
   GoldBarHandle = found_by_name("GoldHandle");
+  GoldPopUpReciever_RT = found_by_name("GoldPopUpReciever");
 }
 
 // Found while shown, then hidden until double shooting begins.
@@ -34,24 +50,16 @@ void UI_Manager::_loading_DoubleShootUI() { DoubleShoot_UI = found_by_name("Doub
 
 void UI_Manager::_starts_DoubleShootUI_Parameters() { show(DoubleShoot_UI, false); }
 
-void UI_Manager::_loading_PowerUI() { HEDGEROW_PLACEHOLDER("UI_Manager::_loading_PowerUI"); }
-
-void UI_Manager::GoEffect(int times) {
-  (void)times;
-  HEDGEROW_PLACEHOLDER("UI_Manager::GoEffect");
+void UI_Manager::_loading_PowerUI() {
+  PowerText = found_by_name("PowerText");
+  if (auto* text = part_of<engine::Text>(PowerText)) text->text = std::to_string(Player_Manager::Power);
+  PowerImage_go = found_by_name("PowerImage");
+  PowerCanvas = found_by_name("PowerCanvas");
+  tint(PowerCanvas, kDimmedPowerPanel);
+  Power_Reviever_RT = found_by_name("PowerReciever");
 }
 
 void UI_Manager::PlayerDown_Arcade_MenuOpens() { HEDGEROW_PLACEHOLDER("UI_Manager::PlayerDown_Arcade_MenuOpens"); }
-
-void UI_Manager::PopUpMinusArcadeCoin() { HEDGEROW_PLACEHOLDER("UI_Manager::PopUpMinusArcadeCoin"); }
-
-void UI_Manager::EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
-                            engine::ObjectId Canvas, engine::ObjectId Parent) {
-  // Nothing is placed until the effects can fade and go: placed as they are, hit stains and
-  // washes would stay on the screen for good.
-  (void)Element0, (void)Element1, (void)Element2, (void)Canvas, (void)Parent;
-  HEDGEROW_PLACEHOLDER("UI_Manager::EffectToUI");
-}
 
 engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {
   (void)_incomingText;
@@ -87,26 +95,6 @@ void UI_Manager::Resets_Gold_MachinegunUI() { HEDGEROW_PLACEHOLDER("UI_Manager::
 
 void UI_Manager::Goldbar_decrease_whileShootingUI() {
   HEDGEROW_PLACEHOLDER("UI_Manager::Goldbar_decrease_whileShootingUI");
-}
-
-void UI_Manager::PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId PositionOnStage) {
-  (void)IncomingScore, (void)PositionOnStage;
-  HEDGEROW_PLACEHOLDER("UI_Manager::PopUpHealthMinusOnUI");
-}
-
-void UI_Manager::_cameraShake(float multiplier) {
-  (void)multiplier;
-  HEDGEROW_PLACEHOLDER("UI_Manager::_cameraShake");
-}
-
-void UI_Manager::BoomPopUp(engine::ObjectId PositionOnStage) {
-  (void)PositionOnStage;
-  HEDGEROW_PLACEHOLDER("UI_Manager::BoomPopUp");
-}
-
-void UI_Manager::ArghPopUp(engine::ObjectId PositionOnStage) {
-  (void)PositionOnStage;
-  HEDGEROW_PLACEHOLDER("UI_Manager::ArghPopUp");
 }
 
 void UI_Manager::GoldUI_Value_Updates() { HEDGEROW_PLACEHOLDER("UI_Manager::GoldUI_Value_Updates"); }

@@ -1,10 +1,19 @@
 #pragma once
 // The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
-// tag "StageCanvas" at creation), under which tutorial panels go, and its holders of effects
-// and of floating health bars (found by name); the HUD objects the player's state writes to,
-// found by name at creation; and the double-shooting display, hidden at start and shown and
-// hidden on request. The other HUD, menu and effect operations are placeholders that show
-// nothing yet.
+// tag "StageCanvas" at creation), under which menus, tutorials and stage texts go, and its
+// holders of effects and of floating health bars (found by name); the HUD objects the player's
+// state writes to, found by name at creation; and the double-shooting display, hidden at start
+// and shown and hidden on request.
+//
+// Stage texts, effects, camera shake and pop-ups (UI_Manager_Effects.cpp): the stage's opening
+// title and its prepared closing title, overlays of other code placed by EffectToUI, the word
+// flashes ("GO!", "ATTACK!", ...) and the pulsing boss warning, the fortress wave banner, the
+// camera shake, and pop-ups over a place on the battlefield (adrenaline numbers, boom and argh
+// bursts) or on the canvas (the minus-one-coin badge). The templates carry their own fades and
+// removal (the small behaviours of game/ui/); the word flashes and the boss warning remove their
+// own instances. Every wait and fade runs on game time, so the pause freezes them.
+//
+// The other HUD and menu operations are placeholders that show nothing yet.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -23,7 +32,15 @@ namespace game {
   X(engine::ObjectId, stage_GoldText, {}) /* "GoldText", a text label */               \
   X(engine::ObjectId, GoldScrollBar, {})  /* "GoldScrollbar", a scrollbar */           \
   X(engine::ObjectId, GoldBarHandle, {})  /* "GoldHandle", an image */                 \
-  X(engine::ObjectId, PauseButton, {})    /* "PauseButton", a button */
+  X(engine::ObjectId, PauseButton, {})    /* "PauseButton", a button */                \
+  X(engine::ObjectId, PowerText, {})                                                   \
+  X(engine::ObjectId, PowerCanvas, {})          /* the power panel, an image */        \
+  X(engine::ObjectId, PowerImage_go, {})        /* "PowerImage", the icon */           \
+  X(engine::ObjectId, Power_Reviever_RT, {})    /* "PowerReciever" */                  \
+  X(engine::ObjectId, GoldPopUpReciever_RT, {}) /* "GoldPopUpReciever" */              \
+  /* The last boom and argh bursts made. */                                            \
+  X(engine::ObjectId, Boom_Animation_inst, {})                                         \
+  X(engine::ObjectId, Argh_Animation_inst, {})
 
 class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
  public:
@@ -36,13 +53,10 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   static void _loading_DoubleShootUI();
   static void _starts_DoubleShootUI_Parameters();
 
+  // Finds the power display and the receiver of power pop-ups, shows the power, dims the
+  // panel. Also called by the stage manager on the first stage of an arcade run.
   static void _loading_PowerUI();
-  void GoEffect(int times);
   void PlayerDown_Arcade_MenuOpens();
-  static void PopUpMinusArcadeCoin();
-  // Shows up to three templates as one effect on canvas, under parent (nothing yet).
-  static void EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
-                         engine::ObjectId Canvas, engine::ObjectId Parent);
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
 
   static void PowerUI_Value_Updates();
@@ -56,12 +70,51 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   engine::Routine WeaponAnnouncement_showsIE();
   static void Resets_Gold_MachinegunUI();
   static void Goldbar_decrease_whileShootingUI();
-  // The signed adrenaline change pops up over the object at PositionOnStage.
-  static void PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId PositionOnStage);
-  void _cameraShake(float multiplier);
-  static void BoomPopUp(engine::ObjectId PositionOnStage);
-  static void ArghPopUp(engine::ObjectId PositionOnStage);
   static void GoldUI_Value_Updates();
+
+  // --- Stage texts, effects, camera shake and pop-ups (UI_Manager_Effects.cpp) -----------
+  // The stage's name on the opening title, over the black that opens the stage.
+  void _stageText_initialization();
+  // Prepares the closing title: the stage's name and " CLEAR" (the stage clear shows it).
+  void _stageText_ending();
+  static void TextFadeInOut_Effect(const std::string& TextToShow);
+  static void BlackIntroToFadeOut_Effect();
+  // Each given template (Element1 and Element2 may be none) is made under Canvas as the
+  // template places it there, then moved under Parent keeping its place on the screen.
+  static void EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
+                         engine::ObjectId Canvas, engine::ObjectId Parent);
+  // The fortress wave banner with the text ("WAVE 3\nINCOMING").
+  static void WaveWarning(const std::string& _textToDisplay);
+
+  // Word flashes: the word shows for 0.4 s, then 0.3 s of nothing, times times, each with its
+  // sound. The plain operations start the routine on this manager.
+  void GoEffect(int times);
+  engine::Routine GoEffectIE(int times);
+  void AttackEffect(int times);
+  engine::Routine Attackeffect(int times);
+  void DontFallBackEffect(int times);
+  engine::Routine DontFallBackEffectIE(int times);
+  void DontLetThemThroughEffect(int times);
+  engine::Routine DontLetThemThroughEffectIE(int times);
+  // Six pulses of the boss warning, about 0.8 s each, each with the warning's sound.
+  void BossIncomingEffect();
+  engine::Routine BossIncomingEffectIE();
+
+  // Moves the camera in depth by up to half the multiplier, either way, and back 0.08 s later.
+  void _cameraShake(float _shakeMultipiyer);
+  engine::Routine _cameraShakeIE(float _shakeMultipiyer);
+
+  // "+score" over the object at PositionOnStage (an adrenaline box, a healed barrier).
+  static void PopUpScoreOnUI(int IncomingScore, engine::ObjectId PositionOnStage);
+  // The signed adrenaline change, negative for damage, over the soldier.
+  static void PopUpHealthMinusOnUI(int IncomingDamage, engine::ObjectId PlayerPositionOnStage);
+  static void PopUpMinusArcadeCoin();
+  static void BoomPopUp(engine::ObjectId PositionOnStage);
+  // One of the three argh bursts, drawn at random.
+  static void ArghPopUp(engine::ObjectId PositionOnStage);
+
+ private:
+  engine::Routine _wordFlashIE(engine::ObjectId word, const char* tag, const char* sound, int times);
 };
 
 }  // namespace game

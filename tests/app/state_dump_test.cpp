@@ -140,7 +140,7 @@ TEST_F(StateDumpRunTest, ShowsTheHudWithItsTextsAndTheStageMusic) {
     EXPECT_TRUE(ui[counter]["text"].is_string()) << counter;
   }
   EXPECT_EQ(ui["GoldText"]["text"], "0");
-  EXPECT_EQ(ui["PowerText"]["text"], "1");
+  EXPECT_EQ(ui["PowerText"]["text"], "20") << "the power the bullets carry";
   EXPECT_EQ(ui["Title"]["text"], "HIT COMBO") << "the combo tutorial is up";
   EXPECT_EQ(ui["PAD"]["sprite"], "Pad_sprite");
   EXPECT_TRUE(ui["AdrenalineBar"]["scrollbar_size"].is_number());

@@ -59,6 +59,14 @@ enum class SpriteLook {
   panel,
   button,
   white,
+  hit_stain,
+  low_health_edge,
+  destroyed_flash,
+  black,
+  boom_burst,
+  shout_bubble,
+  boss_warning_band,
+  word_flash_band,
 };
 
 struct SpriteAsset {
@@ -196,6 +204,16 @@ inline std::vector<SpriteAsset> sprite_assets() {
   sprites.push_back({hud + "Panel_sprite", SpriteLook::panel});
   sprites.push_back({hud + "Button_sprite", SpriteLook::button});
   sprites.push_back({hud + "White_sprite", SpriteLook::white});
+  // Screen effects and pop-ups of the stage.
+  const std::string effects = "04_UI_AND_DISPLAY/FX/";
+  sprites.push_back({effects + "HitStain_sprite", SpriteLook::hit_stain});
+  sprites.push_back({effects + "LowHealthEdge_sprite", SpriteLook::low_health_edge});
+  sprites.push_back({effects + "DestroyedFlash_sprite", SpriteLook::destroyed_flash});
+  sprites.push_back({effects + "Black_sprite", SpriteLook::black});
+  sprites.push_back({effects + "BoomBurst_sprite", SpriteLook::boom_burst});
+  sprites.push_back({effects + "ShoutBubble_sprite", SpriteLook::shout_bubble});
+  sprites.push_back({effects + "BossWarningBand_sprite", SpriteLook::boss_warning_band});
+  sprites.push_back({effects + "WordFlashBand_sprite", SpriteLook::word_flash_band});
   return sprites;
 }
 
