@@ -14,4 +14,9 @@ void Analytics_Manager::CheckpointClear(int StageIndex, float PlayerPositionX) {
   HEDGEROW_PLACEHOLDER("Analytics_Manager::CheckpointClear");
 }
 
+void Analytics_Manager::ButtonPressed(const std::string& ButtonName) {
+  (void)ButtonName;
+  HEDGEROW_PLACEHOLDER("Analytics_Manager::ButtonPressed");
+}
+
 }  // namespace game

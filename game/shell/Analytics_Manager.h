@@ -1,6 +1,8 @@
 #pragma once
-// Reports game events to the analytics service. For now only the stage-clear and gate-clear
-// reports' operations, which send nothing yet.
+// Reports game events to the analytics service. For now only the stage-clear, gate-clear and
+// menu-button reports' operations, which send nothing yet.
+#include <string>
+
 #include "engine/behaviour.h"
 
 namespace game {
@@ -9,6 +11,7 @@ class Analytics_Manager : public engine::ComponentOf<Analytics_Manager, engine::
  public:
   static void StageCleared(int StageIndex);
   static void CheckpointClear(int StageIndex, float PlayerPositionX);
+  static void ButtonPressed(const std::string& ButtonName);
 };
 
 }  // namespace game

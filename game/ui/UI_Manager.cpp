@@ -20,7 +20,7 @@ constexpr engine::Color kDimmedPowerPanel{1.0f, 1.0f, 1.0f, 0.6f};
 
 void UI_Manager::on_create() {
   _loading_UI_Canvas();
-  PauseButton = found_by_name("PauseButton");
+  _loading_PauseButton();
   _loading_PowerUI();
   _loading_GoldMachinegunUI();
   _loading_DoubleShootUI();
@@ -58,8 +58,6 @@ void UI_Manager::_loading_PowerUI() {
   tint(PowerCanvas, kDimmedPowerPanel);
   Power_Reviever_RT = found_by_name("PowerReciever");
 }
-
-void UI_Manager::PlayerDown_Arcade_MenuOpens() { HEDGEROW_PLACEHOLDER("UI_Manager::PlayerDown_Arcade_MenuOpens"); }
 
 engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {
   (void)_incomingText;

@@ -13,12 +13,20 @@
 // removal (the small behaviours of game/ui/); the word flashes and the boss warning remove their
 // own instances. Every wait and fade runs on game time, so the pause freezes them.
 //
-// The other HUD and menu operations are placeholders that show nothing yet.
+// In-stage menus (UI_Manager_Menus.cpp): the pause menu (the pause button, Escape, or the
+// window losing focus), the arcade and fortress player-down menus, the new-record menu, and the
+// retry and quit routines they share. Escape is the pause button's key: once the soldier has
+// fallen and the button no longer reacts, Escape does not pause either.
+//
+// The other HUD operations are placeholders that show nothing yet.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
 #include "game/common/static_fields.h"
 
 namespace game {
@@ -33,6 +41,7 @@ namespace game {
   X(engine::ObjectId, GoldScrollBar, {})  /* "GoldScrollbar", a scrollbar */           \
   X(engine::ObjectId, GoldBarHandle, {})  /* "GoldHandle", an image */                 \
   X(engine::ObjectId, PauseButton, {})    /* "PauseButton", a button */                \
+  X(bool, PauseMenuIsOpened, false)       /* stops a second pause menu opening */      \
   X(engine::ObjectId, PowerText, {})                                                   \
   X(engine::ObjectId, PowerCanvas, {})          /* the power panel, an image */        \
   X(engine::ObjectId, PowerImage_go, {})        /* "PowerImage", the icon */           \
@@ -48,6 +57,7 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
 
   void on_create() override;
   void on_start() override;
+  void on_update() override;
   void _loading_UI_Canvas();
   static void _loading_GoldMachinegunUI();
   static void _loading_DoubleShootUI();
@@ -56,7 +66,6 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   // Finds the power display and the receiver of power pop-ups, shows the power, dims the
   // panel. Also called by the stage manager on the first stage of an arcade run.
   static void _loading_PowerUI();
-  void PlayerDown_Arcade_MenuOpens();
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
 
   static void PowerUI_Value_Updates();
@@ -113,7 +122,35 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   // One of the three argh bursts, drawn at random.
   static void ArghPopUp(engine::ObjectId PositionOnStage);
 
+  // --- In-stage menus (UI_Manager_Menus.cpp) ---------------------------------------------
+  void _loading_PauseButton();
+  void PauseMenuOpens();
+  void ResumeGame();
+  engine::Routine RetryStage_from_ScratchIE();
+  void QuitGame();
+  engine::Routine QuitGameIE();
+  void PlayerDown_Arcade_MenuOpens();
+  engine::Routine PlayerDown_Arcade_MenuOpensIE();
+  // One continue per menu: later presses (during the 1 s fade) are ignored.
+  void Presses_Continue_Arcade();
+  engine::Routine ArcadeContinueMenu_FadesOutIE();
+  void Presses_Claim_Button();
+  void PlayerDown_Fortress_MenuOpens();
+  engine::Routine PlayerDown_Fortress_MenuOpensIE();
+  void Presses_Continue_Fortress();
+  void NewRecord(const std::string& incomingRecord);
+
  private:
+  engine::Connection _pauseClick;
+  // The open menu's buttons; replaced when the next menu opens.
+  std::vector<engine::Connection> _menuClicks;
+  bool _arcadeContinueAccepted = false;
+
+  void _bindsMenuButton(const char* name, std::function<void()> handler);
+  void _startsRetry();
+  void _startsQuit();
+  void _handlesPauseKeys();
+
   engine::Routine _wordFlashIE(engine::ObjectId word, const char* tag, const char* sound, int times);
 };
 
