@@ -4,17 +4,23 @@
 
 #include "engine/placeholder.h"
 #include "engine/static_state.h"
+#include "engine/scene_object.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "engine/world.h"
 #include "game/common/object_handles.h"
 #include "game/common/static_fields.h"
 #include "game/player/Player_Manager.h"
+#include "game/resources/AUD_Manager.h"
 
 namespace game {
 
 namespace {
 
 constexpr engine::Color kDimmedPowerPanel{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr float kAnnouncerFadeInPerSecond = 2.0f;
+constexpr float kAnnouncerHoldSeconds = 1.5f;
+constexpr float kAnnouncerFadeOutPerSecond = 3.0f;
 
 }  // namespace
 
@@ -24,6 +30,7 @@ void UI_Manager::on_create() {
   _loading_PowerUI();
   _loading_GoldMachinegunUI();
   _loading_DoubleShootUI();
+  _loading_Achivements_Announcer_Parameters();
 }
 
 void UI_Manager::on_start() {
@@ -59,10 +66,32 @@ void UI_Manager::_loading_PowerUI() {
   Power_Reviever_RT = found_by_name("PowerReciever");
 }
 
+void UI_Manager::_loading_Achivements_Announcer_Parameters() {
+  Achivements_Announcer = found_by_name("Achivements_Announcer");
+  const engine::SceneObject* announcer = resolved(Achivements_Announcer);
+  const engine::SceneObject* label = announcer ? announcer->child("Text") : nullptr;
+  Achivements_Announcer_text = label ? label->id() : engine::ObjectId{};
+  if (auto* group = part_of<engine::UiGroup>(Achivements_Announcer)) group->set_opacity(0.0f);
+}
+
+void UI_Manager::Achivement_Announcer(const std::string& _incomingText) {
+  start_routine(Achivement_AnnouncerIE(_incomingText));
+}
+
 engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {
-  (void)_incomingText;
-  HEDGEROW_PLACEHOLDER("UI_Manager::Achivement_AnnouncerIE");
-  co_return;
+  if (auto* label = part_of<engine::Text>(Achivements_Announcer_text)) label->text = _incomingText;
+  AUD_Manager::PlayStageSound("Fanfare_Sound", AUD_Manager::EventsVoicesSpeaker, 1.0f, 1.08f, 0.0f, 0.0f);
+  auto* group = part_of<engine::UiGroup>(Achivements_Announcer);
+  if (!group) co_return;
+  while (group->opacity() < 1.0f) {
+    group->set_opacity(group->opacity() + kAnnouncerFadeInPerSecond * delta_time());
+    co_await engine::next_frame();
+  }
+  co_await engine::wait_seconds(kAnnouncerHoldSeconds);
+  while (group->opacity() > 0.0f) {
+    group->set_opacity(group->opacity() - kAnnouncerFadeOutPerSecond * delta_time());
+    co_await engine::next_frame();
+  }
 }
 
 void UI_Manager::PowerUI_Value_Updates() { HEDGEROW_PLACEHOLDER("UI_Manager::PowerUI_Value_Updates"); }

@@ -2,8 +2,8 @@
 // The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
 // tag "StageCanvas" at creation), under which menus, tutorials and stage texts go, and its
 // holders of effects and of floating health bars (found by name); the HUD objects the player's
-// state writes to, found by name at creation; and the double-shooting display, hidden at start
-// and shown and hidden on request.
+// state writes to, found by name at creation; the double-shooting display, hidden at start
+// and shown and hidden on request; and the achievement announcer.
 //
 // Stage texts, effects, camera shake and pop-ups (UI_Manager_Effects.cpp): the stage's opening
 // title and its prepared closing title, overlays of other code placed by EffectToUI, the word
@@ -42,6 +42,7 @@ namespace game {
   X(engine::ObjectId, GoldBarHandle, {})  /* "GoldHandle", an image */                 \
   X(engine::ObjectId, PauseButton, {})    /* "PauseButton", a button */                \
   X(bool, PauseMenuIsOpened, false)       /* stops a second pause menu opening */      \
+  X(engine::ObjectId, Achivements_Announcer, {})                                       \
   X(engine::ObjectId, PowerText, {})                                                   \
   X(engine::ObjectId, PowerCanvas, {})          /* the power panel, an image */        \
   X(engine::ObjectId, PowerImage_go, {})        /* "PowerImage", the icon */           \
@@ -66,6 +67,10 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   // Finds the power display and the receiver of power pop-ups, shows the power, dims the
   // panel. Also called by the stage manager on the first stage of an arcade run.
   static void _loading_PowerUI();
+  // Finds the achievement announcer and its label, and hides it.
+  void _loading_Achivements_Announcer_Parameters();
+  // Shows the text on the announcer with a fanfare: fades in, holds 1.5 s, fades out.
+  void Achivement_Announcer(const std::string& _incomingText);
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
 
   static void PowerUI_Value_Updates();
@@ -141,6 +146,7 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   void NewRecord(const std::string& incomingRecord);
 
  private:
+  engine::ObjectId Achivements_Announcer_text;  // its child "Text"
   engine::Connection _pauseClick;
   // The open menu's buttons; replaced when the next menu opens.
   std::vector<engine::Connection> _menuClicks;
