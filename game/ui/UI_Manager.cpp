@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/placeholder.h"
-#include "engine/static_state.h"
 #include "engine/scene_object.h"
+#include "engine/static_state.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_group.h"
 #include "engine/world.h"

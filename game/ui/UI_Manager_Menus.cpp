@@ -56,7 +56,8 @@ ContinueScrollbar_Behaviour* countdown_bar() {
 
 void UI_Manager::_loading_PauseButton() {
   PauseButton = found_by_name("PauseButton");
-  if (auto* button = part_of<engine::Button>(PauseButton)) _pauseClick = button->add_click([this] { PauseMenuOpens(); });
+  if (auto* button = part_of<engine::Button>(PauseButton))
+    _pauseClick = button->add_click([this] { PauseMenuOpens(); });
 }
 
 void UI_Manager::on_update() { _handlesPauseKeys(); }

@@ -21,13 +21,8 @@ constexpr float kPadRestY = 0.15f;
 constexpr float kKeySideReach = 0.35f;
 
 constexpr NamedKey kKeys[] = {
-    {SDLK_ESCAPE, "Escape", 0},
-    {SDLK_LEFT, "Left", -1},
-    {SDLK_RIGHT, "Right", +1},
-    {SDLK_a, "A", -1},
-    {SDLK_d, "D", +1},
-    {SDLK_F3, "F3", 0},
-    {SDLK_F11, "F11", 0},
+    {SDLK_ESCAPE, "Escape", 0}, {SDLK_LEFT, "Left", -1}, {SDLK_RIGHT, "Right", +1}, {SDLK_a, "A", -1},
+    {SDLK_d, "D", +1},          {SDLK_F3, "F3", 0},      {SDLK_F11, "F11", 0},
 };
 
 const NamedKey* find_key(SDL_Keycode code) {

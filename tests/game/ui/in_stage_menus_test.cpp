@@ -39,7 +39,9 @@ std::string held_pad_script() {
 
 class InStageMenus : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Log::set_sink([](double, std::string_view) {}); }
+  void SetUp() override {
+    engine::Log::set_sink([](double, std::string_view) {});
+  }
   void TearDown() override { engine::Log::set_sink(nullptr); }
 
   engine::Input& input() { return *stage.world.system<engine::Input>(); }
