@@ -220,4 +220,39 @@ TEST_F(InStageMenus, AfterTheSoldierFallsEscapeNoLongerPauses) {
   EXPECT_FALSE(UI_Manager::PauseMenuIsOpened);
 }
 
+TEST_F(InStageMenus, TheFortressDownMenuContinuesAtOnceAndTheNewRecordMenuShowsItsText) {
+  ASSERT_TRUE(stage.booted);
+  auto* ui = game::part_of<UI_Manager>(game::found_by_name("00_STAGE_MANAGERS"));
+  ASSERT_NE(ui, nullptr);
+  ui->PlayerDown_Fortress_MenuOpens();
+  seconds(1.9f);
+  EXPECT_EQ(tagged("PlayerDownMenu"), 0) << "shown two seconds after the fall";
+  seconds(0.2f);
+  EXPECT_EQ(tagged("PlayerDownMenu"), 1);
+  input().click("ContinueButton");
+  seconds(0.1f);
+  EXPECT_EQ(tagged("PlayerDownMenu"), 0);
+
+  ui->NewRecord("NEW RECORD\n12 WAVES");
+  seconds(0.1f);
+  const engine::SceneObject* menu = stage.world.find("NewRecord(Clone)");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->child("Text"), nullptr);
+  EXPECT_EQ(menu->child("Text")->get<engine::Text>()->text, "NEW RECORD\n12 WAVES");
+  input().click("RetryButton");
+  seconds(2.5f);
+  EXPECT_EQ(stage.world.active_scene_index(), 1);
+  EXPECT_EQ(stage.world.find("NewRecord(Clone)"), nullptr);
+}
+
+TEST_F(InStageMenus, InTheFortressTheRunOutCountdownEndsTheGameThereInsteadOfQuitting) {
+  ASSERT_TRUE(stage.booted);
+  ASSERT_TRUE(runs_until_down_menu());
+  ST_Manager::CurrentStageBuildIndex = Tarvo_GameManager::FortressStageIndex;
+  seconds(11.0f);
+  EXPECT_EQ(tagged("PlayerDownMenu"), 0);
+  seconds(3.0f);
+  EXPECT_EQ(stage.world.active_scene_index(), 1) << "the fortress game over decides what follows";
+}
+
 }  // namespace
