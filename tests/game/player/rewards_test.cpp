@@ -126,9 +126,10 @@ TEST_F(RewardsTest, APickupOfNoKnownKindGivesNothingAndStaysUntilTheBackTriggerT
   dud.set_position(stage.world.resolve(soldier)->position());
   dud.add<engine::TriggerVolume>();
   dud.add<game::Rewards_Behaviour>();
+  const engine::ObjectId dud_id = dud.id();  // held by handle: the back trigger removes it
   stage.frames(2);
   EXPECT_TRUE(stage.world.alive(empty));
-  EXPECT_TRUE(stage.world.alive(dud.id()));
+  EXPECT_TRUE(stage.world.alive(dud_id));
   EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 200.0f);
   EXPECT_FLOAT_EQ(Player_Manager::GoldInt_Current, 0.0f);
 
@@ -137,7 +138,7 @@ TEST_F(RewardsTest, APickupOfNoKnownKindGivesNothingAndStaysUntilTheBackTriggerT
   back.set_position(dud.position());
   back.add<engine::TriggerVolume>();
   stage.frames(1);
-  EXPECT_FALSE(stage.world.alive(dud.id()));
+  EXPECT_FALSE(stage.world.alive(dud_id));
 }
 
 TEST_F(RewardsTest, APickupSpinsAThirdOfATurnASecondAndPulsesItsColourEveryHalfSecond) {
