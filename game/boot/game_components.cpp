@@ -29,6 +29,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
+#include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/CameraBlocker_Behaviour.h"
 #include "game/stage/ST_Manager.h"
@@ -79,6 +80,7 @@ engine::ComponentRegistry game_components() {
   registry.add<RS_Manager>("RS_Manager");
   registry.add<Advertisements_Manager>("Advertisements_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
+  registry.add<MainScreen_Manager>("MainScreen_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
   registry.add<CameraBlocker_Behaviour>("CameraBlocker_Behaviour");
   registry.add<ST_Manager>("ST_Manager");

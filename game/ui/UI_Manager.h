@@ -1,9 +1,14 @@
 #pragma once
-// The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
-// tag "StageCanvas" at creation), under which menus, tutorials and stage texts go, and its
-// holders of effects and of floating health bars (found by name); the HUD objects the player's
-// state writes to, found by name at creation; the double-shooting display, hidden at start
-// and shown and hidden on request; and the achievement announcer.
+// The stage's user interface on "00_STAGE_MANAGERS". At creation it finds the stage canvas (by
+// its tag "StageCanvas"), under which menus, tutorials and stage texts go, its holders of
+// effects and of floating health bars, and every HUD element, by name; at its start step it puts
+// the HUD into its start-of-stage state. It owns no game value: the player's state changes a
+// value, then calls the operation that shows it.
+//
+// The HUD (UI_Manager_Hud.cpp): the adrenaline number, the hit counter with its random
+// background, pop and fades, the power number and its blink, the double-shooting display, the
+// gold bar and number, the weapon announcement in slow motion and the achievement announcer.
+// Every fade and wait runs on game time, so the pause (time scale 0) freezes them.
 //
 // Stage texts, effects, camera shake and pop-ups (UI_Manager_Effects.cpp): the stage's opening
 // title and its prepared closing title, overlays of other code placed by EffectToUI, the word
@@ -11,14 +16,12 @@
 // camera shake, and pop-ups over a place on the battlefield (adrenaline numbers, boom and argh
 // bursts) or on the canvas (the minus-one-coin badge). The templates carry their own fades and
 // removal (the small behaviours of game/ui/); the word flashes and the boss warning remove their
-// own instances. Every wait and fade runs on game time, so the pause freezes them.
+// own instances.
 //
 // In-stage menus (UI_Manager_Menus.cpp): the pause menu (the pause button, Escape, or the
 // window losing focus), the arcade and fortress player-down menus, the new-record menu, and the
 // retry and quit routines they share. Escape is the pause button's key: once the soldier has
 // fallen and the button no longer reacts, Escape does not pause either.
-//
-// The other HUD operations are placeholders that show nothing yet.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,60 +34,115 @@
 
 namespace game {
 
-// The statics of UI_Manager: type, name, default (see game/common/static_fields.h).
-#define UI_MANAGER_STATICS(X)                                                          \
-  X(engine::ObjectId, StageCanvas, {})                                                 \
-  X(engine::ObjectId, StageCanvasEffectsHolder, {})                                    \
-  X(engine::ObjectId, StageCanvasHealthBarsHolder, {})                                 \
-  X(engine::ObjectId, DoubleShoot_UI, {}) /* shown only while double shooting is on */ \
-  X(engine::ObjectId, stage_GoldText, {}) /* "GoldText", a text label */               \
-  X(engine::ObjectId, GoldScrollBar, {})  /* "GoldScrollbar", a scrollbar */           \
-  X(engine::ObjectId, GoldBarHandle, {})  /* "GoldHandle", an image */                 \
-  X(engine::ObjectId, PauseButton, {})    /* "PauseButton", a button */                \
-  X(bool, PauseMenuIsOpened, false)       /* stops a second pause menu opening */      \
-  X(engine::ObjectId, Achivements_Announcer, {})                                       \
-  X(engine::ObjectId, PowerText, {})                                                   \
-  X(engine::ObjectId, PowerCanvas, {})          /* the power panel, an image */        \
-  X(engine::ObjectId, PowerImage_go, {})        /* "PowerImage", the icon */           \
-  X(engine::ObjectId, Power_Reviever_RT, {})    /* "PowerReciever" */                  \
-  X(engine::ObjectId, GoldPopUpReciever_RT, {}) /* "GoldPopUpReciever" */              \
-  /* The last boom and argh bursts made. */                                            \
-  X(engine::ObjectId, Boom_Animation_inst, {})                                         \
+// The statics of UI_Manager: type, name, default (see game/common/static_fields.h). The HUD
+// objects are found by the names given.
+#define UI_MANAGER_STATICS(X)                                                                      \
+  X(engine::ObjectId, _ST_ManagersInstance, {})                                                    \
+  X(engine::ObjectId, StageCanvas, {})                                                             \
+  X(engine::ObjectId, StageCanvasEffectsHolder, {})                                                \
+  X(engine::ObjectId, StageCanvasHealthBarsHolder, {})                                             \
+  X(engine::ObjectId, Achivements_Announcer, {}) /* a UI group */                                  \
+  X(engine::ObjectId, AdrenalineText, {})        /* a text label */                                \
+  X(engine::ObjectId, HitsCounterCanvas, {})     /* a UI group; also carries the combo window */   \
+  X(engine::ObjectId, HitsCounter_Text, {})                                                        \
+  X(engine::ObjectId, HitsCounter_Background_img, {}) /* "HitsCounter_Background", an image */     \
+  X(engine::ObjectId, PowerText, {})                                                               \
+  X(engine::ObjectId, PowerCanvas, {})          /* the power panel, an image */                    \
+  X(engine::ObjectId, PowerImage_go, {})        /* "PowerImage", the power icon */                 \
+  X(engine::ObjectId, Power_Reviever_RT, {})    /* "PowerReciever", where power pop-ups land */    \
+  X(engine::ObjectId, DoubleShoot_UI, {})       /* shown only while double shooting is on */       \
+  X(engine::ObjectId, stage_GoldText, {})       /* "GoldText", a text label */                     \
+  X(engine::ObjectId, GoldScrollBar, {})        /* "GoldScrollbar", a scrollbar */                 \
+  X(engine::ObjectId, GoldBarHandle, {})        /* "GoldHandle", an image */                       \
+  X(engine::ObjectId, GoldPopUpReciever_RT, {}) /* "GoldPopUpReciever", where gold pop-ups land */ \
+  X(engine::ObjectId, WeaponAnnouncement, {})   /* a UI group */                                   \
+  X(engine::ObjectId, PauseButton, {})          /* "PauseButton", a button */                      \
+  X(bool, PauseMenuIsOpened, false)             /* stops a second pause menu opening */            \
+  /* Weapon announcements showing now, and the time scale to go back to after the last. */         \
+  X(int, _weaponAnnouncements_Running, 0)                                                          \
+  X(float, _timeScale_BeforeAnnouncements, 1.0f)                                                   \
+  /* The last boom and argh bursts made. */                                                        \
+  X(engine::ObjectId, Boom_Animation_inst, {})                                                     \
   X(engine::ObjectId, Argh_Animation_inst, {})
 
 class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
  public:
   HEDGEROW_STATICS(UI_MANAGER_STATICS)
 
+  // The HUD's instance fields.
+  engine::ObjectId Achivements_Announcer_text;  // the announcer's child "Text"
+  int _hitsCounter_RandomInd = 0;               // the last background drawn, 0 to 3
+  float _hitsCounter_counter = 0.0f;            // the pop's progress, 0 to about 0.5
+
   void on_create() override;
   void on_start() override;
   void on_update() override;
-  void _loading_UI_Canvas();
+  // A stage left while a weapon announcement runs must not keep the next one in slow motion.
+  void on_remove() override;
+
+  // --- Creation and start steps ----------------------------------------------------------
+  static void _loading_StageManagersInstance();
+  static void _loading_UI_Canvas();
+  // Also called by the stage manager on the first stage of an arcade run.
+  static void _loading_PowerUI();
   static void _loading_GoldMachinegunUI();
   static void _loading_DoubleShootUI();
+  static void _loading_Hitscounter_Parameters();
+  static void _loading_AdrenalineParamaters();
+  void _loading_Achivements_Announcer_Parameters();
+  static void _start_GoldMachinegunUI();
+  void _start_AdrenalineParameters();
   static void _starts_DoubleShootUI_Parameters();
 
-  // Finds the power display and the receiver of power pop-ups, shows the power, dims the
-  // panel. Also called by the stage manager on the first stage of an arcade run.
-  static void _loading_PowerUI();
-  // Finds the achievement announcer and its label, and hides it.
-  void _loading_Achivements_Announcer_Parameters();
-  // Shows the text on the announcer with a fanfare: fades in, holds 1.5 s, fades out.
-  void Achivement_Announcer(const std::string& _incomingText);
+  // --- HUD ------------------------------------------------------------------------------
+  // Shows the text with a fanfare: fades in, holds 1.5 s, fades out.
+  void Achivement_Announcer(std::string _incomingText);
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
-
-  static void PowerUI_Value_Updates();
-  engine::Routine PowerUI_Display_BlinksIE();
-  void HitCounter_display_fadesIn();
-  void HitCounter_display_fadesOut();
+  // The adrenaline rounded down.
+  void _Update_AdrenalineValue();
+  // "<hits> HITS!" on one of the four backgrounds, drawn anew, and a pop of the display.
   void NewHit_UI_Display();
+  engine::Routine HitsCounterSparks();
+  void HitCounter_display_fadesIn();
+  engine::Routine HitCounter_display_fadesInIE();
+  // Starts from full opacity; a new count stops it where it is.
+  void HitCounter_display_fadesOut();
+  engine::Routine HitCounter_display_fadesOutIE();
+  static void PowerUI_Value_Updates();
+  // An over-bright flash of the power icon; the panel stays fully opaque from then on.
+  engine::Routine PowerUI_Display_BlinksIE();
   static void DoubleShoot_Display_ON();
   static void DoubleShoot_Display_OFF();
-  void _Update_AdrenalineValue();
-  engine::Routine WeaponAnnouncement_showsIE();
-  static void Resets_Gold_MachinegunUI();
+  // While the machine gun burns gold: the bar, and the gold as a whole number.
   static void Goldbar_decrease_whileShootingUI();
+  // When the machine gun ends: the gold as a whole number, the handle yellow again.
+  static void Resets_Gold_MachinegunUI();
+  // When a gate falls: the bar, the handle yellow.
   static void GoldUI_Value_Updates();
+  // The banner fades in, holds and fades out while the game runs at a fifth of its speed.
+  // Announcements that overlap share the banner and the slow motion: the last one to end hides
+  // the banner and puts back the time scale from before the first. While the game is paused
+  // (time scale 0, the pause menu) they leave the time scale alone.
+  void WeaponAnnouncement_Shows();
+  engine::Routine WeaponAnnouncement_showsIE();
+
+  // --- In-stage menus (UI_Manager_Menus.cpp) ---------------------------------------------
+  void _loading_PauseButton();
+  void PauseMenuOpens();
+  void ResumeGame();
+  engine::Routine RetryStage_from_ScratchIE();
+  void QuitGame();
+  engine::Routine QuitGameIE();
+  void PlayerDown_Arcade_MenuOpens();
+  engine::Routine PlayerDown_Arcade_MenuOpensIE();
+  // One continue per menu: later presses (during the 1 s fade) are ignored.
+  void Presses_Continue_Arcade();
+  engine::Routine ArcadeContinueMenu_FadesOutIE();
+  void Presses_Claim_Button();
+  void PlayerDown_Fortress_MenuOpens();
+  engine::Routine PlayerDown_Fortress_MenuOpensIE();
+  void Presses_Continue_Fortress();
+  void NewRecord(const std::string& incomingRecord);
 
   // --- Stage texts, effects, camera shake and pop-ups (UI_Manager_Effects.cpp) -----------
   // The stage's name on the opening title, over the black that opens the stage.
@@ -127,26 +185,7 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   // One of the three argh bursts, drawn at random.
   static void ArghPopUp(engine::ObjectId PositionOnStage);
 
-  // --- In-stage menus (UI_Manager_Menus.cpp) ---------------------------------------------
-  void _loading_PauseButton();
-  void PauseMenuOpens();
-  void ResumeGame();
-  engine::Routine RetryStage_from_ScratchIE();
-  void QuitGame();
-  engine::Routine QuitGameIE();
-  void PlayerDown_Arcade_MenuOpens();
-  engine::Routine PlayerDown_Arcade_MenuOpensIE();
-  // One continue per menu: later presses (during the 1 s fade) are ignored.
-  void Presses_Continue_Arcade();
-  engine::Routine ArcadeContinueMenu_FadesOutIE();
-  void Presses_Claim_Button();
-  void PlayerDown_Fortress_MenuOpens();
-  engine::Routine PlayerDown_Fortress_MenuOpensIE();
-  void Presses_Continue_Fortress();
-  void NewRecord(const std::string& incomingRecord);
-
  private:
-  engine::ObjectId Achivements_Announcer_text;  // its child "Text"
   engine::Connection _pauseClick;
   // The open menu's buttons; replaced when the next menu opens.
   std::vector<engine::Connection> _menuClicks;
@@ -158,6 +197,8 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   void _handlesPauseKeys();
 
   engine::Routine _wordFlashIE(engine::ObjectId word, const char* tag, const char* sound, int times);
+  void _weaponAnnouncement_begins();
+  void _weaponAnnouncement_ends();
 };
 
 }  // namespace game

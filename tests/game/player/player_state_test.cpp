@@ -121,7 +121,9 @@ TEST_F(PlayerStateTest, TheTenthGoldPickupLandsOnExactlyAThousandAndSwitchesOnTh
   EXPECT_TRUE(Player_Manager::MachineGunIsRunning);
   EXPECT_EQ(gun()->name(), "GunPlayer_Middle(Clone)");
   EXPECT_EQ(stage.part<engine::Text>("GoldText").text, "1000");
-  EXPECT_NEAR(stage.part<engine::Scrollbar>("GoldScrollbar").size(), 1000.0f / 1500.0f, 1e-5f);
+  // The machine gun has burnt its first frame's gold, and the bar shows what is left.
+  EXPECT_LT(Player_Manager::GoldInt_Current, 1000.0f);
+  EXPECT_NEAR(stage.part<engine::Scrollbar>("GoldScrollbar").size(), Player_Manager::GoldInt_Current / 1500.0f, 1e-5f);
 }
 
 TEST_F(PlayerStateTest, ANewStageStartsWithTheRifleEvenIfTheLastEndedWithTheMachineGun) {

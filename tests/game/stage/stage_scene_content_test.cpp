@@ -288,6 +288,9 @@ TEST_P(StageSceneTest, TheBackgroundSpeakerPlaysTheStageMusicInALoop) {
   EXPECT_TRUE(music->loop);
   EXPECT_TRUE(music->play_on_start);
   EXPECT_TRUE(music->clip) << music->clip_path;
+  // Each stage has a tune of its own, after its season.
+  EXPECT_EQ(music->clip_path, fortress() ? "05_EFFECTS/MUSIC/FortressStageMusic_S"
+                                         : "05_EFFECTS/MUSIC/Stage" + std::to_string(GetParam()) + "Music_S");
 }
 
 TEST_P(StageSceneTest, ThePadRestsAtTheBottomCentreOverAFullScreenParent) {
