@@ -36,6 +36,7 @@
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/BoomAnimation_Behaviour.h"
+#include "game/ui/ContinueScrollbar_Behaviour.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/StageTextInitialization.h"
@@ -88,6 +89,7 @@ engine::ComponentRegistry game_components() {
   registry.add<BoomAnimation_Behaviour>("BoomAnimation_Behaviour");
   registry.add<PopUpMotion_Behaviour>("PopUpMotion_Behaviour");
   registry.add<RTScaleUpAndDown_Behaviour>("RTScaleUpAndDown_Behaviour");
+  registry.add<ContinueScrollbar_Behaviour>("ContinueScrollbar_Behaviour");
   registry.add<StageTextInitialization>("StageTextInitialization");
   registry.add<UIFadeInImage_1_5sec>("UIFadeInImage_1_5sec");
   registry.add<UIFadeOut_Behaviour>("UIFadeOut_Behaviour");

@@ -10,6 +10,7 @@
 #include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/common/name_holds.h"
 #include "game/common/stage_managers.h"
 #include "game/common/static_fields.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
@@ -464,6 +465,9 @@ void ST_Manager::_cleansUp_Active_Enemies() {
   for (const char* tag : {"Enemy", "EnemySoldier"}) {
     for (engine::SceneObject* enemy : world().find_all_with_tag(tag)) {
       auto* behaviour = enemy->get<Enemy_Behaviour>();
+      // A gate is the checkpoint the soldier must break himself: falling beside it does not
+      // bring it down (nor pay its reward, report the checkpoint or restart the camera).
+      if (name_holds(enemy->name(), "Gate")) continue;
       if (behaviour && behaviour->isShooting && enemy->position().x > limit) behaviour->EnemyDies();
     }
   }
