@@ -1,8 +1,15 @@
-// The busiest moment of the combat loop: stage 1 booted from its files and run until the stage
-// places the soldier, the run stopped as at a gate, the soldier holding the pad and firing, 40
-// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One
-// iteration is one whole game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per
-// step.
+// The busiest moments of the combat loop, one whole game step (World::step at 60 fps) per
+// iteration; the goal is at most 0.1 ms of CPU per step at the fortress's busiest moment.
+//
+// - BM_CombatFrame: stage 1 booted from its files and run until the stage places the soldier,
+//   the run stopped as at a gate, the soldier holding the pad and firing the rifle, 40 awake
+//   enemies of every kind firing in bursts across the lane, and 200 bullets in flight.
+// - BM_FortressStep/E/B: the fortress scene (its 3 barriers) with E awake enemies from the
+//   templates its waves send, a third of them vehicles, each with its floating health bar,
+//   walking and driving at the barriers, and B bullets in flight, half of them the machine
+//   gun's fired two at a time (double shooting), the soldier firing the machine gun. 130/300
+//   is the fortress at wave 20; the sweep from 40/200 to 200/400 shows the cost per enemy and
+//   bullet ("per_thing") staying flat.
 #include <memory>
 #include <random>
 #include <string>
@@ -19,6 +26,7 @@
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
+#include "game/player/WP_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/shell/game_boot.h"
@@ -27,19 +35,34 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kEnemies = 40;
-constexpr int kBullets = 200;
+constexpr int kStage1 = 1;
+constexpr int kFortress = 5;
+constexpr float kRifleSpeed = 105.0f;
+constexpr float kMachineGunSpeed = 95.0f;
+constexpr float kDoubleShotYaw = 2.0f;
 
-const char* const kKinds[] = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
-                              "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
+const std::vector<const char*> kEveryKind = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
+                                             "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
+// What the fortress's waves send: foot soldiers, and a vehicle in every three.
+const std::vector<const char*> kFortressKinds = {"Enemy_Soldier", "Enemy_Tank",    "Enemy_Soldier",
+                                                 "Enemy_Soldier", "Enemy_PanzerS", "Enemy_Soldier",
+                                                 "Enemy_Soldier", "Enemy_PSWagen", "Enemy_Soldier"};
 
-class CombatStage {
+struct Load {
+  int scene;
+  const std::vector<const char*>* kinds;
+  int enemies;
+  int bullets;
+  bool machine_gun;  // the soldier fires the machine gun with double shooting; half the bullets are its
+};
+
+class BusyStage {
  public:
-  CombatStage() {
+  explicit BusyStage(const Load& load) : load_(load) {
     engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    ok = game::boot_game(world, {1, ""}, error);
+    ok = game::boot_game(world, {load.scene, ""}, error);
     if (!ok) return;
     // Past the tutorials, the stage places the soldier 5 s in; then the run stops, as at a gate.
     game::Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;
@@ -52,24 +75,30 @@ class CombatStage {
     ok = soldier != nullptr;
     if (!ok) return;
     game::ST_Manager::CameraIsMoving = false;
-    soldier_x = soldier->position().x;
+    soldier_x_ = soldier->position().x;
     for (const char* tag : {"Enemy", "EnemySoldier"}) {
       for (engine::SceneObject* laid : world.find_all_with_tag(tag)) world.remove(*laid);
     }
     place_enemies();
+    if (load.machine_gun) {
+      game::WP_Manager::Set_Machinegun_AsCurrentGun();
+      game::Player_Manager::MachineGunIsRunning = true;
+      game::Player_Manager::DoubleShootGetsActive();
+    }
     world.step(kStep);
-    for (engine::ObjectId id : enemies) {
+    for (engine::ObjectId id : enemies_) {
       auto* enemy = world.resolve(id)->get<game::Enemy_Behaviour>();
       enemy->EnemyGetsActive();
       enemy->Health = enemy->Health_orig = 1e9f;  // they fire for the whole run
     }
-    input.pointer_down(glm::vec2(0.5f, 0.15f) * engine::screen_size(world));  // the rifle fires on its own
+    input.pointer_down(glm::vec2(0.5f, 0.15f) * engine::screen_size(world));  // the gun fires on its own
     top_up();
   }
-  ~CombatStage() { engine::PlatformServices::reset(); }
+  ~BusyStage() { engine::PlatformServices::reset(); }
 
-  // Brings the bullets in flight back to 200 with more of the player's shots (those that hit a
-  // machine are spent), and keeps the soldier alive; returns how many were still flying.
+  // Brings the bullets in flight back to the load with more of the player's shots (those that
+  // hit a machine are spent), keeps the soldier alive, the machine gun fed and the enemies in
+  // the band; returns how many bullets were still flying.
   int top_up() {
     int flying = 0;
     engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
@@ -78,23 +107,32 @@ class CombatStage {
         flying += !shot->pending_removal() && (shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy"));
       }
     }
-    const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
     const int still_flying = flying;
-    std::uniform_real_distribution<float> x(soldier_x - 120.0f, soldier_x - 10.0f), z(-22.0f, 9.0f);
-    for (; bullet && flying < kBullets; ++flying) {
-      engine::SceneObject& shot =
-          world.instantiate(*bullet, holder, glm::vec3(x(random), 3.4f, z(random)), glm::vec3(0.0f, -90.0f, 0.0f));
-      auto* behaviour = shot.get<game::Shot>();
-      behaviour->Power = 20;
-      behaviour->speed = 105.0f;
+    const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
+    std::uniform_real_distribution<float> x(soldier_x_ - 120.0f, soldier_x_ - 10.0f), z(-22.0f, 9.0f);
+    while (bullet && flying < load_.bullets) {
+      const glm::vec3 at(x(random_), 3.4f, z(random_));
+      // Every other top-up shot is a machine-gun pair when the machine gun fires.
+      if (load_.machine_gun && (top_ups_++ % 2) == 0) {
+        fire(*bullet, holder, at, 0.0f, kMachineGunSpeed);
+        fire(*bullet, holder, at, kDoubleShotYaw, kMachineGunSpeed);
+        flying += 2;
+      } else {
+        fire(*bullet, holder, at, 0.0f, kRifleSpeed);
+        flying += 1;
+      }
     }
     game::Player_Manager::AdrenalineFloat = 200.0f;
-    // Vehicles turn back at other enemies and may drive out of the band: put them back.
-    for (std::size_t i = 0; i < enemies.size(); ++i) {
-      engine::SceneObject* enemy = world.resolve(enemies[i]);
+    if (load_.machine_gun) {
+      game::Player_Manager::GoldInt_Current = 1e9f;
+      game::Player_Manager::DoubleShootDuration = 1e9f;
+    }
+    // Vehicles turn back at other enemies, and fortress enemies reach the barriers: put them back.
+    for (std::size_t i = 0; i < enemies_.size(); ++i) {
+      engine::SceneObject* enemy = world.resolve(enemies_[i]);
       if (!enemy) continue;
       glm::vec3 at = enemy->position();
-      if (at.x > soldier_x - 15.0f || at.x < soldier_x - 105.0f) {
+      if (at.x > soldier_x_ - 15.0f || at.x < soldier_x_ - 125.0f) {
         at.x = row_x(static_cast<int>(i));
         enemy->set_position(at);
       }
@@ -102,14 +140,9 @@ class CombatStage {
     return still_flying;
   }
 
-  engine::World world;
-  engine::WorldScope scope{world};
-  bool ok = false;
-  std::vector<engine::ObjectId> enemies;
-
   int awake_enemies() const {
     int awake = 0;
-    for (engine::ObjectId id : enemies) {
+    for (engine::ObjectId id : enemies_) {
       const engine::SceneObject* enemy = world.resolve(id);
       const auto* behaviour = enemy ? enemy->get<game::Enemy_Behaviour>() : nullptr;
       awake += behaviour && behaviour->isShooting && !enemy->pending_removal();
@@ -117,31 +150,53 @@ class CombatStage {
     return awake;
   }
 
- private:
-  float row_x(int i) const { return soldier_x - 20.0f - 20.0f * static_cast<float>(i / 8); }
+  engine::World world;
+  engine::WorldScope scope{world};
+  bool ok = false;
 
-  // Five rows across the lane, 20 units apart, from 20 to 100 units ahead of the soldier.
+ private:
+  // Rows of eight across the lane, 20 units apart, from 20 units ahead of the soldier on; a
+  // load of more than five rows packs them closer, to stay within 110 units.
+  float row_x(int i) const {
+    const int rows = (load_.enemies + 7) / 8;
+    const float spacing = rows > 5 ? 100.0f / static_cast<float>(rows) : 20.0f;
+    return soldier_x_ - 20.0f - spacing * static_cast<float>(i / 8);
+  }
+
   void place_enemies() {
-    for (int i = 0; i < kEnemies; ++i) {
-      const std::string kind = kKinds[i % 8];
+    engine::SceneObject* holder = world.resolve(game::ST_Manager::EnemiesAndObstaclesHolder);
+    const std::vector<const char*>& kinds = *load_.kinds;
+    for (int i = 0; i < load_.enemies; ++i) {
+      const std::string kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
       const engine::SceneObject* original = game::RS_Manager::scenario_prefabs_dict[kind].object_template;
       if (!original) continue;
-      const float x = row_x(i);
       const float z = -21.0f + 4.2f * static_cast<float>(i % 8);
-      engine::SceneObject& enemy = world.instantiate(*original, nullptr, glm::vec3(x, original->local_position().y, z));
+      engine::SceneObject& enemy =
+          world.instantiate(*original, holder, glm::vec3(row_x(i), original->local_position().y, z));
       enemy.set_name(kind + " (" + std::to_string(i) + ")");
-      enemies.push_back(enemy.id());
+      enemies_.push_back(enemy.id());
     }
   }
 
-  float soldier_x = 0.0f;
-  std::mt19937 random{7};
+  void fire(const engine::SceneObject& bullet, engine::SceneObject* holder, const glm::vec3& at, float yaw,
+            float speed) {
+    engine::SceneObject& shot = world.instantiate(bullet, holder, at, glm::vec3(0.0f, -90.0f + yaw, 0.0f));
+    auto* behaviour = shot.get<game::Shot>();
+    behaviour->Power = 20;
+    behaviour->speed = speed;
+  }
+
+  Load load_;
+  std::vector<engine::ObjectId> enemies_;
+  float soldier_x_ = 0.0f;
+  int top_ups_ = 0;
+  std::mt19937 random_{7};
 };
 
-void BM_CombatFrame(benchmark::State& state) {
-  CombatStage stage;
+void run_steps(benchmark::State& state, const Load& load) {
+  BusyStage stage(load);
   if (!stage.ok) {
-    state.SkipWithError("stage 1 did not boot");
+    state.SkipWithError("the stage did not boot");
     return;
   }
   double survived = 0.0;
@@ -151,11 +206,28 @@ void BM_CombatFrame(benchmark::State& state) {
     survived += stage.top_up();
     state.ResumeTiming();
   }
-  // Bullets still flying after each step, of the 200 it began with (plus the enemies' new ones).
+  // Bullets still flying after each step, of those it began with (plus the enemies' new ones).
   state.counters["bullets_after_step"] = benchmark::Counter(survived, benchmark::Counter::kAvgIterations);
   state.counters["awake_enemies"] = stage.awake_enemies();
   state.counters["objects"] = static_cast<double>(stage.world.live_object_count());
+  state.counters["per_thing"] =
+      benchmark::Counter(static_cast<double>(load.enemies + load.bullets),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200, false}); }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_FortressStep(benchmark::State& state) {
+  run_steps(state, {kFortress, &kFortressKinds, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                    true});
+}
+BENCHMARK(BM_FortressStep)
+    ->Args({40, 200})
+    ->Args({130, 300})
+    ->Args({200, 400})
+    ->ArgNames({"enemies", "bullets"})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace

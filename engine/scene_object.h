@@ -21,6 +21,15 @@ inline constexpr int kPersistentScene = -1;
 // Scene index of object templates, which never run.
 inline constexpr int kTemplateScene = -2;
 
+// An object's world position, rotation and scale, each parent taken as a position, rotation and
+// scale (the skew that a non-uniform scale above a turned child would give is left out). The
+// physics step places every volume by it.
+struct WorldPlacement {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+};
+
 class SceneObject {
  public:
   SceneObject(World& world, ObjectId id, std::string name);
@@ -58,24 +67,40 @@ class SceneObject {
   bool is_under(const SceneObject& ancestor) const;
 
   // Transform: local values are relative to the parent; rotations are Euler angles in degrees,
-  // applied about z, then x, then y.
+  // applied about z, then x, then y. The world values are worked out when first asked for after
+  // a change to the object or one of its parents, and kept until the next change.
   const glm::vec3& local_position() const { return local_position_; }
-  void set_local_position(const glm::vec3& position) { local_position_ = position; }
+  void set_local_position(const glm::vec3& position) {
+    local_position_ = position;
+    transform_changed();
+  }
   const glm::vec3& local_euler() const { return local_euler_; }
-  void set_local_euler(const glm::vec3& euler) { local_euler_ = euler; }
+  void set_local_euler(const glm::vec3& euler) {
+    local_euler_ = euler;
+    transform_changed();
+  }
   const glm::vec3& local_scale() const { return local_scale_; }
-  void set_local_scale(const glm::vec3& scale) { local_scale_ = scale; }
+  void set_local_scale(const glm::vec3& scale) {
+    local_scale_ = scale;
+    transform_changed();
+  }
 
   glm::vec3 position() const;
   void set_position(const glm::vec3& position);
-  glm::quat rotation() const;
+  const glm::quat& rotation() const { return placement().rotation; }
   void set_rotation(const glm::quat& rotation);
   // World rotation as Euler angles in [0, 360).
   glm::vec3 euler() const;
   void set_euler(const glm::vec3& euler);
-  glm::vec3 lossy_scale() const;
-  glm::mat4 local_matrix() const;
-  glm::mat4 world_matrix() const;
+  const glm::vec3& lossy_scale() const { return placement().scale; }
+  const glm::mat4& world_matrix() const {
+    if (world_stale_) update_world();
+    return world_matrix_;
+  }
+  const WorldPlacement& placement() const {
+    if (world_stale_) update_world();
+    return placement_;
+  }
   glm::vec3 forward() const;  // world +z of the object
   glm::vec3 right() const;    // world +x
   glm::vec3 up() const;       // world +y
@@ -136,6 +161,10 @@ class SceneObject {
   friend class World;
   void refresh_active_in_hierarchy(bool parent_active);
   void sync_component_flags();
+  // Marks the world values of this object and everything under it out of date. Under an object
+  // marked so, everything is marked too, so a second change stops at once.
+  void transform_changed();
+  void update_world() const;
 
   // The flags the frame loop reads for every behaviour come first, in the object's first cache line.
   World* world_;
@@ -155,6 +184,9 @@ class SceneObject {
   glm::vec3 local_position_{0.0f};
   glm::vec3 local_euler_{0.0f};
   glm::vec3 local_scale_{1.0f};
+  mutable bool world_stale_ = true;
+  mutable glm::mat4 world_matrix_{1.0f};
+  mutable WorldPlacement placement_;
 
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -6,7 +6,7 @@
 #include "engine/physics/overlap.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
-#include "engine/physics/world_placement.h"
+#include "engine/physics/shift_in_world.h"
 #include "engine/world.h"
 
 namespace engine {
