@@ -10,6 +10,7 @@
 //   gun's fired two at a time (double shooting), the soldier firing the machine gun. 130/300
 //   is the fortress at wave 20; the sweep from 40/200 to 200/400 shows the cost per enemy and
 //   bullet ("per_thing") staying flat.
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -53,7 +54,8 @@ struct Load {
   const std::vector<const char*>* kinds;
   int enemies;
   int bullets;
-  bool machine_gun;  // the soldier fires the machine gun with double shooting; half the bullets are its
+  bool machine_gun;   // the soldier fires the machine gun with double shooting; half the bullets are its
+  float row_spacing;  // units of lane between rows of eight enemies
 };
 
 class BusyStage {
@@ -109,7 +111,8 @@ class BusyStage {
     }
     const int still_flying = flying;
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
-    std::uniform_real_distribution<float> x(soldier_x_ - 120.0f, soldier_x_ - 10.0f), z(-22.0f, 9.0f);
+    std::uniform_real_distribution<float> x(std::min(far_end(), soldier_x_ - 120.0f), soldier_x_ - 10.0f);
+    std::uniform_real_distribution<float> z(-22.0f, 9.0f);
     while (bullet && flying < load_.bullets) {
       const glm::vec3 at(x(random_), 3.4f, z(random_));
       // Every other top-up shot is a machine-gun pair when the machine gun fires.
@@ -132,7 +135,7 @@ class BusyStage {
       engine::SceneObject* enemy = world.resolve(enemies_[i]);
       if (!enemy) continue;
       glm::vec3 at = enemy->position();
-      if (at.x > soldier_x_ - 15.0f || at.x < soldier_x_ - 125.0f) {
+      if (at.x > soldier_x_ - 15.0f || at.x < far_end() - 10.0f) {
         at.x = row_x(static_cast<int>(i));
         enemy->set_position(at);
       }
@@ -155,13 +158,12 @@ class BusyStage {
   bool ok = false;
 
  private:
-  // Rows of eight across the lane, 20 units apart, from 20 units ahead of the soldier on; a
-  // load of more than five rows packs them closer, to stay within 110 units.
-  float row_x(int i) const {
-    const int rows = (load_.enemies + 7) / 8;
-    const float spacing = rows > 5 ? 100.0f / static_cast<float>(rows) : 20.0f;
-    return soldier_x_ - 20.0f - spacing * static_cast<float>(i / 8);
-  }
+  // Rows of eight across the lane from 20 units ahead of the soldier on. The fortress packs them
+  // as its 130 enemies of wave 20 stand before the barriers, and a larger load stands over a
+  // longer stretch, so that every load meets the same crowd per unit of lane; bullets fly over
+  // the whole stretch, and at least the 110 units the guns reach in the fortress.
+  float row_x(int i) const { return soldier_x_ - 20.0f - load_.row_spacing * static_cast<float>(i / 8); }
+  float far_end() const { return row_x(load_.enemies - 1) - 5.0f; }
 
   void place_enemies() {
     engine::SceneObject* holder = world.resolve(game::ST_Manager::EnemiesAndObstaclesHolder);
@@ -215,12 +217,12 @@ void run_steps(benchmark::State& state, const Load& load) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200, false}); }
+void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200, false, 20.0f}); }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FortressStep(benchmark::State& state) {
   run_steps(state, {kFortress, &kFortressKinds, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                    true});
+                    true, 6.5f});
 }
 BENCHMARK(BM_FortressStep)
     ->Args({40, 200})

@@ -110,7 +110,7 @@ class SceneObject {
   T* get() const {
     for (const auto& component : components_) {
       if (component->removed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (T* typed = as<T>(component.get())) return typed;
     }
     return nullptr;
   }
@@ -119,7 +119,7 @@ class SceneObject {
     std::vector<T*> found;
     for (const auto& component : components_) {
       if (component->removed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (T* typed = as<T>(component.get())) found.push_back(typed);
     }
     return found;
   }
@@ -159,6 +159,15 @@ class SceneObject {
 
  private:
   friend class World;
+  // The component as a T, or nullptr; a key comparison for classes ComponentOf made.
+  template <class T>
+  static T* as(Component* component) {
+    if constexpr (KeyedComponent<T>) {
+      return component->is_a(component_key<T>()) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
   void refresh_active_in_hierarchy(bool parent_active);
   void sync_component_flags();
   // Marks the world values of this object and everything under it out of date. Under an object
