@@ -111,28 +111,44 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
 }
 
 void SceneObject::transform_changed() {
-  if (world_stale_) return;
-  world_stale_ = true;
+  if (matrix_stale_ && placement_stale_) return;
+  matrix_stale_ = true;
+  placement_stale_ = true;
   for (SceneObject* child : children_) child->transform_changed();
 }
 
-void SceneObject::update_world() const {
-  // Holders are mostly unturned: spare them the trigonometry.
-  const glm::quat local_rotation =
-      local_euler_ == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : quat_from_euler(local_euler_);
+void SceneObject::rotation_changed() {
+  rotation_stale_ = true;
+  transform_changed();
+}
+
+const glm::quat& SceneObject::local_rotation() const {
+  if (rotation_stale_) {
+    // Holders are mostly unturned: spare them the trigonometry.
+    local_rotation_ = local_euler_ == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : quat_from_euler(local_euler_);
+    rotation_stale_ = false;
+  }
+  return local_rotation_;
+}
+
+void SceneObject::update_matrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_);
-  local *= glm::mat4_cast(local_rotation);
+  local *= glm::mat4_cast(local_rotation());
   local = glm::scale(local, local_scale_);
+  world_matrix_ = parent_ ? parent_->world_matrix() * local : local;
+  matrix_stale_ = false;
+}
+
+void SceneObject::update_placement() const {
   if (parent_) {
     const WorldPlacement& above = parent_->placement();
-    world_matrix_ = parent_->world_matrix_ * local;
-    placement_ = {above.position + above.rotation * (above.scale * local_position_), above.rotation * local_rotation,
+    placement_ = {above.position + above.rotation * (above.scale * local_position_), above.rotation * local_rotation(),
                   above.scale * local_scale_};
   } else {
-    world_matrix_ = local;
-    placement_ = {local_position_, local_rotation, local_scale_};
+    placement_ = {local_position_, local_rotation(), local_scale_};
   }
-  world_stale_ = false;
+  ++placement_revision_;
+  placement_stale_ = false;
 }
 
 glm::vec3 SceneObject::position() const {
@@ -147,7 +163,7 @@ void SceneObject::set_position(const glm::vec3& position) {
 void SceneObject::set_rotation(const glm::quat& rotation) {
   const glm::quat local = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
   local_euler_ = euler_from_quat(local);
-  transform_changed();
+  rotation_changed();
 }
 
 glm::vec3 SceneObject::euler() const {
@@ -160,7 +176,7 @@ void SceneObject::set_euler(const glm::vec3& euler) {
     set_rotation(quat_from_euler(euler));
   } else {
     local_euler_ = euler;
-    transform_changed();
+    rotation_changed();
   }
 }
 

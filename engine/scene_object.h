@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, transform, parent and children, and the components
 // attached to it. Objects live in a World, which owns them; hold an ObjectId, not a pointer,
 // across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,7 +78,7 @@ class SceneObject {
   const glm::vec3& local_euler() const { return local_euler_; }
   void set_local_euler(const glm::vec3& euler) {
     local_euler_ = euler;
-    transform_changed();
+    rotation_changed();
   }
   const glm::vec3& local_scale() const { return local_scale_; }
   void set_local_scale(const glm::vec3& scale) {
@@ -94,12 +95,18 @@ class SceneObject {
   void set_euler(const glm::vec3& euler);
   const glm::vec3& lossy_scale() const { return placement().scale; }
   const glm::mat4& world_matrix() const {
-    if (world_stale_) update_world();
+    if (matrix_stale_) update_matrix();
     return world_matrix_;
   }
   const WorldPlacement& placement() const {
-    if (world_stale_) update_world();
+    if (placement_stale_) update_placement();
     return placement_;
+  }
+  // Counts the times the placement was worked out anew: a system that keeps something placed by
+  // it (the contact system's volumes) redoes that only when the count has moved.
+  std::uint32_t placement_revision() const {
+    if (placement_stale_) update_placement();
+    return placement_revision_;
   }
   glm::vec3 forward() const;  // world +z of the object
   glm::vec3 right() const;    // world +x
@@ -173,7 +180,11 @@ class SceneObject {
   // Marks the world values of this object and everything under it out of date. Under an object
   // marked so, everything is marked too, so a second change stops at once.
   void transform_changed();
-  void update_world() const;
+  // The same, after a change of the local rotation, which is then worked out anew too.
+  void rotation_changed();
+  const glm::quat& local_rotation() const;
+  void update_matrix() const;
+  void update_placement() const;
 
   // The flags the frame loop reads for every behaviour come first, in the object's first cache line.
   World* world_;
@@ -193,7 +204,11 @@ class SceneObject {
   glm::vec3 local_position_{0.0f};
   glm::vec3 local_euler_{0.0f};
   glm::vec3 local_scale_{1.0f};
-  mutable bool world_stale_ = true;
+  mutable bool rotation_stale_ = true;
+  mutable bool matrix_stale_ = true;
+  mutable bool placement_stale_ = true;
+  mutable std::uint32_t placement_revision_ = 0;
+  mutable glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::mat4 world_matrix_{1.0f};
   mutable WorldPlacement placement_;
 

@@ -69,7 +69,15 @@ void ContactSystem::place_volumes() {
     entry.object = &entry.volume->object();
     entry.takes_part =
         entry.volume->enabled() && entry.object->active_in_hierarchy() && !entry.object->pending_removal();
-    entry.placed = place_volume(*entry.volume, *entry.object);
+    const std::uint32_t revision = entry.object->placement_revision();
+    const VolumeSettings settings = volume_settings(*entry.volume);
+    if (entry.placed_object != entry.object->id() || entry.placed_revision != revision ||
+        !(entry.placed_settings == settings)) {
+      entry.placed = place_volume(*entry.volume, *entry.object);
+      entry.placed_object = entry.object->id();
+      entry.placed_revision = revision;
+      entry.placed_settings = settings;
+    }
   }
   for (std::size_t i = listed_before_; i < listed.size(); ++i) by_x_.push_back({{}, {}, false, i});
   listed_before_ = listed.size();
@@ -131,7 +139,7 @@ bool ContactSystem::one_thing(const Entry& first, const Entry& second) {
 void ContactSystem::touch(const Entry& first, const Entry& second) {
   ObjectPair pair{first.object->id(), second.object->id()};
   if (pair.second.index < pair.first.index) std::swap(pair.first, pair.second);
-  if (!touching_.insert(pair).second || touched_before_.count(pair) != 0) return;
+  if (!touching_.insert(pair) || touched_before_.contains(pair)) return;
   enters_.push_back({first.object->id(), first.volume, second.object->id(), second.volume});
 }
 

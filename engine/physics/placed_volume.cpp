@@ -50,6 +50,10 @@ PlacedVolume placed_capsule(const TriggerVolume& volume, const WorldPlacement& a
 
 }  // namespace
 
+VolumeSettings volume_settings(const TriggerVolume& volume) {
+  return {static_cast<int>(volume.shape), volume.center, volume.size, volume.radius, volume.height, volume.direction};
+}
+
 PlacedVolume place_volume(const TriggerVolume& volume, const SceneObject& object) {
   const WorldPlacement& at = object.placement();
   const glm::vec3 center = at.position + at.rotation * (at.scale * volume.center);
