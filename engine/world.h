@@ -148,6 +148,7 @@ class World {
   struct TimedRemoval {
     ObjectId object;
     double due;
+    std::uint64_t order;  // when asked for: those due together go in this order
   };
 
   SceneObject& allocate_object(std::string name, int scene);
@@ -183,7 +184,9 @@ class World {
   std::vector<Behaviour*> pending_starts_;
   std::vector<std::vector<Behaviour*>> creation_batches_;
   std::vector<ObjectId> removal_queue_;
-  std::vector<TimedRemoval> timed_removals_;
+  std::vector<TimedRemoval> timed_removals_;  // a heap, the soonest due on top
+  std::uint64_t next_timed_removal_ = 0;
+  std::vector<TimedRemoval> due_removals_;
   std::vector<ObjectId> objects_with_removed_components_;
   bool lists_dirty_ = false;
 

@@ -99,6 +99,8 @@ class ContactSystem : public WorldSystem {
   std::vector<Entry> entries_;     // one per listed volume, in list order
   std::vector<SweepItem> by_x_;    // every listed volume, by lowest x as of the last step
   std::size_t listed_before_ = 0;  // list entries from here on are new since the last step
+  std::size_t fresh_items_ = 0;    // the volumes at the end of by_x_ that are new this step
+  std::vector<SweepItem> merged_;  // the next sweep order while new volumes are merged in
   ObjectPairSet touching_;
   ObjectPairSet touched_before_;
   std::vector<Enter> enters_;
