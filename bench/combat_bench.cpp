@@ -3,13 +3,15 @@
 //
 // - BM_CombatFrame: stage 1 booted from its files and run until the stage places the soldier,
 //   the run stopped as at a gate, the soldier holding the pad and firing the rifle, 40 awake
-//   enemies of every kind firing in bursts across the lane, and 200 bullets in flight.
+//   enemies of every kind firing in bursts across the lane, and 200 bullets in flight in the
+//   110 units ahead, topped up there as machines stop them.
 // - BM_FortressStep/E/B: the fortress scene (its 3 barriers) with E awake enemies from the
 //   templates its waves send, a third of them vehicles, each with its floating health bar,
-//   walking and driving at the barriers, and B bullets in flight, half of them the machine
-//   gun's fired two at a time (double shooting), the soldier firing the machine gun. 130/300
-//   is the fortress at wave 20; the sweep from 40/200 to 200/400 shows the cost per enemy and
-//   bullet ("per_thing") staying flat.
+//   walking and driving at the barriers from rows held in place, the soldier firing the machine
+//   gun with double shooting into them, and B bullets in flight, half of them machine-gun pairs.
+//   The load's bullets fly past the enemies, where a stream of 6 s shots spends most of its
+//   flight. 130/300 is the fortress at wave 20; the sweep from 40/200 to 200/400 shows the cost
+//   per enemy and bullet ("per_thing") staying flat.
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -56,6 +58,10 @@ struct Load {
   int bullets;
   bool machine_gun;   // the soldier fires the machine gun with double shooting; half the bullets are its
   float row_spacing;  // units of lane between rows of eight enemies
+  // Where the load's shots fly: anywhere in the 110 units ahead of the soldier, or past the
+  // enemies, where a stream of shots that lasts 6 s spends most of its flight; then only the
+  // soldier's gun fires into the crowd, at its own rate.
+  bool shots_past_the_enemies;
 };
 
 class BusyStage {
@@ -99,11 +105,12 @@ class BusyStage {
   ~BusyStage() { engine::PlatformServices::reset(); }
 
   // Brings the bullets in flight back to the load with more of the player's shots (those that
-  // hit a machine are spent), keeps the soldier alive, the machine gun fed and the enemies in
-  // the band; returns how many bullets were still flying.
+  // hit a machine are spent), keeps the soldier alive, the machine gun fed and the enemies at
+  // their rows; returns how many bullets were still flying.
   int top_up() {
     int flying = 0;
     engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
+    const float far_end = row_x(load_.enemies - 1) - 10.0f;
     if (holder) {
       for (const engine::SceneObject* shot : holder->children()) {
         flying += !shot->pending_removal() && (shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy"));
@@ -111,7 +118,10 @@ class BusyStage {
     }
     const int still_flying = flying;
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
-    std::uniform_real_distribution<float> x(std::min(far_end(), soldier_x_ - 120.0f), soldier_x_ - 10.0f);
+    // Over the 110 units ahead, or beyond the last row over the rest of a shot's flight.
+    std::uniform_real_distribution<float> x = load_.shots_past_the_enemies
+                                                  ? std::uniform_real_distribution<float>(far_end - 500.0f, far_end)
+                                                  : std::uniform_real_distribution<float>(soldier_x_ - 120.0f, soldier_x_ - 10.0f);
     std::uniform_real_distribution<float> z(-22.0f, 9.0f);
     while (bullet && flying < load_.bullets) {
       const glm::vec3 at(x(random_), 3.4f, z(random_));
@@ -130,15 +140,14 @@ class BusyStage {
       game::Player_Manager::GoldInt_Current = 1e9f;
       game::Player_Manager::DoubleShootDuration = 1e9f;
     }
-    // Vehicles turn back at other enemies, and fortress enemies reach the barriers: put them back.
+    // Walkers and vehicles go back to their rows after each step, so that the crowd stays as
+    // placed rather than piling up at the barriers; they still move and turn within the step.
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
       engine::SceneObject* enemy = world.resolve(enemies_[i]);
       if (!enemy) continue;
       glm::vec3 at = enemy->position();
-      if (at.x > soldier_x_ - 15.0f || at.x < far_end() - 10.0f) {
-        at.x = row_x(static_cast<int>(i));
-        enemy->set_position(at);
-      }
+      at.x = row_x(static_cast<int>(i));
+      enemy->set_position(at);
     }
     return still_flying;
   }
@@ -160,10 +169,8 @@ class BusyStage {
  private:
   // Rows of eight across the lane from 20 units ahead of the soldier on. The fortress packs them
   // as its 130 enemies of wave 20 stand before the barriers, and a larger load stands over a
-  // longer stretch, so that every load meets the same crowd per unit of lane; bullets fly over
-  // the whole stretch, and at least the 110 units the guns reach in the fortress.
+  // longer stretch, so that every load meets the same crowd per unit of lane.
   float row_x(int i) const { return soldier_x_ - 20.0f - load_.row_spacing * static_cast<float>(i / 8); }
-  float far_end() const { return row_x(load_.enemies - 1) - 5.0f; }
 
   void place_enemies() {
     engine::SceneObject* holder = world.resolve(game::ST_Manager::EnemiesAndObstaclesHolder);
@@ -217,12 +224,12 @@ void run_steps(benchmark::State& state, const Load& load) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200, false, 20.0f}); }
+void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200, false, 20.0f, false}); }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FortressStep(benchmark::State& state) {
   run_steps(state, {kFortress, &kFortressKinds, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                    true, 6.5f});
+                    true, 6.5f, true});
 }
 BENCHMARK(BM_FortressStep)
     ->Args({40, 200})
