@@ -119,9 +119,9 @@ class BusyStage {
     const int still_flying = flying;
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
     // Over the 110 units ahead, or beyond the last row over the rest of a shot's flight.
-    std::uniform_real_distribution<float> x = load_.shots_past_the_enemies
-                                                  ? std::uniform_real_distribution<float>(far_end - 500.0f, far_end)
-                                                  : std::uniform_real_distribution<float>(soldier_x_ - 120.0f, soldier_x_ - 10.0f);
+    std::uniform_real_distribution<float> x =
+        load_.shots_past_the_enemies ? std::uniform_real_distribution<float>(far_end - 500.0f, far_end)
+                                     : std::uniform_real_distribution<float>(soldier_x_ - 120.0f, soldier_x_ - 10.0f);
     std::uniform_real_distribution<float> z(-22.0f, 9.0f);
     while (bullet && flying < load_.bullets) {
       const glm::vec3 at(x(random_), 3.4f, z(random_));

@@ -88,6 +88,9 @@ class ComponentOf : public Base {
 // Whether T is a class ComponentOf<T, ...> made, so that Component::is_a can recognise it (a
 // class derived from one without a ComponentOf of its own is found by dynamic_cast instead).
 template <class T>
-concept KeyedComponent = requires { typename T::KeyedClass; } && std::is_same_v<typename T::KeyedClass, T>;
+concept KeyedComponent = requires {
+  typename T::KeyedClass;
+}
+&&std::is_same_v<typename T::KeyedClass, T>;
 
 }  // namespace engine

@@ -423,8 +423,9 @@ void World::flush_removals() {
   parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
   for (SceneObject* parent : parents) {
     auto& children = parent->children_;
-    children.erase(std::remove_if(children.begin(), children.end(), [](const SceneObject* o) { return o->removal_done_; }),
-                   children.end());
+    children.erase(
+        std::remove_if(children.begin(), children.end(), [](const SceneObject* o) { return o->removal_done_; }),
+        children.end());
   }
   order_.erase(std::remove_if(order_.begin(), order_.end(), [](const SceneObject* o) { return o->removal_done_; }),
                order_.end());

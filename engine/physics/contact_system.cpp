@@ -6,8 +6,8 @@
 #include "engine/behaviour.h"
 #include "engine/physics/overlap.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/trigger_volume.h"
 #include "engine/physics/shift_in_world.h"
+#include "engine/physics/trigger_volume.h"
 #include "engine/world.h"
 
 namespace engine {
