@@ -4,8 +4,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
+#include "app/asset_folder.h"
 #include "app/state_dump.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
@@ -14,12 +16,12 @@
 #include "engine/services/platform_services.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "platform/headless/analytics_file_log.h"
-#include "platform/headless/file_settings_store.h"
-#include "platform/headless/headless_runner.h"
+#include "game/boot/game_boot.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/headless/recording_audio_backend.h"
-#include "platform/headless/url_launcher.h"
+#include "platform/posix/analytics_file_log.h"
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
 #include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_runner.h"
@@ -120,6 +122,8 @@ platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options
     sound_card = audio.get();
     backend = std::move(audio);
   }
+#else
+  (void)options;
 #endif
   if (!backend) backend = std::make_unique<platform::RecordingAudioBackend>(world);
   world.add_system(std::make_unique<engine::AudioSystem>(std::move(backend)));
@@ -153,7 +157,7 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
   (void)sound_card;
   if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
 #endif
-  platform::HeadlessRunner runner(world, input, options.fps);
+  platform::FixedStepRunner runner(world, input, options.fps);
   if (!options.input_file.empty()) runner.set_script(std::move(script));
   runner.run_for(options.seconds.value_or(kDefaultHeadlessSeconds));
   return 0;
@@ -165,6 +169,12 @@ int run_game(const RunOptions& options) {
   engine::InputScript script;
   std::string error;
   if (!options.input_file.empty() && !read_script(options.input_file, script, error)) return fail(error);
+  std::string asset_dir = options.asset_dir;
+  if (asset_dir.empty()) {
+    const std::optional<std::string> found = find_asset_folder(error);
+    if (!found) return fail(error);
+    asset_dir = *found;
+  }
   std::shared_ptr<std::ofstream> log_file;
   if (!open_log(options.log_file, log_file)) return fail("cannot write the log file " + options.log_file);
 
@@ -177,7 +187,7 @@ int run_game(const RunOptions& options) {
     platform::OpenAlAudio* sound_card = add_audio(*world, options);
 
     platform::AdvertCard* advert = install_platform_services(options, *world);
-    game::BootOptions boot{options.scene, options.data_dir};
+    game::BootOptions boot{options.scene, options.data_dir, asset_dir + "/resources"};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
     } else {

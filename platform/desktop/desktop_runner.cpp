@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/fixed_step_clock.h"
@@ -21,7 +22,6 @@
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/ui_renderer.h"
-#include "platform/headless/headless_runner.h"
 
 namespace platform {
 
@@ -75,7 +75,7 @@ bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* adver
 }
 
 bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& window, FrameDrawing& drawing,
-                     HeadlessRunner& steps, const DesktopRunOptions& options) {
+                     FixedStepRunner& steps, const DesktopRunOptions& options) {
   using Clock = std::chrono::steady_clock;
   DesktopInput events(input);
   FixedStepClock clock(1.0 / options.steps_per_second, kMostStepsPerFrame);
@@ -153,7 +153,7 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
     return false;
   }
   input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
-  HeadlessRunner steps(world, input, options.steps_per_second);
+  FixedStepRunner steps(world, input, options.steps_per_second);
   if (options.script) steps.set_script(*options.script);
 
   if (options.screenshot_file.empty()) {
