@@ -75,6 +75,14 @@ class World {
   std::vector<SceneObject*> find_all_with_tag(std::string_view tag) const;
   // Every live, non-template object (active or not), oldest first.
   std::vector<SceneObject*> all_objects() const;
+  // visit(const SceneObject&) for the same objects in the same order, without making a list:
+  // for the renderers' walks every frame. The visit must not create or remove objects.
+  template <class Visit>
+  void each_object(Visit&& visit) const {
+    for (const SceneObject* object : order_) {
+      if (!object->is_template() && !object->removal_done_) visit(*object);
+    }
+  }
   std::size_t live_object_count() const;
 
   // --- Time and random numbers -----------------------------------------------------------

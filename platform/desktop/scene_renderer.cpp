@@ -296,9 +296,9 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
   const float view_height = camera_->orthographic ? 2.0f * camera_->orthographic_size
                                                   : 2.0f * std::tan(glm::radians(camera_->field_of_view) * 0.5f);
   pixels_per_unit_ = static_cast<float>(height) / view_height;
-  for (const engine::SceneObject* object : world.all_objects()) {
-    if (!object->parent()) collect(*object);
-  }
+  world.each_object([this](const engine::SceneObject& object) {
+    if (!object.parent()) collect(object);
+  });
   // Untextured batches first, then textured ones: each shader is bound once per pass.
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     const bool a_textured = a.texture_key != nullptr;

@@ -160,10 +160,10 @@ void UiRenderer::add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::v
 
 UiDrawStats UiRenderer::draw(const engine::World& world, int width, int height) {
   UiDrawStats stats;
-  const std::vector<engine::UiDrawItem> items = engine::ui_draw_list(world, metrics());
-  if (items.empty()) return stats;
+  engine::ui_draw_list(world, metrics(), items_);
+  if (items_.empty()) return stats;
   begin(width, height);
-  for (const engine::UiDrawItem& item : items) {
+  for (const engine::UiDrawItem& item : items_) {
     if (item.image) {
       if (item.color.a <= 0.0f) continue;
       add_rect(item.rect.min, item.rect.max, item.color, item.image->sprite);

@@ -16,6 +16,7 @@
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_lines.h"
+#include "engine/ui/ui_draw_list.h"
 #include "platform/desktop/gl_shader.h"
 #include "platform/desktop/texture_cache.h"
 
@@ -104,6 +105,7 @@ class UiRenderer {
   int draw_calls_ = 0;              // since begin
   TextureCache& textures_;
   std::vector<Vertex> vertices_;
+  std::vector<engine::UiDrawItem> items_;  // this frame's, kept for their storage
 };
 
 }  // namespace platform
