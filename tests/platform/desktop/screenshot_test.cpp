@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/test_frame.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,6 +16,7 @@
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
+#include "platform/desktop/test_frame.h"
 #include "platform/desktop/ui_renderer.h"
 
 namespace {

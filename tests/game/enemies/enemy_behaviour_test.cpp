@@ -26,7 +26,7 @@
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/CameraBlocker_Behaviour.h"
 #include "game/stage/ST_Manager.h"
-#include "tests/game/enemy_test_world.h"
+#include "tests/game/enemies/enemy_test_world.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/player/Player_Manager.h"
 #include "game/player/Rewards_Behaviour.h"
 #include "game/stage/ST_Manager.h"
-#include "tests/game/enemy_test_world.h"
+#include "tests/game/enemies/enemy_test_world.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "engine/standard_systems.h"
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
+#include "game/player/Player_Manager.h"
 #include "game/stage/ST_Manager.h"
 #include "platform/common/fixed_step_runner.h"
 
@@ -130,20 +131,34 @@ TEST(StageHeadlessRun, OneSecondMoreRunsTheFrontNineUnitsFurther) {
               9.0, 1e-3);
 }
 
+// Stage 1 booted and run in this process, so its objects can be watched, with scripted input.
+struct InProcessRun {
+  explicit InProcessRun(const char* script) {
+    engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
+    std::string error;
+    booted = game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error);
+    EXPECT_TRUE(booted) << error;
+    engine::InputScriptError parse_error;
+    runner.set_script(*engine::parse_input_script(script, parse_error));
+  }
+  ~InProcessRun() { engine::PlatformServices::reset(); }
+
+  engine::World world;
+  engine::WorldScope scope{world};
+  engine::Input& input = engine::add_standard_systems(world);
+  platform::FixedStepRunner runner{world, input, 60.0};
+  bool booted = false;
+};
+
 // The same run in this process, so the camera itself can be watched.
 TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterIt) {
   std::vector<LogLine> log;
   engine::Log::set_sink([&log](double time, std::string_view message) { log.push_back({time, std::string(message)}); });
   {
-    engine::World world;
-    engine::WorldScope scope(world);
-    engine::Input& input = engine::add_standard_systems(world);
-    engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
-    std::string error;
-    ASSERT_TRUE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
-    platform::FixedStepRunner runner(world, input, 60.0);
-    engine::InputScriptError parse_error;
-    runner.set_script(*engine::parse_input_script("6.0 click Ok_Button\n", parse_error));
+    InProcessRun stage("6.0 click Ok_Button\n");
+    ASSERT_TRUE(stage.booted);
+    engine::World& world = stage.world;
+    platform::FixedStepRunner& runner = stage.runner;
 
     runner.run_for(5.5);
     const engine::SceneObject* camera = world.find("MAIN_CAMERA");
@@ -164,9 +179,20 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
     // Since the placement, camera and front have run the same way.
     EXPECT_NEAR(camera->position().x - stopped_x, ST_Manager::PlayerFrontPosition - kArcadeEntryX, 1e-3f);
   }
-  engine::PlatformServices::reset();
   engine::Log::set_sink({});
   EXPECT_NE(find_line(log, "Stage resumes after tutorial"), nullptr);
+}
+
+// Hits, kills and low health call for screen effects that are not built yet: none of them may
+// be left on the screen, which would otherwise turn solid pink within 45 s of play.
+TEST(StageHeadlessRun, FortyFiveSecondsOfPlayLeaveNoEffectOnTheScreen) {
+  InProcessRun stage("6.0 click Ok_Button\n6.5 down 0.5 0.15\n12.0 click Ok_Button\n37.0 click Ok_Button\n");
+  ASSERT_TRUE(stage.booted);
+  stage.runner.run_for(45.0);
+  EXPECT_LT(game::Player_Manager::AdrenalineFloat, 200.0f) << "the soldier was hit, which calls for a stain";
+  const engine::SceneObject* effects = stage.world.find("StageCanvasEffectsHolder");
+  ASSERT_NE(effects, nullptr);
+  EXPECT_TRUE(effects->children().empty());
 }
 
 }  // namespace

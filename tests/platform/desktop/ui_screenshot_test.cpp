@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
-#include "desktop/test_frame.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,6 +27,7 @@
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
+#include "platform/desktop/test_frame.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/desktop/ui_renderer.h"
 #include "platform/scratch_folder.h"

@@ -7,7 +7,7 @@
 #include "engine/static_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui_test_world.h"
+#include "engine/ui/ui_test_world.h"
 #include "game/player/Player01Behaviour.h"
 #include "game/stage/ScreenController_Manager.h"
 
