@@ -12,10 +12,10 @@ TEST(InputScriptTest, ParsesEveryEventKind) {
   engine::InputScriptError error;
   auto script = engine::parse_input_script(
       "# tutorial\n6.0 click Ok_Button\n6.5 down 0.5 0.15\n\n7 move 0.6 0.15\r\n8 up\n9 key Escape\n"
-      "9.5 click Base (1)\n",
+      "9.5 click Base (1)\n10 click Ok_Button # the tutorial's card\n11 down 0.5 0.15\t# hold\n",
       error);
   ASSERT_TRUE(script) << error.message;
-  ASSERT_EQ(script->events.size(), 6u);
+  ASSERT_EQ(script->events.size(), 8u);
   EXPECT_EQ(script->events[0].name, "Ok_Button");
   EXPECT_EQ(script->events[1].kind, engine::ScriptedEvent::Kind::Down);
   EXPECT_FLOAT_EQ(script->events[1].position.y, 0.15f);
@@ -23,6 +23,8 @@ TEST(InputScriptTest, ParsesEveryEventKind) {
   EXPECT_EQ(script->events[4].name, "Escape");
   EXPECT_EQ(script->events[5].name, "Base (1)");
   EXPECT_EQ(script->events[5].line, 8);
+  EXPECT_EQ(script->events[6].name, "Ok_Button");
+  EXPECT_EQ(script->events[7].kind, engine::ScriptedEvent::Kind::Down);
 }
 
 TEST(InputScriptTest, RejectsBadLinesWithTheirLineNumber) {
@@ -43,6 +45,15 @@ TEST(InputScriptTest, RejectsBadLinesWithTheirLineNumber) {
       {"1 click", 1, "name"},
       {"1 up extra", 1, "unexpected"},
       {"1e400 up", 1, "time"},
+      {"0x1p-1 up", 1, "time"},
+      {"2000000 up", 1, "time"},
+      {"1 down 0x1p-1 0.5", 1, "x"},
+      {"1 down 0.5 inf", 1, "y"},
+      {"1 key Enter", 1, "unknown key 'Enter'"},
+      {"1 key Escape\n2 key escape # keys are named as the window names them", 2, "unknown key"},
+      // Bytes from the file are shown escaped, never sent to the terminal as they are.
+      {"1 \x1b[2J", 1, "unknown event '\\x1b[2J'"},
+      {"1 down 0.5 2\x07", 1, "got '2\\x07'"},
   };
   for (const Case& c : cases) {
     engine::InputScriptError error;

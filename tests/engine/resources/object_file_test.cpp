@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/render/light.h"
 #include "engine/resources/object_file_reader.h"
 #include "engine/resources/resource_check.h"
+#include "platform/scratch_folder.h"
 #include "resources_test_support.h"
 
 namespace {
@@ -138,6 +140,56 @@ TEST(ObjectFile, ObjectsNestAsDeepAsTheLimitAndNoDeeper) {
   EXPECT_NE(
       template_error(*fixture.store, nested(engine::kMaxObjectDepth + 1)).find("objects nest deeper than 64 levels"),
       std::string::npos);
+}
+
+// Files far deeper than any the game ships, in objects or in one value, are refused as they are
+// parsed, before anything copies, prints or walks them.
+TEST(ObjectFile, DeepNestingIsRefusedWhileTheFileIsParsed) {
+  ResourceWorld fixture;
+  const auto objects = [](int levels) {
+    std::string text;
+    for (int level = 0; level < levels; ++level) text += R"({"name": "C", "children": [)";
+    text += R"({"name": "C"})";
+    for (int level = 0; level < levels; ++level) text += "]}";
+    return text;
+  };
+  const std::string value = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    std::string text;
+    bool scene;
+  };
+  const Case cases[] = {
+      {objects(3000), false},
+      {R"({"scale": )" + value + "}", false},
+      {R"({"components": [{"type": "Probe", "offset": )" + value + "}]}", false},
+      {R"({"objects": [)" + objects(3000) + "]}", true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    if (c.scene) {
+      EXPECT_EQ(engine::read_scene_file(c.text, kFile, *fixture.store, error), nullptr);
+    } else {
+      error = template_error(*fixture.store, c.text);
+    }
+    EXPECT_EQ(error.rfind(kFile + ": ", 0), 0u) << error;
+    EXPECT_NE(error.find("nests deeper than"), std::string::npos) << error;
+  }
+}
+
+TEST(ObjectFile, AChainOfTemplatesLongerThanTheLimitIsAnError) {
+  ScratchFolder root;
+  std::filesystem::create_directories(root.path("chain"));
+  constexpr int kFiles = 100;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string next =
+        i + 1 < kFiles ? R"(, "children": [{"template": "chain/T)" + std::to_string(i + 1) + "\"}]" : "";
+    root.write("chain/T" + std::to_string(i) + ".json", "{\"tag\": \"Untagged\"" + next + "}");
+  }
+  EXPECT_NE(ResourceWorld(root.path()).store->object_template("chain/T40"), nullptr) << "a chain of 60 is fine";
+  ResourceWorld fixture(root.path());
+  EXPECT_EQ(fixture.store->object_template("chain/T0"), nullptr);
+  const std::string error = fixture.store->why_missing("chain/T0", engine::ResourceKind::Template);
+  EXPECT_NE(error.find("more than 64 deep"), std::string::npos) << error;
 }
 
 TEST(ObjectFile, AColourMayLeaveOutItsAlpha) {

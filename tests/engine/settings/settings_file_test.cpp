@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSettings{"{\"Coins\": -2147483649}", "is outside the 32-bit integer range"},
                       BadSettings{"{\"Coins\": 18446744073709551616}", "field \"Coins\""}));
 
+TEST(SettingsFile, RefusesDeepNestingWhileReadingIt) {
+  const std::string text = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::string error;
+  EXPECT_FALSE(parse_settings(text, error));
+  EXPECT_NE(error.find("nests deeper than"), std::string::npos) << error;
+}
+
 TEST(SettingsFile, KeepsAMessageAboutAHugeValueShort) {
   const std::string text = "{\"Coins\": \"" + std::string(10000, 'x') + "\"}";
   std::string error;

@@ -33,6 +33,10 @@ TEST(ContentBoot, BrokenFilesStopTheGameWithEveryErrorListed) {
              R"({"type": "TriggerVolume", "sizee": [1, 1, 1]}]}]}]})");
   root.write("prefabs/Gun.json", R"({"components": [{"type": "NoSuchBehaviour"}]})");
   root.write("prefabs/Fine.json", R"({"tag": "PlayerGun"})");
+  std::string deep;  // 20000 objects deep: refused while it is parsed, never walked
+  for (int level = 0; level < 20000; ++level) deep += R"({"name": "C", "children": [)";
+  for (int level = 0; level < 20000; ++level) deep += "]}";
+  root.write("prefabs/Deep.json", deep);
 
   engine::World world;
   engine::WorldScope scope(world);
@@ -41,12 +45,13 @@ TEST(ContentBoot, BrokenFilesStopTheGameWithEveryErrorListed) {
   world.add_system(std::make_unique<engine::ResourceStore>(root.path(), world, game::game_components()));
   std::string error;
   EXPECT_FALSE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error));
-  EXPECT_NE(error.find("2 broken resource files"), std::string::npos) << error;
+  EXPECT_NE(error.find("3 broken resource files"), std::string::npos) << error;
   // Each broken file with its object path and field, one a line.
   EXPECT_NE(error.find("Stage1.scene.json: object \"00_STAGE_MANAGERS/Inner\""), std::string::npos) << error;
   EXPECT_NE(error.find("sizee"), std::string::npos) << error;
   EXPECT_NE(error.find("Gun.json"), std::string::npos) << error;
   EXPECT_NE(error.find("NoSuchBehaviour"), std::string::npos) << error;
+  EXPECT_NE(error.find("prefabs/Deep.json: nests deeper than"), std::string::npos) << error;
   EXPECT_EQ(error.find("Fine.json"), std::string::npos) << error;
   EXPECT_EQ(world.live_object_count(), 0u) << "no scene is built";
   engine::PlatformServices::reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/input/key_names.h"
 #include "engine/world.h"
 
 namespace {
@@ -110,6 +111,19 @@ TEST(DesktopInputTest, LosingFocusPausesAndReleasesHeldKeysAndAResizeSetsTheScre
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(events.handle(quit, 1024, 500), platform::WindowAction::Quit);
+}
+
+// Scripts may name exactly the keys the window reports.
+TEST(DesktopInputTest, EveryKeyNameAScriptMayUseIsOneTheWindowReports) {
+  engine::Input input;
+  engine::World world;
+  platform::DesktopInput events(input);
+  for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_LEFT, SDLK_RIGHT, SDLK_a, SDLK_d, SDLK_F3, SDLK_F11}) {
+    events.handle(key(SDL_KEYDOWN, code), 1280, 720);
+  }
+  events.handle(window_event(SDL_WINDOWEVENT_FOCUS_LOST), 1280, 720);
+  input.frame_begin(world);
+  for (std::string_view name : engine::kKeyNames) EXPECT_TRUE(input.key_pressed(name)) << name;
 }
 
 }  // namespace

@@ -31,11 +31,15 @@ struct Outcome {
 // Runs the program through the shell with the given environment changes, standard output and
 // error together.
 Outcome run_hedgerow(const std::string& environment, const std::string& arguments) {
-  // Tests run in parallel processes: one output file each.
+  // Tests run in parallel processes: one output file and one player data folder each, never
+  // the player's own.
   const std::filesystem::path output =
       std::filesystem::temp_directory_path() / ("hedgerow_program_test_" + std::to_string(getpid()) + ".txt");
-  const std::string command = "env " + environment + " timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow " +
-                              arguments + " >" + output.string() + " 2>&1";
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("hedgerow_program_test_data_" + std::to_string(getpid()));
+  const std::string command = "env " + environment + " XDG_DATA_HOME=" + data.string() +
+                              " timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow " + arguments + " >" +
+                              output.string() + " 2>&1";
   const int status = std::system(command.c_str());
   Outcome outcome;
   outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -43,6 +47,8 @@ Outcome run_hedgerow(const std::string& environment, const std::string& argument
   std::stringstream text;
   text << file.rdbuf();
   outcome.output = text.str();
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
   return outcome;
 }
 

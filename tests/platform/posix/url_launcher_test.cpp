@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/captured_log.h"
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/log_file.h"
 #include "platform/scratch_folder.h"
 
 namespace {
@@ -63,6 +66,32 @@ TEST(UrlLauncher, RefusesAnythingButAWebAddressWithALogLineAndRunsNothing) {
   for (const std::string& line : log.lines) EXPECT_NE(line.find("not opened"), std::string::npos) << line;
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(program.ran());
+}
+
+// The browser may run on long after the game: it must not hold the game's log open, nor the
+// data folder's lock.
+TEST(UrlLauncher, TheLaunchedProgramGetsNoneOfTheGamesFiles) {
+  ScratchFolder scratch;
+  std::string error;
+  const std::unique_ptr<platform::LogFile> log_file = platform::LogFile::create(scratch.path("run.log"), error);
+  ASSERT_TRUE(log_file) << error;
+  const platform::FileSettingsStore settings(scratch.path("data"));
+  const std::string record = scratch.path("files");
+  scratch.write("list-files", "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done > '" + record +
+                                  ".part'\nmv '" + record + ".part' '" + record + "'\n");
+  chmod(scratch.path("list-files").c_str(), 0755);
+  CapturedLog log;
+  UrlLauncher launcher(scratch.path("list-files"));
+  ASSERT_TRUE(launcher.open("https://example.org/"));
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const std::string files = scratch.read("files");
+  EXPECT_NE(files, "") << "the program ran and listed its files";
+  for (const char* file : {"run.log", "hedgerow.lock", "settings.json"}) {
+    EXPECT_EQ(files.find(file), std::string::npos) << file << " is open in the program:\n" << files;
+  }
 }
 
 TEST(UrlLauncher, AMissingLauncherIsReportedNotFatal) {
