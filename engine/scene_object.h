@@ -88,12 +88,14 @@ class SceneObject {
 
   glm::vec3 position() const;
   void set_position(const glm::vec3& position);
-  const glm::quat& rotation() const { return placement().rotation; }
+  glm::quat rotation() const { return placement().rotation; }
   void set_rotation(const glm::quat& rotation);
   // World rotation as Euler angles in [0, 360).
   glm::vec3 euler() const;
   void set_euler(const glm::vec3& euler);
-  const glm::vec3& lossy_scale() const { return placement().scale; }
+  glm::vec3 lossy_scale() const { return placement().scale; }
+  // The kept values themselves, for the engine's per-frame walks: valid until the object or a
+  // parent changes.
   const glm::mat4& world_matrix() const {
     if (matrix_stale_) update_matrix();
     return world_matrix_;
