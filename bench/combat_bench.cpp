@@ -12,6 +12,9 @@
 //   The load's bullets fly past the enemies, where a stream of 6 s shots spends most of its
 //   flight. 130/300 is the fortress at wave 20; the sweep from 40/200 to 200/400 shows the cost
 //   per enemy and bullet ("per_thing") staying flat.
+// - BM_CombatEffectsFrame: stage 1 as in BM_CombatFrame with what the fight puts on the screen
+//   instead of bullets: 40 gold pop-ups flying to the HUD and 20 hit stains fading; the goal is
+//   under 0.15 ms.
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -24,6 +27,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
+#include "engine/start_routine_on.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
@@ -34,6 +38,8 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
+#include "game/ui/PopUpMotion_Behaviour.h"
+#include "game/ui/UI_Manager.h"
 
 namespace {
 
@@ -43,6 +49,8 @@ constexpr int kFortress = 5;
 constexpr float kRifleSpeed = 105.0f;
 constexpr float kMachineGunSpeed = 95.0f;
 constexpr float kDoubleShotYaw = 2.0f;
+constexpr int kPopUps = 40;
+constexpr int kStains = 20;
 
 const std::vector<const char*> kEveryKind = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
                                              "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
@@ -152,6 +160,36 @@ class BusyStage {
     return still_flying;
   }
 
+  // Brings the gold pop-ups still flying back to 40, each from an enemy to the gold display, and
+  // the hit stains on the screen back to 20; the gold they bring is taken away again, so that
+  // the machine gun never takes over. Returns the pop-ups that were still flying.
+  int top_up_effects() {
+    game::Player_Manager::GoldInt_Current = 0.0f;
+    int flying = 0;
+    int stains = 0;
+    for (const engine::SceneObject* object : world.all_objects()) {
+      const auto* pop_up = object->get<game::PopUpMotion_Behaviour>();
+      flying += pop_up && pop_up->_counter <= 1.0f && !object->pending_removal();
+      stains += object->name() == "HitStainUI(Clone)" && !object->pending_removal();
+    }
+    const int still_flying = flying;
+    const engine::SceneObject* original = world.resolve(game::RS_Manager::NumbersPopUpMotion);
+    for (; original && flying < kPopUps; ++flying) {
+      engine::SceneObject& pop_up =
+          world.instantiate(*original, world.resolve(game::UI_Manager::StageCanvasHealthBarsHolder));
+      const engine::ObjectId from = enemies_[static_cast<std::size_t>(flying) % enemies_.size()];
+      engine::start_routine_on(pop_up.get<game::PopUpMotion_Behaviour>(),
+                               &game::PopUpMotion_Behaviour::PopUpMotion_AnimationIE, "Gold", "+100",
+                               engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, from, game::UI_Manager::GoldPopUpReciever_RT,
+                               2.0f, 1.5f, engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, 1.0f);
+    }
+    for (; stains < kStains; ++stains) {
+      game::UI_Manager::EffectToUI(game::RS_Manager::HitStainUI, {}, {}, game::UI_Manager::StageCanvas,
+                                   game::UI_Manager::StageCanvasEffectsHolder);
+    }
+    return still_flying;
+  }
+
   int awake_enemies() const {
     int awake = 0;
     for (engine::ObjectId id : enemies_) {
@@ -226,6 +264,28 @@ void run_steps(benchmark::State& state, const Load& load) {
 
 void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200, false, 20.0f, false}); }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_CombatEffectsFrame(benchmark::State& state) {
+  BusyStage stage({kStage1, &kEveryKind, 40, 0, false, 20.0f, false});
+  if (!stage.ok) {
+    state.SkipWithError("stage 1 did not boot");
+    return;
+  }
+  stage.top_up_effects();
+  double flying = 0.0;
+  for (auto _ : state) {
+    stage.world.step(kStep);
+    state.PauseTiming();
+    stage.top_up();
+    flying += stage.top_up_effects();
+    state.ResumeTiming();
+  }
+  // Pop-ups still flying after each step, of the 40 it began with.
+  state.counters["pop_ups_after_step"] = benchmark::Counter(flying, benchmark::Counter::kAvgIterations);
+  state.counters["awake_enemies"] = stage.awake_enemies();
+  state.counters["objects"] = static_cast<double>(stage.world.live_object_count());
+}
+BENCHMARK(BM_CombatEffectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FortressStep(benchmark::State& state) {
   run_steps(state, {kFortress, &kFortressKinds, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
