@@ -12,6 +12,11 @@ void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId S
   HEDGEROW_PLACEHOLDER("AUD_Manager::PlayStageSound");
 }
 
+engine::Routine AUD_Manager::BackgroundMusic_FadesOutIE() {
+  HEDGEROW_PLACEHOLDER("AUD_Manager::BackgroundMusic_FadesOutIE");
+  co_return;
+}
+
 void AUD_Manager::BackgroundMusic_DownsToHalf() { HEDGEROW_PLACEHOLDER("AUD_Manager::BackgroundMusic_DownsToHalf"); }
 
 void AUD_Manager::BackgroundMusic_UpsToFull() { HEDGEROW_PLACEHOLDER("AUD_Manager::BackgroundMusic_UpsToFull"); }

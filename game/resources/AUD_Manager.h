@@ -5,6 +5,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
+#include "engine/routine.h"
 #include "game/common/static_fields.h"
 
 namespace game {
@@ -31,6 +32,8 @@ class AUD_Manager : public engine::ComponentOf<AUD_Manager, engine::Behaviour> {
   // One sound of RS_Manager::FXSoundsDictionary on a speaker, with a random pitch and pan.
   static void PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin, float PitchMax,
                              float PanMin, float PanMax);
+  // Fades the background music out, faster and faster (the boss prelude).
+  engine::Routine BackgroundMusic_FadesOutIE();
   void BackgroundMusic_DownsToHalf();
   void BackgroundMusic_UpsToFull();
 };

@@ -1,5 +1,7 @@
 #include "game/ui/UI_Manager.h"
 
+#include <utility>
+
 #include "engine/placeholder.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
@@ -59,6 +61,10 @@ engine::Routine UI_Manager::Achivement_AnnouncerIE(std::string _incomingText) {
   co_return;
 }
 
+void UI_Manager::Achivement_Announcer(std::string _incomingText) {
+  start_routine(Achivement_AnnouncerIE(std::move(_incomingText)));
+}
+
 void UI_Manager::PowerUI_Value_Updates() { HEDGEROW_PLACEHOLDER("UI_Manager::PowerUI_Value_Updates"); }
 
 engine::Routine UI_Manager::PowerUI_Display_BlinksIE() {
@@ -97,6 +103,13 @@ void UI_Manager::PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId Positi
 void UI_Manager::_cameraShake(float multiplier) {
   (void)multiplier;
   HEDGEROW_PLACEHOLDER("UI_Manager::_cameraShake");
+}
+
+void UI_Manager::BossIncomingEffect() { HEDGEROW_PLACEHOLDER("UI_Manager::BossIncomingEffect"); }
+
+void UI_Manager::AttackEffect(int times) {
+  (void)times;
+  HEDGEROW_PLACEHOLDER("UI_Manager::AttackEffect");
 }
 
 void UI_Manager::BoomPopUp(engine::ObjectId PositionOnStage) {

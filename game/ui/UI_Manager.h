@@ -44,6 +44,8 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   static void EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
                          engine::ObjectId Canvas, engine::ObjectId Parent);
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
+  // Starts the announcer routine with the text.
+  void Achivement_Announcer(std::string _incomingText);
 
   static void PowerUI_Value_Updates();
   engine::Routine PowerUI_Display_BlinksIE();
@@ -59,6 +61,10 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   // The signed adrenaline change pops up over the object at PositionOnStage.
   static void PopUpHealthMinusOnUI(int IncomingScore, engine::ObjectId PositionOnStage);
   void _cameraShake(float multiplier);
+  // The boss-incoming warning, when the soldier reaches the boss prelude.
+  void BossIncomingEffect();
+  // The "attack" call, times pulses of it, when the boss wakes.
+  void AttackEffect(int times);
   static void BoomPopUp(engine::ObjectId PositionOnStage);
   static void ArghPopUp(engine::ObjectId PositionOnStage);
   static void GoldUI_Value_Updates();
