@@ -19,10 +19,10 @@ inline std::string read_file(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Runs the built program headless from scene `scene` for `seconds`, with the input script
+// Runs the built program headless from `scene` for `seconds`, with the input script
 // folder/play.txt and the player files in folder/data (which must exist); the log goes to
 // folder/log.txt. Expects a clean exit and returns the state dump.
-inline nlohmann::json run_stage(const std::filesystem::path& folder, int scene, double seconds) {
+inline nlohmann::json run_headless(const std::filesystem::path& folder, int scene, double seconds) {
   const std::filesystem::path dump = folder / "state.json";
   const std::string command = "timeout 280 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow --headless --scene " +
                               std::to_string(scene) + " --seconds " + std::to_string(seconds) + " --data-dir " +
@@ -33,8 +33,9 @@ inline nlohmann::json run_stage(const std::filesystem::path& folder, int scene, 
   return nlohmann::json::parse(read_file(dump));
 }
 
+// The same from stage 1.
 inline nlohmann::json run_stage_one(const std::filesystem::path& folder, int seconds) {
-  return run_stage(folder, 1, seconds);
+  return run_headless(folder, 1, seconds);
 }
 
 }  // namespace game::testing

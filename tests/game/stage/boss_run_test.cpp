@@ -76,7 +76,7 @@ class BossRunTest : public ::testing::Test {
     for (const auto& [time, event] : events) script << std::to_string(time) << " " << event << "\n";
   }
   nlohmann::json run(double seconds, std::string& log) {
-    nlohmann::json dump = game::testing::run_stage(folder, 4, seconds);
+    nlohmann::json dump = game::testing::run_headless(folder, 4, seconds);
     log = read_file(folder / "log.txt");
     return dump;
   }
@@ -115,8 +115,14 @@ TEST_F(BossRunTest, TheLastBossFallsToAPlayerWhoDodgesAndItsClearReturnsToTheMai
   // The whole fight, the death chain, the clear and 7 s later the main screen.
   const nlohmann::json after = run(wake + 300.0, log);
   EXPECT_EQ(after["scene"], 0) << "stage 4's clear loads the main screen";
-  const double cleared = logged_at(log, "not built yet: Analytics_Manager::StageCleared");
-  ASSERT_GT(cleared, wake) << "the stage clear began";
+  const nlohmann::json& played = after["audio"]["played"];
+  EXPECT_EQ(played.value("BossIncoming_Sound", 0), 6) << "the prelude's six warning pulses";
+  EXPECT_EQ(played.value("Attack_Sound", 0), 3) << "the boss wakes with three calls to attack";
+  EXPECT_GT(played.value("EnemyShot_Heavy_Sound", 0), 500) << "the boss and its children fire all fight long";
+  EXPECT_GE(played.value("Explosion_Sound", 0), 21) << "the death chain's blasts";
+  EXPECT_EQ(played.value("Victory_Sound", 0), 1);
+  const std::string reported = read_file(folder / "data" / "analytics.jsonl");
+  EXPECT_NE(reported.find(R"("event":"Stage Cleared","values":{"Stage Index":4})"), std::string::npos) << reported;
   EXPECT_GT(times_logged(log, "Gold from Boss instantiated"), 20) << "gold rains all through the fight";
   EXPECT_EQ(times_logged(log, "Random IN 0") + times_logged(log, "Random IN 1"),
             times_logged(log, "Gold from Boss instantiated"));
