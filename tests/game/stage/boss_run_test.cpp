@@ -25,7 +25,9 @@ namespace {
 
 using game::testing::read_file;
 
-constexpr double kLaneMiddle = -6.755;
+// A hair right of the lane's middle: exactly at the pad's middle the soldier keeps the reach of
+// the side the pad was last on.
+constexpr double kLaneMiddle = -6.75;
 
 // The pad's x (a screen fraction) that puts the soldier at lane position z, the pad's own
 // mapping: z = 83.19 x - 48.35 on either side of the middle.
