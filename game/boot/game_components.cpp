@@ -2,6 +2,10 @@
 
 #include "engine/resources/engine_components.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
+#include "game/enemies/BossChild_Behaviour.h"
+#include "game/enemies/BossGoldRewarding_Behaviour.h"
+#include "game/enemies/Boss_Behaviour.h"
+#include "game/enemies/Boss_Movement.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Enemy_SoldierMov_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
@@ -16,7 +20,11 @@
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/GrenadePointerCircle_Behaviour.h"
+#include "game/player/GrenadePointerLine_Behaviour.h"
 #include "game/player/Grenade_Behaviour.h"
+#include "game/player/Grenade_Explosion.h"
+#include "game/player/Grenade_Mesh_Movement.h"
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
@@ -31,9 +39,12 @@
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/BossPrelude_Trigger.h"
 #include "game/stage/CameraBlocker_Behaviour.h"
+#include "game/stage/Empty_Behaviour.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/StageClear_Trigger.h"
 #include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/BoomAnimation_Behaviour.h"
 #include "game/ui/ContinueScrollbar_Behaviour.h"
@@ -53,6 +64,10 @@ engine::ComponentRegistry game_components() {
   engine::register_engine_components(registry);
   // One line per game behaviour, grouped by folder.
   registry.add<Atrezzo_Behaviour>("Atrezzo_Behaviour");
+  registry.add<BossChild_Behaviour>("BossChild_Behaviour");
+  registry.add<BossGoldRewarding_Behaviour>("BossGoldRewarding_Behaviour");
+  registry.add<Boss_Behaviour>("Boss_Behaviour");
+  registry.add<Boss_Movement>("Boss_Movement");
   registry.add<Enemy_Behaviour>("Enemy_Behaviour");
   registry.add<Enemy_SoldierMov_Behaviour>("Enemy_SoldierMov_Behaviour");
   registry.add<Enemy_Vert_Mov_Behaviour>("Enemy_Vert_Mov_Behaviour");
@@ -67,7 +82,11 @@ engine::ComponentRegistry game_components() {
   registry.add<FR_Barrier_Behaviour>("FR_Barrier_Behaviour");
   registry.add<FortressStage_Manager>("FortressStage_Manager");
   registry.add<DoubleShootUI_Counter>("DoubleShootUI_Counter");
+  registry.add<GrenadePointerCircle_Behaviour>("GrenadePointerCircle_Behaviour");
+  registry.add<GrenadePointerLine_Behaviour>("GrenadePointerLine_Behaviour");
   registry.add<Grenade_Behaviour>("Grenade_Behaviour");
+  registry.add<Grenade_Explosion>("Grenade_Explosion");
+  registry.add<Grenade_Mesh_Movement>("Grenade_Mesh_Movement");
   registry.add<Guns_Behaviour>("Guns_Behaviour");
   registry.add<HitsCounter_Counter>("HitsCounter_Counter");
   registry.add<MachinegunGrenade_Ready_Signs_Behaviour>("MachinegunGrenade_Ready_Signs_Behaviour");
@@ -82,8 +101,11 @@ engine::ComponentRegistry game_components() {
   registry.add<Analytics_Manager>("Analytics_Manager");
   registry.add<MainScreen_Manager>("MainScreen_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
+  registry.add<BossPrelude_Trigger>("BossPrelude_Trigger");
   registry.add<CameraBlocker_Behaviour>("CameraBlocker_Behaviour");
+  registry.add<Empty_Behaviour>("Empty_Behaviour");
   registry.add<ST_Manager>("ST_Manager");
+  registry.add<StageClear_Trigger>("StageClear_Trigger");
   registry.add<ScreenController_Manager>("ScreenController_Manager");
   registry.add<TutorialStep_Behaviour>("TutorialStep_Behaviour");
   registry.add<BoomAnimation_Behaviour>("BoomAnimation_Behaviour");
