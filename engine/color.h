@@ -8,4 +8,10 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
+// The plain colours that texts, bars and pop-ups are set to most often.
+inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+
 }  // namespace engine

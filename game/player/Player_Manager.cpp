@@ -40,7 +40,8 @@ constexpr float kBarrierHealPerAdrenaline = 50.0f;
 constexpr float kMachineGunGold = 1000.0f;
 constexpr float kBlinkSeconds = 0.1f;
 
-constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+using engine::kWhite;
+using engine::kYellow;
 constexpr engine::Color kGrenadeLoading{0.9f, 0.9f, 0.0f, 1.0f};
 constexpr engine::Color kGrenadeLoaded{0.0f, 0.9f, 0.0f, 1.0f};
 

@@ -44,9 +44,9 @@ namespace game {
   X(engine::ObjectId, AdrenalineBarHandle, {}) /* its picture shows the band colour */ \
   X(engine::Color, _Adr_Full_color, kAdrenalineFull)                                   \
   X(engine::Color, _Adr_Mid_color, kAdrenalineMid)                                     \
-  X(engine::Color, _Adr_Low_color, kRed)                                               \
-  X(engine::Color, BlinkColor, kWhite)  /* handle flash on a gain */                   \
-  X(engine::Color, BlinkRedColor, kRed) /* handle flash on a hit */                    \
+  X(engine::Color, _Adr_Low_color, engine::kRed)                                       \
+  X(engine::Color, BlinkColor, engine::kWhite)  /* handle flash on a gain */           \
+  X(engine::Color, BlinkRedColor, engine::kRed) /* handle flash on a hit */            \
   X(engine::ObjectId, PlayerEndBarrierUI, {})                                          \
   /* Gold and the machine gun. */                                                      \
   X(float, GoldInt_Current, 0.0f)                                                      \
@@ -63,8 +63,6 @@ class Player_Manager : public engine::ComponentOf<Player_Manager, engine::Behavi
   static constexpr float kStartingGoldMax = 1500.0f;
   static constexpr engine::Color kAdrenalineFull{0.627f, 0.627f, 1.0f, 1.0f};
   static constexpr engine::Color kAdrenalineMid{1.0f, 0.5f, 0.0f, 1.0f};
-  static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-  static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
   HEDGEROW_STATICS(PLAYER_MANAGER_STATICS)
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/color.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/start_routine_on.h"
 #include "engine/ui/ui_rect.h"
@@ -26,8 +27,8 @@ constexpr float kMachineGunGold = 750.0f;
 constexpr float kPopUpSpeed = 2.0f;
 constexpr float kPopUpScale = 1.5f;
 
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+using engine::kBlack;
+using engine::kWhite;
 constexpr engine::Color kPowerOrange{1.0f, 0.5f, 0.0f, 1.0f};
 
 engine::Color brightened(engine::Color color, float amount) {

@@ -20,8 +20,8 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+using engine::kWhite;
+using engine::kYellow;
 constexpr engine::Color kPowerPanelDimmed{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr engine::Color kPowerIconFlash{5.0f, 5.0f, 5.0f, 1.0f};  // over-bright on purpose
 constexpr float kPowerIconFlashScale = 1.5f;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/color.h"
 #include "engine/services/platform_services.h"
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
@@ -32,8 +33,8 @@ using game::Player_Manager;
 using game::UI_Manager;
 
 constexpr float kStep = 1.0f / 60.0f;
-const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+using engine::kWhite;
+using engine::kYellow;
 
 // Stage 1 as the game loads it, a frame in: its managers have made their start steps, and the
 // soldier is not placed yet (that comes at 5 s).

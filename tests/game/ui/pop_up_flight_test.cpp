@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/color.h"
 #include "engine/start_routine_on.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,8 +21,8 @@ using game::Player_Manager;
 using game::PopUpMotion_Behaviour;
 using game::UI_Manager;
 
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+using engine::kBlack;
+using engine::kWhite;
 
 class PopUpFlightTest : public ::testing::Test {
  protected:
