@@ -27,6 +27,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
+#include "shots_in_flight.h"
 
 namespace {
 
@@ -106,14 +107,7 @@ class BossFight {
     }
   }
 
-  int shots_in_the_air() const {
-    int flying = 0;
-    const engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
-    for (const engine::SceneObject* shot : holder ? holder->children() : std::vector<engine::SceneObject*>{}) {
-      flying += !shot->pending_removal() && (shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy"));
-    }
-    return flying;
-  }
+  int shots_in_the_air() const { return shots_in_flight(world); }
 
   engine::World world;
   engine::WorldScope scope{world};

@@ -40,6 +40,7 @@
 #include "game/stage/ST_Manager.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/UI_Manager.h"
+#include "shots_in_flight.h"
 
 namespace {
 
@@ -116,14 +117,9 @@ class BusyStage {
   // hit a machine are spent), keeps the soldier alive, the machine gun fed and the enemies at
   // their rows; returns how many bullets were still flying.
   int top_up() {
-    int flying = 0;
+    int flying = shots_in_flight(world);
     engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
     const float far_end = row_x(load_.enemies - 1) - 10.0f;
-    if (holder) {
-      for (const engine::SceneObject* shot : holder->children()) {
-        flying += !shot->pending_removal() && (shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy"));
-      }
-    }
     const int still_flying = flying;
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
     // Over the 110 units ahead, or beyond the last row over the rest of a shot's flight.
