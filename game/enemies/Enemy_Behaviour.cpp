@@ -22,6 +22,7 @@
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
 #include "game/enemies/hit_flash.h"
+#include "game/enemies/model_parts.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Grenade_Behaviour.h"
@@ -100,13 +101,6 @@ const engine::Camera* stage_camera(const engine::World& world) {
   return camera ? camera->get<engine::Camera>() : nullptr;
 }
 
-// A model is a tree of parts with a renderer each: a sleeping enemy hides them all, not only
-// the root's, so that it cannot be seen standing where shots pass through it.
-void show_model(engine::SceneObject& part, bool shown) {
-  if (auto* mesh = part.get<engine::MeshRenderer>()) mesh->set_enabled(shown);
-  for (engine::SceneObject* child : part.children()) show_model(*child, shown);
-}
-
 // What the health bar shows; an enemy of no known kind has no full health to measure by.
 float health_fraction(float health, float health_orig) { return health_orig > 0.0f ? health / health_orig : 0.0f; }
 
@@ -182,6 +176,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
 }
 
 void Enemy_Behaviour::EnemyGetsUnactive() {
+  // The whole model: a sleeping enemy must not be seen standing where shots pass through it.
   show_model(object(), false);
   isShooting = false;
   isFiring = false;
@@ -419,15 +414,15 @@ engine::Routine Enemy_Behaviour::EnergyBarUI_blinksIE() {
 
 void Enemy_Behaviour::SetStageTexture() {
   _StringToSetTexture = stage_texture_key(object().name(), ST_Manager::CurrentStageBuildIndex);
-  const auto found = RS_Manager::Textures_Dictionary.find(_StringToSetTexture);
-  if (found == RS_Manager::Textures_Dictionary.end() || !found->second) {
+  const std::shared_ptr<const engine::Texture> texture = stage_texture(_StringToSetTexture);
+  if (!texture) {
     engine::log("Enemy_Behaviour: no texture \"" + _StringToSetTexture + "\" for \"" + object().name() +
                 "\"; it keeps its own");
     return;
   }
   auto apply = [&](engine::SceneObject* part) {
     auto* mesh = part ? part->get<engine::MeshRenderer>() : nullptr;
-    if (mesh) mesh->set_texture("_MainTex", found->second);
+    if (mesh) mesh->set_texture("_MainTex", texture);
   };
   if (IsHuman) {
     for (const char* mesh : kSoldierMeshes) apply(object().child(mesh));

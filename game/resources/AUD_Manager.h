@@ -22,7 +22,8 @@ namespace game {
   X(engine::ObjectId, PlayerShotsSpeaker, {})       \
   X(engine::ObjectId, WeaponEffectsSpeaker, {})     \
   X(engine::ObjectId, HitConfirmSpeaker, {})        \
-  X(engine::ObjectId, GrenadeExplosionsSpeaker, {})
+  X(engine::ObjectId, GrenadeExplosionsSpeaker, {}) \
+  X(engine::ObjectId, BulletHitSpeaker, {})
 
 class AUD_Manager : public engine::ComponentOf<AUD_Manager, engine::Behaviour> {
  public:

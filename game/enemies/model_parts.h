@@ -1,0 +1,29 @@
+#pragma once
+// A model is a tree of parts with a renderer each (a hedgehog's three beams, a crate's boards and
+// iron bands). Hiding or showing a model reaches every part, not only the root's renderer. The
+// painted parts, those that wear a main texture, take a stage's look and flash when the model is
+// hit; the plain-coloured ones (iron bands, tracks) keep their colour.
+#include <memory>
+#include <string>
+
+#include "engine/color.h"
+#include "engine/resources/assets.h"
+#include "engine/scene_object.h"
+
+namespace game {
+
+// Shows or hides the renderers of the part and of everything under it.
+void show_model(engine::SceneObject& part, bool shown);
+
+// Sets the texture as the main texture ("_MainTex") of every painted part of the model.
+void dress_model(engine::SceneObject& model, const std::shared_ptr<const engine::Texture>& texture);
+
+// Dresses the model in the stage-variant texture of its name and the current scene index, and
+// returns the key it looked up. Without that texture in the registry the model keeps its own
+// look, which the log says once per key.
+std::string dress_in_stage_texture(engine::SceneObject& model);
+
+// Sets the colour ("_Color") of every painted part of the model.
+void tint_model(engine::SceneObject& model, const engine::Color& color);
+
+}  // namespace game
