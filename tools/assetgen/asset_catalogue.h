@@ -27,6 +27,12 @@ enum class Surface {
   concrete_block,
   ground,
   player_uniform,
+  ammo_crate,
+  medical_crate,
+  fuel_drums,
+  sandbags,
+  water,
+  water_ripples,
 };
 
 struct TextureAsset {
@@ -155,6 +161,15 @@ inline std::vector<TextureAsset> texture_assets() {
     textures.push_back({"01_MODEL/SCENERY_TEXTs/" + stage_texture_key("Ground", stage), Surface::ground, stage});
   }
   textures.push_back({"01_MODEL/SCENERY_TEXTs/Player_Soldier_D", Surface::player_uniform, 0});
+  // The destructibles, the obstacle dressing and the water keep one look in every stage (the
+  // registry has no stage variants of them); they take the spring stage's colours.
+  const std::string scenery = "01_MODEL/SCENERY_TEXTs/";
+  textures.push_back({scenery + "Expandable_AmmoCrate_D", Surface::ammo_crate, 1});
+  textures.push_back({scenery + "Expandable_MedicalCrate_D", Surface::medical_crate, 1});
+  textures.push_back({scenery + "Expandable_FuelDrums_D", Surface::fuel_drums, 1});
+  textures.push_back({scenery + "Sandbags_D", Surface::sandbags, 1});
+  textures.push_back({scenery + "Water_D", Surface::water, 1});
+  textures.push_back({scenery + "Water_Detail", Surface::water_ripples, 1});
   return textures;
 }
 
