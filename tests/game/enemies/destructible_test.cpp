@@ -19,9 +19,12 @@ using game::testing::StageElementsWorld;
 constexpr const char* kAmmoCrate = "03_STAGE_ELEMENTS/Destructibles/Expandable_AmmoCrate";
 const glm::vec3 kAt{-60.0f, 1.6f, 4.0f};
 
+// A bullet flying past the destructible at the rifle's height.
+glm::vec3 past(glm::vec3 at) { return {at.x, StageElementsWorld::kGunHeight, at.z}; }
+
 // Shoots the destructible once and lets the hit arrive.
 void hit(StageElementsWorld& lane, int power) {
-  lane.player_shot(kAt, power);
+  lane.player_shot(past(kAt), power);
   lane.step();
 }
 
@@ -74,7 +77,7 @@ TEST(Destructible, AFourthHitBeforeItGoesIsSpentButLeavesNoSecondReward) {
   const engine::ObjectId crate = lane.place(kAmmoCrate, "Expandable_AmmoCrate (1)", kAt).id();
   lane.step();
   for (int shot = 0; shot < 3; ++shot) hit(lane, 20);
-  const engine::ObjectId fourth = lane.player_shot(kAt).id();
+  const engine::ObjectId fourth = lane.player_shot(past(kAt)).id();
   lane.step();
   EXPECT_FALSE(lane.world.alive(fourth));
   EXPECT_EQ(lane.named("Rewards_DoubleShoot(Clone)").size(), 1u);
@@ -106,7 +109,7 @@ TEST(Destructible, WaitingHiddenItStillTakesHitsAndTheFrontTriggerShowsIt) {
   const auto own_look = painted_parts(crate).front()->get_texture("_MainTex");
   lane.step();
   EXPECT_EQ(shown(crate).drawn, 0);
-  lane.player_shot(far);
+  lane.player_shot(past(far));
   lane.step();
   EXPECT_EQ(crate.get<Expandable_Behaviour>()->Health, 40);
   lane.front->set_position({-200.0f, 0.0f, -6.755f});
@@ -120,7 +123,7 @@ TEST(Destructible, EnemyBulletsAndGrenadeBlastsDoNothingToIt) {
   StageElementsWorld lane;
   engine::SceneObject& crate = lane.place(kAmmoCrate, "Expandable_AmmoCrate (1)", kAt);
   lane.step();
-  const engine::ObjectId bullet = lane.enemy_shot("ShotEnemy_00", kAt).id();
+  const engine::ObjectId bullet = lane.enemy_shot("ShotEnemy_00", past(kAt)).id();
   lane.tagged("GrenadeExplosion", kAt, glm::vec3(8.0f));
   lane.step(2);
   EXPECT_TRUE(lane.world.alive(bullet)) << "it flies on";

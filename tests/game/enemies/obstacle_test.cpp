@@ -78,9 +78,9 @@ TEST(ObstacleBullets, EveryBulletThatTouchesItIsSpentShownOrHidden) {
       StageElementsWorld lane;
       const glm::vec3 at{c.x, 0.0f, 0.0f};
       lane.place(c.path, "Obstacle (1)", at);
-      const engine::ObjectId shot = std::string(bullet) == "PlayerShot"
-                                        ? lane.player_shot(at + glm::vec3(0.0f, 1.5f, 0.0f)).id()
-                                        : lane.enemy_shot(bullet, at + glm::vec3(0.0f, 1.5f, 0.0f)).id();
+      const glm::vec3 flying = at + glm::vec3(0.0f, StageElementsWorld::kGunHeight, 0.0f);
+      const engine::ObjectId shot =
+          std::string(bullet) == "PlayerShot" ? lane.player_shot(flying).id() : lane.enemy_shot(bullet, flying).id();
       lane.step(2);
       EXPECT_FALSE(lane.world.alive(shot));
     }

@@ -30,6 +30,7 @@ class StageElementsWorld {
   static constexpr float kStep = 1.0f / 60.0f;
   static constexpr float kFrontTriggerX = -120.0f;
   static constexpr float kBackTriggerX = 80.0f;
+  static constexpr float kGunHeight = 3.48f;  // where the soldier's rifle fires its bullets
 
   explicit StageElementsWorld(int scene_index = 1, float difficulty = 1.0f) {
     engine::add_standard_systems(world);
