@@ -3,7 +3,7 @@
 // filled from the resource files (templates, the stage-variant textures), the stage's front and
 // back triggers, its shots and rewards holders and "00_STAGE_MANAGERS", with the stage's
 // statics set as a running stage sets them. Elements, bullets and shells are copies of their
-// templates placed where a test wants them; the soldier is a stand-in volume tagged as his.
+// templates placed where a test wants them.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +22,7 @@
 #include "game/player/Shot.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
+#include "tests/game/stage_stand_ins.h"
 
 namespace game::testing {
 
@@ -82,17 +83,6 @@ class StageElementsWorld {
     return shot;
   }
 
-  // The player's soldier as far as enemies and shells see him: a volume tagged "Player01".
-  engine::SceneObject& soldier(glm::vec3 position) {
-    engine::SceneObject& body = world.create_object("Player(Clone)");
-    body.set_tag("Player01");
-    body.set_position(position);
-    body.add<engine::TriggerVolume>().size = glm::vec3(2.0f, 6.0f, 2.0f);
-    ST_Manager::Player01 = body.id();
-    ST_Manager::Player01IsOnStage = true;
-    return body;
-  }
-
   // A volume with a tag ("StageLimits", "GrenadeExplosion", a stranger "StageTriggerFront").
   engine::SceneObject& tagged(const char* tag, glm::vec3 position, glm::vec3 size = glm::vec3(2.0f)) {
     engine::SceneObject& object = world.create_object(std::string(tag) + " volume");
@@ -108,13 +98,7 @@ class StageElementsWorld {
   void seconds(float s) { step(static_cast<int>(s / kStep + 0.5f)); }
 
   // Live objects of that name, oldest first.
-  std::vector<engine::SceneObject*> named(std::string_view name) const {
-    std::vector<engine::SceneObject*> found;
-    for (engine::SceneObject* object : world.all_objects()) {
-      if (object->name() == name && !object->pending_removal()) found.push_back(object);
-    }
-    return found;
-  }
+  std::vector<engine::SceneObject*> named(std::string_view name) const { return live_named(world, name); }
 
   engine::World world;
   engine::WorldScope scope{world};
