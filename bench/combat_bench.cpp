@@ -1,8 +1,10 @@
-// The busiest moment of the combat loop: stage 1 booted from its files and run until the stage
+// The busiest moments of the combat loop: stage 1 booted from its files and run until the stage
 // places the soldier, the run stopped as at a gate, the soldier holding the pad and firing, 40
-// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One
-// iteration is one whole game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per
-// step.
+// awake enemies firing in bursts across the lane, and 200 of the player's bullets in flight.
+// BM_CombatFrame puts enemies of every kind on the lane; BM_MovingEnemiesWithShells only the
+// moving and turning ones (tanks crossing the lane, armoured vehicles driving and weaving, flak
+// guns scanning) with 60 explosive shells kept in flight towards the soldier. One iteration is
+// one whole game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per step.
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +20,7 @@
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
 #include "game/enemies/Enemy_Behaviour.h"
+#include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
 #include "game/resources/RS_Manager.h"
@@ -29,13 +32,16 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kEnemies = 40;
 constexpr int kBullets = 200;
+constexpr int kShells = 60;
 
-const char* const kKinds[] = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
-                              "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
+const std::vector<std::string> kEveryKind = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
+                                             "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
+const std::vector<std::string> kMovingKinds = {"Enemy_Tank", "Enemy_PSWagen", "Enemy_PanzerS", "Enemy_Flak88"};
 
 class CombatStage {
  public:
-  CombatStage() {
+  // Enemies of the kinds, in turn, and that many shells kept in flight.
+  CombatStage(const std::vector<std::string>& kinds, int shells) : kinds_(kinds), shells_(shells) {
     engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
@@ -69,21 +75,31 @@ class CombatStage {
   ~CombatStage() { engine::PlatformServices::reset(); }
 
   // Brings the bullets in flight back to 200 with more of the player's shots (those that hit a
-  // machine are spent), and keeps the soldier alive; returns how many were still flying.
+  // machine are spent) and the shells back to their number, and keeps the soldier alive;
+  // returns how many bullets were still flying.
   int top_up() {
     int flying = 0;
+    int shells = 0;
     engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
     if (holder) {
       for (const engine::SceneObject* shot : holder->children()) {
-        flying += !shot->pending_removal() && (shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy"));
+        if (shot->pending_removal()) continue;
+        flying += shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy");
+        shells += shot->get<game::ShotEnemy_Explosive>() != nullptr;
       }
+    }
+    shells_in_flight += shells;
+    const engine::SceneObject* shell = world.resolve(game::RS_Manager::ShotEnemy_01);
+    std::uniform_real_distribution<float> ahead(soldier_x - 100.0f, soldier_x - 20.0f), across(-22.0f, 9.0f);
+    for (; shell && shells < shells_; ++shells) {
+      world.instantiate(*shell, holder, glm::vec3(ahead(random), 3.4f, across(random)), glm::vec3(0.0f, 90.0f, 0.0f));
     }
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
     const int still_flying = flying;
-    std::uniform_real_distribution<float> x(soldier_x - 120.0f, soldier_x - 10.0f), z(-22.0f, 9.0f);
+    std::uniform_real_distribution<float> x(soldier_x - 120.0f, soldier_x - 10.0f);
     for (; bullet && flying < kBullets; ++flying) {
       engine::SceneObject& shot =
-          world.instantiate(*bullet, holder, glm::vec3(x(random), 3.4f, z(random)), glm::vec3(0.0f, -90.0f, 0.0f));
+          world.instantiate(*bullet, holder, glm::vec3(x(random), 3.4f, across(random)), glm::vec3(0.0f, -90.0f, 0.0f));
       auto* behaviour = shot.get<game::Shot>();
       behaviour->Power = 20;
       behaviour->speed = 105.0f;
@@ -106,6 +122,7 @@ class CombatStage {
   engine::WorldScope scope{world};
   bool ok = false;
   std::vector<engine::ObjectId> enemies;
+  double shells_in_flight = 0.0;  // summed over the top-ups
 
   int awake_enemies() const {
     int awake = 0;
@@ -123,7 +140,7 @@ class CombatStage {
   // Five rows across the lane, 20 units apart, from 20 to 100 units ahead of the soldier.
   void place_enemies() {
     for (int i = 0; i < kEnemies; ++i) {
-      const std::string kind = kKinds[i % 8];
+      const std::string& kind = kinds_[static_cast<std::size_t>(i) % kinds_.size()];
       const engine::SceneObject* original = game::RS_Manager::scenario_prefabs_dict[kind].object_template;
       if (!original) continue;
       const float x = row_x(i);
@@ -134,17 +151,20 @@ class CombatStage {
     }
   }
 
+  std::vector<std::string> kinds_;
+  int shells_;
   float soldier_x = 0.0f;
   std::mt19937 random{7};
 };
 
-void BM_CombatFrame(benchmark::State& state) {
-  CombatStage stage;
+// Steps the stage as often as the benchmark asks, topping it up between steps (untimed).
+void run_frames(benchmark::State& state, CombatStage& stage) {
   if (!stage.ok) {
     state.SkipWithError("stage 1 did not boot");
     return;
   }
   double survived = 0.0;
+  stage.shells_in_flight = 0.0;
   for (auto _ : state) {
     stage.world.step(kStep);
     state.PauseTiming();
@@ -153,9 +173,21 @@ void BM_CombatFrame(benchmark::State& state) {
   }
   // Bullets still flying after each step, of the 200 it began with (plus the enemies' new ones).
   state.counters["bullets_after_step"] = benchmark::Counter(survived, benchmark::Counter::kAvgIterations);
+  state.counters["shells_after_step"] = benchmark::Counter(stage.shells_in_flight, benchmark::Counter::kAvgIterations);
   state.counters["awake_enemies"] = stage.awake_enemies();
   state.counters["objects"] = static_cast<double>(stage.world.live_object_count());
 }
+
+void BM_CombatFrame(benchmark::State& state) {
+  CombatStage stage(kEveryKind, 0);
+  run_frames(state, stage);
+}
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MovingEnemiesWithShells(benchmark::State& state) {
+  CombatStage stage(kMovingKinds, kShells);
+  run_frames(state, stage);
+}
+BENCHMARK(BM_MovingEnemiesWithShells)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -8,9 +8,10 @@ namespace game {
 
 namespace {
 
+// About the object's own up axis: a turn of its local rotation, which leaves its parents alone.
 void turn(engine::SceneObject& object, float degrees) {
   const glm::quat yaw = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-  object.set_rotation(object.rotation() * yaw);
+  object.set_local_euler(engine::euler_from_quat(engine::quat_from_euler(object.local_euler()) * yaw));
 }
 
 }  // namespace
