@@ -69,7 +69,7 @@ void Expandable_Behaviour::_expandableDies() {
   if (RewardWhenDies) {
     instantiate_at(world(), RewardWhenDies.object->id(), object(), resolved(ST_Manager::RewardsHolder));
   } else {
-    engine::log("Expandable_Behaviour: \"" + object().name() + "\" has no RewardWhenDies; it breaks leaving nothing");
+    engine::warn("Expandable_Behaviour: \"" + object().name() + "\" has no RewardWhenDies; it breaks leaving nothing");
   }
   world().remove(object(), kRemovalSeconds);
 }

@@ -15,7 +15,7 @@ constexpr float kDetailRate = -1.5f;
 
 void WaterVarezive_Behaviour::on_start() {
   _waterShader = object().get<engine::MeshRenderer>();
-  if (!_waterShader) engine::log("WaterVarezive_Behaviour: \"" + object().name() + "\" has no MeshRenderer to scroll");
+  if (!_waterShader) engine::warn("WaterVarezive_Behaviour: \"" + object().name() + "\" has no MeshRenderer to scroll");
 }
 
 void WaterVarezive_Behaviour::on_update() {

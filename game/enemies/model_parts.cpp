@@ -32,8 +32,9 @@ std::string dress_in_stage_texture(engine::SceneObject& model) {
   if (const std::shared_ptr<const engine::Texture> texture = stage_texture(key)) {
     dress_model(model, texture);
   } else {
-    engine::log_once("stage texture: " + key,
-                     "no texture \"" + key + "\" for \"" + model.name() + "\"; it keeps its own look");
+    if (engine::first_time("stage texture: " + key)) {
+      engine::warn("no texture \"" + key + "\" for \"" + model.name() + "\"; it keeps its own look");
+    }
   }
   return key;
 }

@@ -36,7 +36,7 @@ std::unique_ptr<Font> load_font() {
   if (path.empty()) return nullptr;
   std::string error;
   std::unique_ptr<Font> font = Font::load(path, error);
-  if (!font) engine::log(error + ": text is not drawn");
+  if (!font) engine::warn(error + ": text is not drawn");
   return font;
 }
 

@@ -22,7 +22,7 @@
 #include "game/player/Shot.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
-#include "tests/game/stage_stand_ins.h"
+#include "tests/game/enemies/stage_stand_ins.h"
 
 namespace game::testing {
 
