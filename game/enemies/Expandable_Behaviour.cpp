@@ -54,7 +54,9 @@ void Expandable_Behaviour::ExpandableGetsActive() {
   SetStageTexture();
 }
 
-void Expandable_Behaviour::SetStageTexture() { _StringToSetTexture = dress_in_stage_texture(object()); }
+// The registry holds stage variants for enemies and obstacles only: a destructible without one
+// keeps the look of its template, as designed, and nothing is reported.
+void Expandable_Behaviour::SetStageTexture() { _StringToSetTexture = dress_in_stage_texture(object()).key; }
 
 void Expandable_Behaviour::_getsHurt() {
   Health -= kDamagePerShot;

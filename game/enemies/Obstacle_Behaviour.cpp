@@ -12,7 +12,12 @@ void Obstacle_Behaviour::ObstacleGetsActive() {
 
 void Obstacle_Behaviour::SetStageTexture() {
   engine::log("Enters setstagetexture");
-  _StringToSetTexture = dress_in_stage_texture(object());
+  const StageDress dress = dress_in_stage_texture(object());
+  _StringToSetTexture = dress.key;
+  if (!dress.dressed && engine::first_time("obstacle texture: " + dress.key)) {
+    engine::warn("Obstacle_Behaviour: no texture \"" + dress.key + "\" for \"" + object().name() +
+                 "\"; it keeps its own look");
+  }
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/enemies/model_parts.h"
 
-#include "engine/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/stage/ST_Manager.h"
@@ -27,16 +26,13 @@ void dress_model(engine::SceneObject& model, const std::shared_ptr<const engine:
   paint_textured_parts(model, [&](engine::MeshRenderer& mesh) { mesh.set_texture("_MainTex", texture); });
 }
 
-std::string dress_in_stage_texture(engine::SceneObject& model) {
-  const std::string key = stage_texture_key(model.name(), ST_Manager::CurrentStageBuildIndex);
-  if (const std::shared_ptr<const engine::Texture> texture = stage_texture(key)) {
+StageDress dress_in_stage_texture(engine::SceneObject& model) {
+  StageDress dress{stage_texture_key(model.name(), ST_Manager::CurrentStageBuildIndex)};
+  if (const std::shared_ptr<const engine::Texture> texture = stage_texture(dress.key)) {
     dress_model(model, texture);
-  } else {
-    if (engine::first_time("stage texture: " + key)) {
-      engine::warn("no texture \"" + key + "\" for \"" + model.name() + "\"; it keeps its own look");
-    }
+    dress.dressed = true;
   }
-  return key;
+  return dress;
 }
 
 void tint_model(engine::SceneObject& model, const engine::Color& color) {

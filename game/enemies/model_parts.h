@@ -18,10 +18,15 @@ void show_model(engine::SceneObject& part, bool shown);
 // Sets the texture as the main texture ("_MainTex") of every painted part of the model.
 void dress_model(engine::SceneObject& model, const std::shared_ptr<const engine::Texture>& texture);
 
-// Dresses the model in the stage-variant texture of its name and the current scene index, and
-// returns the key it looked up. Without that texture in the registry the model keeps its own
-// look, which the log says once per key.
-std::string dress_in_stage_texture(engine::SceneObject& model);
+// The key of a model's stage-variant texture, and whether the registry held that texture.
+struct StageDress {
+  std::string key;
+  bool dressed = false;
+};
+
+// Dresses the model in the stage-variant texture of its name and the current scene index. Without
+// that texture in the registry the model keeps its own look.
+StageDress dress_in_stage_texture(engine::SceneObject& model);
 
 // Sets the colour ("_Color") of every painted part of the model.
 void tint_model(engine::SceneObject& model, const engine::Color& color);

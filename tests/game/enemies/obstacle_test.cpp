@@ -118,6 +118,7 @@ TEST(ObstacleShells, AShellThatHitsAnObstacleTakesItAwayLeavesACraterUnderItAndB
     StageElementsWorld lane;
     engine::SceneObject& hedgehog = lane.place(kHedgehogs, "Obstacle_Hedgehogs (1)", {-60.0f, 0.0f, 4.0f});
     engine::SceneObject& shell = lane.enemy_shot("ShotEnemy_01", {-90.0f, 3.0f, 4.0f});
+    const engine::ObjectId shell_id = shell.id();
     lane.step();
     auto* obstacle = hedgehog.get<game::Obstacle_Behaviour>();
     auto* explosive = shell.get<game::ShotEnemy_Explosive>();
@@ -130,7 +131,7 @@ TEST(ObstacleShells, AShellThatHitsAnObstacleTakesItAwayLeavesACraterUnderItAndB
     }
     lane.step();
     EXPECT_FALSE(hedgehog.active_self());
-    EXPECT_FALSE(lane.world.alive(shell.id()));
+    EXPECT_FALSE(lane.world.alive(shell_id));
     EXPECT_EQ(lane.named("ShotEnemyExplosion(Clone)").size(), 1u);
     const auto craters = lane.named("BombCrater(Clone)");
     ASSERT_EQ(craters.size(), 1u);
