@@ -1,8 +1,9 @@
-// Stage 1 booted from its files and played for a minute with the pad held, the soldier weaving
-// across the lane and every tutorial already seen, watched frame by frame: the vehicles drive
-// and the patrol's soldiers sway, shells burst at the soldier's line and a blast on him costs
-// 50 adrenaline, obstacles and dressing spend the bullets that reach them, and the crates break
-// into their rewards under the rewards holder.
+// Stage 1 booted from its files and played for a minute as the program plays it, every tutorial
+// closed as it opens and the pad held, the soldier weaving across the lane and lining up with
+// each crate as he comes to it, watched frame by frame: the vehicles drive and the patrol's
+// soldiers sway, shells burst at the soldier's line and a blast on him costs 50 adrenaline,
+// obstacles and dressing spend the bullets that reach them, and the crates break into their
+// rewards under the rewards holder.
 #include <cmath>
 #include <memory>
 #include <set>
@@ -13,18 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/services/platform_services.h"
-#include "engine/settings/memory_settings.h"
-#include "engine/standard_systems.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
-#include "game/boot/game_boot.h"
 #include "game/enemies/Expandable_Behaviour.h"
 #include "game/enemies/ObstacleAtrezzo_Behaviour.h"
 #include "game/enemies/Obstacle_Behaviour.h"
 #include "game/player/Player_Manager.h"
-#include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
+#include "tests/game/booted_stage.h"
 
 namespace {
 
@@ -58,10 +55,23 @@ class StageOneRun : public ::testing::Test {
   }
 
   struct Run {
-    engine::World world;
-    engine::WorldScope scope{world};
-    bool booted = false;
-    std::string error;
+    Run() : stage(1, tutorials_closed_and_pad_held()) {}
+
+    void play() {
+      if (!booted) return;
+      engine::Input* input = stage.world.system<engine::Input>();
+      const glm::vec2 screen = engine::screen_size(stage.world);
+      for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (frame > 400 && frame % 15 == 0) input->pointer_move(glm::vec2(pad_x(frame), 0.15f) * screen);
+        before_step();
+        stage.runner->run_frames(1);
+        after_step();
+      }
+    }
+
+    game::testing::BootedStage stage;
+    engine::World& world = stage.world;
+    const bool booted = stage.booted;
 
     Travel tank, car, patrol;
     int blasts = 0, blasts_at_the_line = 0, blast_hurts = 0;
@@ -69,40 +79,44 @@ class StageOneRun : public ::testing::Test {
     std::set<std::string> broken;  // destructibles that broke into their reward
     std::set<std::string> rewards_left;
 
-    Run() {
-      input = &engine::add_standard_systems(world);
-      engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
-      booted = game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error);
-    }
-    ~Run() { engine::PlatformServices::reset(); }
-
-    void play() {
-      if (!booted) return;
-      game::Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;
-      game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
-      game::Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = true;
-      game::Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = true;
-      game::Tarvo_GameManager::Tutorial_power_isBeenPlayed = true;
-      const glm::vec2 screen = engine::screen_size(world);
-      for (int frame = 0; frame < 60 * 60; ++frame) {
-        const float t = static_cast<float>(frame) * kStep;
-        // The soldier comes at 5 s; from 5.5 s the pad is held and slides slowly left and right,
-        // but for two stretches in line with the medical crate (past the hedgehog and the
-        // sandbags that shield it) and with the ammunition crate.
-        if (frame == 330) input->pointer_down(glm::vec2(0.5f, 0.15f) * screen);
-        if (frame > 330 && frame % 30 == 0) {
-          float pad_x = 0.5f + 0.3f * std::sin(t * 0.5f);
-          if (t >= 18.5f && t < 20.5f) pad_x = 0.587f;  // z 0.5
-          if (t >= 20.5f && t < 22.0f) pad_x = 0.425f;  // z -13
-          input->pointer_move(glm::vec2(pad_x, 0.15f) * screen);
-        }
-        before_step();
-        world.step(kStep);
-        after_step();
-      }
-    }
-
    private:
+    // The movement tutorial's OK, the pad held at its resting place, and an OK press every half
+    // second for the panels that open on the way.
+    static std::string tutorials_closed_and_pad_held() {
+      std::string script = "6.0 click Ok_Button\n6.5 down 0.5 0.15\n";
+      for (int half = 14; half < 120; ++half) script += std::to_string(half * 0.5) + " click Ok_Button\n";
+      return script;
+    }
+
+    // Where the pad goes: in line with the medical crate (past the hedgehog and the sandbags
+    // that shield it), then with the ammunition crate, then with the fuel drums while they stand
+    // beyond the camera blocker; elsewhere beside the line of the nearest shell flying at him
+    // (near enough for its blast, far enough for his bullets to miss it), or, with none in
+    // flight, slowly from side to side.
+    float pad_x(int frame) const {
+      const engine::SceneObject* soldier =
+          ST_Manager::Player01IsOnStage ? world.resolve(ST_Manager::Player01) : nullptr;
+      const float x = soldier ? soldier->position().x : 0.0f;
+      float z = 13.0f * std::sin(static_cast<float>(frame) * kStep * 0.5f) - 6.755f;
+      if (const engine::SceneObject* shell = nearest_shell(x)) {
+        z = shell->position().z + (shell->position().z < -6.755f ? 2.5f : -2.5f);
+      }
+      if (x < -129.0f && x > -148.0f) z = 0.5f;
+      if (x <= -148.0f && x > -162.0f) z = -13.0f;
+      if (x < -226.0f && world.find("Expandable_FuelDrums (1)")) z = 4.0f;
+      return (z + 48.35f) / 83.19f;  // the pad's x for that lane position
+    }
+
+    // The shell in flight nearest to the soldier's line from ahead, if any.
+    const engine::SceneObject* nearest_shell(float soldier_x) const {
+      const engine::SceneObject* nearest = nullptr;
+      for (const engine::SceneObject* object : world.all_objects()) {
+        if (object->name() != "ShotEnemy_01(Clone)" || object->position().x >= soldier_x) continue;
+        if (!nearest || object->position().x > nearest->position().x) nearest = object;
+      }
+      return nearest;
+    }
+
     struct Bullet {
       glm::vec3 at;
       bool player;
@@ -164,7 +178,6 @@ class StageOneRun : public ::testing::Test {
       return false;
     }
 
-    engine::Input* input = nullptr;
     float adrenaline_ = 0.0f;
     std::unordered_map<engine::ObjectId, Bullet> bullets_;
     std::unordered_map<engine::ObjectId, std::string> crates_;
@@ -177,7 +190,7 @@ class StageOneRun : public ::testing::Test {
 StageOneRun::Run* StageOneRun::run_ = nullptr;
 
 TEST_F(StageOneRun, TheTankCrossesTheLaneTheArmouredCarWeavesAndThePatrolSways) {
-  ASSERT_TRUE(run_->booted) << run_->error;
+  ASSERT_TRUE(run_->booted);
   EXPECT_GT(run_->tank.farthest.z, 8.0f);
   EXPECT_GT(run_->car.farthest.z, 8.0f);
   EXPECT_GT(run_->patrol.farthest.x, 20.0f) << "the patrol's soldiers sway along the lane";
@@ -185,19 +198,19 @@ TEST_F(StageOneRun, TheTankCrossesTheLaneTheArmouredCarWeavesAndThePatrolSways) 
 }
 
 TEST_F(StageOneRun, ShellsBurstAtTheSoldiersLineAndABlastOnHimCosts50) {
-  ASSERT_TRUE(run_->booted) << run_->error;
+  ASSERT_TRUE(run_->booted);
   EXPECT_GT(run_->blasts_at_the_line, 3);
   EXPECT_GE(run_->blast_hurts, 1);
 }
 
 TEST_F(StageOneRun, ObstaclesAndDressingSpendTheBulletsThatReachThem) {
-  ASSERT_TRUE(run_->booted) << run_->error;
+  ASSERT_TRUE(run_->booted);
   EXPECT_GT(run_->bullets_spent_on_obstacles, 0);
   EXPECT_GT(run_->bullets_spent_on_dressing, 0);
 }
 
 TEST_F(StageOneRun, CratesBreakIntoTheirRewardsUnderTheRewardsHolder) {
-  ASSERT_TRUE(run_->booted) << run_->error;
+  ASSERT_TRUE(run_->booted);
   for (const char* crate : {"Expandable_AmmoCrate (1)", "Expandable_MedicalCrate (1)", "Expandable_FuelDrums (1)"}) {
     EXPECT_EQ(run_->broken.count(crate), 1u) << crate;
   }
