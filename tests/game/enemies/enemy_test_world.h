@@ -127,11 +127,7 @@ class EnemyTestWorld {
 
   // A trigger object with a tag ("StageTriggerFront", "StageTriggerBack", "GrenadeExplosion").
   engine::SceneObject& trigger(const char* tag, glm::vec3 position, glm::vec3 size = glm::vec3(2.0f)) {
-    engine::SceneObject& object = world.create_object(tag);
-    object.set_tag(tag);
-    object.set_position(position);
-    object.add<engine::TriggerVolume>().size = size;
-    return object;
+    return tagged_volume(world, tag, position, size);
   }
 
   void step(int frames = 1) {

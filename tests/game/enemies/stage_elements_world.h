@@ -85,11 +85,7 @@ class StageElementsWorld {
 
   // A volume with a tag ("StageLimits", "GrenadeExplosion", a stranger "StageTriggerFront").
   engine::SceneObject& tagged(const char* tag, glm::vec3 position, glm::vec3 size = glm::vec3(2.0f)) {
-    engine::SceneObject& object = world.create_object(std::string(tag) + " volume");
-    object.set_tag(tag);
-    object.set_position(position);
-    object.add<engine::TriggerVolume>().size = size;
-    return object;
+    return tagged_volume(world, tag, position, size);
   }
 
   void step(int frames = 1) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the code-built test stages share: the player's soldier as far as enemies and shells see
-// him, and the live objects of a name.
+// him, a tagged volume standing in for a trigger or anything else things touch, and the live
+// objects of a name.
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,15 @@ inline engine::SceneObject& soldier_stand_in(engine::World& world, glm::vec3 pos
   ST_Manager::Player01 = body.id();
   ST_Manager::Player01IsOnStage = true;
   return body;
+}
+
+// An object named after its tag, with a box volume of that size.
+inline engine::SceneObject& tagged_volume(engine::World& world, const char* tag, glm::vec3 position, glm::vec3 size) {
+  engine::SceneObject& object = world.create_object(tag);
+  object.set_tag(tag);
+  object.set_position(position);
+  object.add<engine::TriggerVolume>().size = size;
+  return object;
 }
 
 // Live objects of that name, oldest first.
