@@ -43,6 +43,12 @@ class Component {
 
   // The behaviour this component is, if it is one (cheaper than a dynamic_cast in hot paths).
   virtual Behaviour* as_behaviour() { return nullptr; }
+  // Whether the component's class, or a class it derives from, is the one whose
+  // component_key<T>() this is: SceneObject::get asks this instead of a dynamic_cast.
+  virtual bool is_a(const void* key) const {
+    (void)key;
+    return false;
+  }
 
  protected:
   Component() = default;
@@ -60,17 +66,36 @@ class Component {
   bool owner_runs_ = true;
 };
 
-// Gives a component class its clone() from its copy constructor:
+// One address per component class, which names it to Component::is_a.
+template <class T>
+inline constexpr char kComponentKey = 0;
+template <class T>
+constexpr const void* component_key() {
+  return &kComponentKey<T>;
+}
+
+// Gives a component class its clone() from its copy constructor, and its key:
 //   class Shot : public ComponentOf<Shot, Behaviour> { ... };
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
+  using KeyedClass = Derived;
+
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  bool is_a(const void* key) const override { return key == component_key<Derived>() || Base::is_a(key); }
 
  protected:
   using Base::Base;
 };
+
+// Whether T is a class ComponentOf<T, ...> made, so that Component::is_a can recognise it (a
+// class derived from one without a ComponentOf of its own is found by dynamic_cast instead).
+template <class T>
+concept KeyedComponent = requires {
+  typename T::KeyedClass;
+}
+&&std::is_same_v<typename T::KeyedClass, T>;
 
 }  // namespace engine

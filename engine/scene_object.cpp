@@ -101,25 +101,57 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_changed();
   if (keep_world) {
     set_position(world_position);
     set_rotation(world_rotation);
     const glm::vec3 parent_scale = parent_ ? parent_->lossy_scale() : glm::vec3(1.0f);
-    local_scale_ = glm::vec3(parent_scale.x != 0 ? world_scale.x / parent_scale.x : world_scale.x,
-                             parent_scale.y != 0 ? world_scale.y / parent_scale.y : world_scale.y,
-                             parent_scale.z != 0 ? world_scale.z / parent_scale.z : world_scale.z);
+    set_local_scale(glm::vec3(parent_scale.x != 0 ? world_scale.x / parent_scale.x : world_scale.x,
+                              parent_scale.y != 0 ? world_scale.y / parent_scale.y : world_scale.y,
+                              parent_scale.z != 0 ? world_scale.z / parent_scale.z : world_scale.z));
   }
   refresh_active_in_hierarchy(parent_ ? parent_->active_in_hierarchy_ : true);
 }
 
-glm::mat4 SceneObject::local_matrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_);
-  m *= glm::mat4_cast(quat_from_euler(local_euler_));
-  return glm::scale(m, local_scale_);
+void SceneObject::transform_changed() {
+  if (matrix_stale_ && placement_stale_) return;
+  matrix_stale_ = true;
+  placement_stale_ = true;
+  for (SceneObject* child : children_) child->transform_changed();
 }
 
-glm::mat4 SceneObject::world_matrix() const {
-  return parent_ ? parent_->world_matrix() * local_matrix() : local_matrix();
+void SceneObject::rotation_changed() {
+  rotation_stale_ = true;
+  transform_changed();
+}
+
+const glm::quat& SceneObject::local_rotation() const {
+  if (rotation_stale_) {
+    // Holders are mostly unturned: spare them the trigonometry.
+    local_rotation_ = local_euler_ == glm::vec3(0.0f) ? glm::quat(1, 0, 0, 0) : quat_from_euler(local_euler_);
+    rotation_stale_ = false;
+  }
+  return local_rotation_;
+}
+
+void SceneObject::update_matrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), local_position_);
+  local *= glm::mat4_cast(local_rotation());
+  local = glm::scale(local, local_scale_);
+  world_matrix_ = parent_ ? parent_->world_matrix() * local : local;
+  matrix_stale_ = false;
+}
+
+void SceneObject::update_placement() const {
+  if (parent_) {
+    const WorldPlacement& above = parent_->placement();
+    placement_ = {above.position + above.rotation * (above.scale * local_position_), above.rotation * local_rotation(),
+                  above.scale * local_scale_};
+  } else {
+    placement_ = {local_position_, local_rotation(), local_scale_};
+  }
+  ++placement_revision_;
+  placement_stale_ = false;
 }
 
 glm::vec3 SceneObject::position() const {
@@ -128,16 +160,13 @@ glm::vec3 SceneObject::position() const {
 
 void SceneObject::set_position(const glm::vec3& position) {
   local_position_ = parent_ ? glm::vec3(glm::inverse(parent_->world_matrix()) * glm::vec4(position, 1.0f)) : position;
-}
-
-glm::quat SceneObject::rotation() const {
-  const glm::quat local = quat_from_euler(local_euler_);
-  return parent_ ? parent_->rotation() * local : local;
+  transform_changed();
 }
 
 void SceneObject::set_rotation(const glm::quat& rotation) {
   const glm::quat local = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
   local_euler_ = euler_from_quat(local);
+  rotation_changed();
 }
 
 glm::vec3 SceneObject::euler() const {
@@ -150,10 +179,9 @@ void SceneObject::set_euler(const glm::vec3& euler) {
     set_rotation(quat_from_euler(euler));
   } else {
     local_euler_ = euler;
+    rotation_changed();
   }
 }
-
-glm::vec3 SceneObject::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
 
 glm::vec3 SceneObject::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 SceneObject::right() const { return rotation() * glm::vec3(1, 0, 0); }

@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, transform, parent and children, and the components
 // attached to it. Objects live in a World, which owns them; hold an ObjectId, not a pointer,
 // across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,15 @@ namespace engine {
 inline constexpr int kPersistentScene = -1;
 // Scene index of object templates, which never run.
 inline constexpr int kTemplateScene = -2;
+
+// An object's world position, rotation and scale, each parent taken as a position, rotation and
+// scale (the skew that a non-uniform scale above a turned child would give is left out). The
+// physics step places every volume by it.
+struct WorldPlacement {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+};
 
 class SceneObject {
  public:
@@ -58,24 +68,48 @@ class SceneObject {
   bool is_under(const SceneObject& ancestor) const;
 
   // Transform: local values are relative to the parent; rotations are Euler angles in degrees,
-  // applied about z, then x, then y.
+  // applied about z, then x, then y. The world values are worked out when first asked for after
+  // a change to the object or one of its parents, and kept until the next change.
   const glm::vec3& local_position() const { return local_position_; }
-  void set_local_position(const glm::vec3& position) { local_position_ = position; }
+  void set_local_position(const glm::vec3& position) {
+    local_position_ = position;
+    transform_changed();
+  }
   const glm::vec3& local_euler() const { return local_euler_; }
-  void set_local_euler(const glm::vec3& euler) { local_euler_ = euler; }
+  void set_local_euler(const glm::vec3& euler) {
+    local_euler_ = euler;
+    rotation_changed();
+  }
   const glm::vec3& local_scale() const { return local_scale_; }
-  void set_local_scale(const glm::vec3& scale) { local_scale_ = scale; }
+  void set_local_scale(const glm::vec3& scale) {
+    local_scale_ = scale;
+    transform_changed();
+  }
 
   glm::vec3 position() const;
   void set_position(const glm::vec3& position);
-  glm::quat rotation() const;
+  glm::quat rotation() const { return placement().rotation; }
   void set_rotation(const glm::quat& rotation);
   // World rotation as Euler angles in [0, 360).
   glm::vec3 euler() const;
   void set_euler(const glm::vec3& euler);
-  glm::vec3 lossy_scale() const;
-  glm::mat4 local_matrix() const;
-  glm::mat4 world_matrix() const;
+  glm::vec3 lossy_scale() const { return placement().scale; }
+  // The kept values themselves, for the engine's per-frame walks: valid until the object or a
+  // parent changes.
+  const glm::mat4& world_matrix() const {
+    if (matrix_stale_) update_matrix();
+    return world_matrix_;
+  }
+  const WorldPlacement& placement() const {
+    if (placement_stale_) update_placement();
+    return placement_;
+  }
+  // Counts the times the placement was worked out anew: a system that keeps something placed by
+  // it (the contact system's volumes) redoes that only when the count has moved.
+  std::uint32_t placement_revision() const {
+    if (placement_stale_) update_placement();
+    return placement_revision_;
+  }
   glm::vec3 forward() const;  // world +z of the object
   glm::vec3 right() const;    // world +x
   glm::vec3 up() const;       // world +y
@@ -85,7 +119,7 @@ class SceneObject {
   T* get() const {
     for (const auto& component : components_) {
       if (component->removed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if (T* typed = as<T>(component.get())) return typed;
     }
     return nullptr;
   }
@@ -94,7 +128,7 @@ class SceneObject {
     std::vector<T*> found;
     for (const auto& component : components_) {
       if (component->removed()) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (T* typed = as<T>(component.get())) found.push_back(typed);
     }
     return found;
   }
@@ -134,8 +168,25 @@ class SceneObject {
 
  private:
   friend class World;
+  // The component as a T, or nullptr; a key comparison for classes ComponentOf made.
+  template <class T>
+  static T* as(Component* component) {
+    if constexpr (KeyedComponent<T>) {
+      return component->is_a(component_key<T>()) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
   void refresh_active_in_hierarchy(bool parent_active);
   void sync_component_flags();
+  // Marks the world values of this object and everything under it out of date. Under an object
+  // marked so, everything is marked too, so a second change stops at once.
+  void transform_changed();
+  // The same, after a change of the local rotation, which is then worked out anew too.
+  void rotation_changed();
+  const glm::quat& local_rotation() const;
+  void update_matrix() const;
+  void update_placement() const;
 
   // The flags the frame loop reads for every behaviour come first, in the object's first cache line.
   World* world_;
@@ -155,6 +206,13 @@ class SceneObject {
   glm::vec3 local_position_{0.0f};
   glm::vec3 local_euler_{0.0f};
   glm::vec3 local_scale_{1.0f};
+  mutable bool rotation_stale_ = true;
+  mutable bool matrix_stale_ = true;
+  mutable bool placement_stale_ = true;
+  mutable std::uint32_t placement_revision_ = 0;
+  mutable glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::mat4 world_matrix_{1.0f};
+  mutable WorldPlacement placement_;
 
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -13,6 +13,9 @@ World* g_current_world = nullptr;
 // Game time accumulates in doubles; comparisons allow for the rounding of many small steps.
 constexpr double kTimeEpsilon = 1e-6;
 
+// Orders the timed removals' heap: the one due first on top.
+constexpr auto due_later = [](const auto& a, const auto& b) { return a.due > b.due; };
+
 void collect_subtree(SceneObject& root, std::vector<SceneObject*>& out) {
   out.push_back(&root);
   for (SceneObject* child : root.children()) collect_subtree(*child, out);
@@ -140,7 +143,8 @@ void World::object_deactivated(SceneObject& object) {
 void World::remove(SceneObject& object, float delay) {
   if (object.is_template() || object.pending_removal_) return;
   if (delay > 0.0f) {
-    timed_removals_.push_back({object.id(), time_.time + static_cast<double>(delay)});
+    timed_removals_.push_back({object.id(), time_.time + static_cast<double>(delay), next_timed_removal_++});
+    std::push_heap(timed_removals_.begin(), timed_removals_.end(), due_later);
     return;
   }
   std::vector<SceneObject*> subtree;
@@ -390,14 +394,18 @@ void World::run_frame_steps() {
 }
 
 void World::flush_removals() {
-  for (TimedRemoval& timed : timed_removals_) {
-    if (!due(timed.due)) continue;
-    if (SceneObject* object = resolve(timed.object)) remove(*object);
-    timed.object = {};
+  // Only the removals now due leave the heap; they take effect in the order they were asked for.
+  due_removals_.clear();
+  while (!timed_removals_.empty() && due(timed_removals_.front().due)) {
+    std::pop_heap(timed_removals_.begin(), timed_removals_.end(), due_later);
+    due_removals_.push_back(timed_removals_.back());
+    timed_removals_.pop_back();
   }
-  timed_removals_.erase(
-      std::remove_if(timed_removals_.begin(), timed_removals_.end(), [](const TimedRemoval& t) { return !t.object; }),
-      timed_removals_.end());
+  std::sort(due_removals_.begin(), due_removals_.end(),
+            [](const TimedRemoval& a, const TimedRemoval& b) { return a.order < b.order; });
+  for (const TimedRemoval& timed : due_removals_) {
+    if (SceneObject* object = resolve(timed.object)) remove(*object);
+  }
 
   // Removal steps may ask for more removals; take them all before anything is deleted.
   std::vector<SceneObject*> doomed;
@@ -423,11 +431,18 @@ void World::flush_removals() {
   if (doomed.empty() && objects_with_removed_components_.empty()) return;
 
   compact_lists();
+  // Each parent that stays drops its removed children in one pass, however many went.
+  std::vector<SceneObject*> parents;
   for (SceneObject* object : doomed) {
-    if (object->parent_ && !object->parent_->removal_done_) {
-      auto& siblings = object->parent_->children_;
-      siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
-    }
+    if (object->parent_ && !object->parent_->removal_done_) parents.push_back(object->parent_);
+  }
+  std::sort(parents.begin(), parents.end());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+  for (SceneObject* parent : parents) {
+    auto& children = parent->children_;
+    children.erase(
+        std::remove_if(children.begin(), children.end(), [](const SceneObject* o) { return o->removal_done_; }),
+        children.end());
   }
   order_.erase(std::remove_if(order_.begin(), order_.end(), [](const SceneObject* o) { return o->removal_done_; }),
                order_.end());

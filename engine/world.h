@@ -88,6 +88,14 @@ class World {
   std::vector<SceneObject*> find_all_with_tag(std::string_view tag) const;
   // Every live, non-template object (active or not), oldest first.
   std::vector<SceneObject*> all_objects() const;
+  // visit(const SceneObject&) for the same objects in the same order, without making a list:
+  // for the renderers' walks every frame. The visit must not create or remove objects.
+  template <class Visit>
+  void each_object(Visit&& visit) const {
+    for (const SceneObject* object : order_) {
+      if (!object->is_template() && !object->removal_done_) visit(*object);
+    }
+  }
   std::size_t live_object_count() const;
 
   // --- Time and random numbers -----------------------------------------------------------
@@ -161,6 +169,7 @@ class World {
   struct TimedRemoval {
     ObjectId object;
     double due;
+    std::uint64_t order;  // when asked for: those due together go in this order
   };
 
   SceneObject& allocate_object(std::string name, int scene);
@@ -196,7 +205,9 @@ class World {
   std::vector<Behaviour*> pending_starts_;
   std::vector<std::vector<Behaviour*>> creation_batches_;
   std::vector<ObjectId> removal_queue_;
-  std::vector<TimedRemoval> timed_removals_;
+  std::vector<TimedRemoval> timed_removals_;  // a heap, the soonest due on top
+  std::uint64_t next_timed_removal_ = 0;
+  std::vector<TimedRemoval> due_removals_;
   std::vector<ObjectId> objects_with_removed_components_;
   bool lists_dirty_ = false;
 

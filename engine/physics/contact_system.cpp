@@ -1,12 +1,13 @@
 #include "engine/physics/contact_system.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/behaviour.h"
 #include "engine/physics/overlap.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/shift_in_world.h"
 #include "engine/physics/trigger_volume.h"
-#include "engine/physics/world_placement.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -69,13 +70,24 @@ void ContactSystem::place_volumes() {
     entry.object = &entry.volume->object();
     entry.takes_part =
         entry.volume->enabled() && entry.object->active_in_hierarchy() && !entry.object->pending_removal();
-    entry.placed = place_volume(*entry.volume, *entry.object);
+    const std::uint32_t revision = entry.object->placement_revision();
+    const VolumeSettings settings = volume_settings(*entry.volume);
+    if (entry.placed_object != entry.object->id() || entry.placed_revision != revision ||
+        !(entry.placed_settings == settings)) {
+      entry.placed = place_volume(*entry.volume, *entry.object);
+      entry.placed_object = entry.object->id();
+      entry.placed_revision = revision;
+      entry.placed_settings = settings;
+    }
   }
+  const std::size_t first_fresh = listed_before_;
   for (std::size_t i = listed_before_; i < listed.size(); ++i) by_x_.push_back({{}, {}, false, i});
   listed_before_ = listed.size();
   by_x_.erase(std::remove_if(by_x_.begin(), by_x_.end(),
                              [this](const SweepItem& item) { return entries_[item.entry].volume == nullptr; }),
               by_x_.end());
+  fresh_items_ = static_cast<std::size_t>(std::count_if(
+      by_x_.begin(), by_x_.end(), [first_fresh](const SweepItem& item) { return item.entry >= first_fresh; }));
   for (SweepItem& item : by_x_) {
     const Entry& entry = entries_[item.entry];
     item.min = entry.placed.min;
@@ -86,19 +98,28 @@ void ContactSystem::place_volumes() {
 
 // The sweep order is last step's, so after the small moves of one step it is nearly sorted
 // and an insertion sort takes about linear time. When it is far out of order (a scene was
-// just built, many volumes jumped) the insertion sort gives up for a general sort.
+// just built, many volumes jumped) the insertion sort gives up for a general sort. Volumes new
+// since the last step wait at the end; they are sorted on their own and merged in, so a burst
+// of new shots costs no more than their own sort.
 void ContactSystem::sort_by_lowest_x() {
   auto lower = [](const SweepItem& first, const SweepItem& second) { return first.min.x < second.min.x; };
-  const std::size_t shift_budget = 4 * by_x_.size() + 64;
+  const auto fresh = by_x_.end() - static_cast<std::ptrdiff_t>(fresh_items_);
+  const std::size_t known = by_x_.size() - fresh_items_;
+  const std::size_t shift_budget = 4 * known + 64;
   std::size_t shifts = 0;
-  for (std::size_t i = 1; i < by_x_.size() && shifts <= shift_budget; ++i) {
+  for (std::size_t i = 1; i < known && shifts <= shift_budget; ++i) {
     if (!lower(by_x_[i], by_x_[i - 1])) continue;
     const SweepItem moving = by_x_[i];
     std::size_t at = i;
     for (; at > 0 && lower(moving, by_x_[at - 1]) && shifts <= shift_budget; --at, ++shifts) by_x_[at] = by_x_[at - 1];
     by_x_[at] = moving;
   }
-  if (shifts > shift_budget) std::sort(by_x_.begin(), by_x_.end(), lower);
+  if (shifts > shift_budget) std::sort(by_x_.begin(), fresh, lower);
+  if (fresh_items_ == 0) return;
+  std::stable_sort(fresh, by_x_.end(), lower);
+  merged_.clear();
+  std::merge(by_x_.begin(), fresh, fresh, by_x_.end(), std::back_inserter(merged_), lower);
+  by_x_.swap(merged_);
 }
 
 // Sweep along x: each volume is tested against those that start before it ends.
@@ -131,7 +152,7 @@ bool ContactSystem::one_thing(const Entry& first, const Entry& second) {
 void ContactSystem::touch(const Entry& first, const Entry& second) {
   ObjectPair pair{first.object->id(), second.object->id()};
   if (pair.second.index < pair.first.index) std::swap(pair.first, pair.second);
-  if (!touching_.insert(pair).second || touched_before_.count(pair) != 0) return;
+  if (!touching_.insert(pair) || touched_before_.contains(pair)) return;
   enters_.push_back({first.object->id(), first.volume, second.object->id(), second.volume});
 }
 
@@ -144,13 +165,16 @@ void ContactSystem::deliver(World& world, const Enter& enter, bool to_first) {
   };
   const ObjectId receiver_id = to_first ? enter.first_object : enter.second_object;
   const ObjectId other_id = to_first ? enter.second_object : enter.first_object;
-  // Handlers may add components: walk by index; a behaviour added now has not started.
-  for (std::size_t i = 0; both_sides_remain(); ++i) {
+  // Handlers may add components: walk by index; a behaviour added now has not started. Only a
+  // handler can change what remains, so the sides are looked at again after each one.
+  if (!both_sides_remain()) return;
+  for (std::size_t i = 0;; ++i) {
     SceneObject& receiver = *world.resolve(receiver_id);
     if (i >= receiver.components().size()) return;
     Behaviour* behaviour = receiver.components()[i]->as_behaviour();
     if (!behaviour || behaviour->removed() || !behaviour->enabled() || !behaviour->started()) continue;
     behaviour->on_contact(*world.resolve(other_id));
+    if (!both_sides_remain()) return;
   }
 }
 

@@ -29,11 +29,11 @@
 // volumes themselves are placed in the order they were added, which is mostly their order in
 // memory, so that thousands of them are read without a cache miss each.
 #include <cstddef>
-#include <functional>
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 #include "engine/object_id.h"
+#include "engine/physics/object_pair_set.h"
 #include "engine/physics/placed_volume.h"
 #include "engine/physics/registered_list.h"
 #include "engine/world_system.h"
@@ -59,11 +59,15 @@ class ContactSystem : public WorldSystem {
   void remove(RigidBody& body);
 
  private:
-  // A listed volume placed for this step; volume is nullptr where one has left the list.
+  // A listed volume placed for this step; volume is nullptr where one has left the list. It is
+  // placed anew only when its settings or its object's placement have changed since.
   struct Entry {
-    TriggerVolume* volume;
-    SceneObject* object;
-    bool takes_part;
+    TriggerVolume* volume = nullptr;
+    SceneObject* object = nullptr;
+    bool takes_part = false;
+    ObjectId placed_object;
+    std::uint32_t placed_revision = 0;
+    VolumeSettings placed_settings;
     PlacedVolume placed;
   };
   // A volume in the sweep order: its entry, with what the sweep tests first copied in, so
@@ -73,17 +77,6 @@ class ContactSystem : public WorldSystem {
     glm::vec3 max;
     bool takes_part;
     std::size_t entry;
-  };
-  struct ObjectPair {
-    ObjectId first;
-    ObjectId second;
-    friend bool operator==(const ObjectPair&, const ObjectPair&) = default;
-  };
-  struct ObjectPairHash {
-    std::size_t operator()(const ObjectPair& pair) const noexcept {
-      const std::hash<ObjectId> hash;
-      return hash(pair.first) * 31u ^ hash(pair.second);
-    }
   };
   // A contact found in this step; volumes are kept as plain addresses, compared, never read.
   struct Enter {
@@ -106,8 +99,10 @@ class ContactSystem : public WorldSystem {
   std::vector<Entry> entries_;     // one per listed volume, in list order
   std::vector<SweepItem> by_x_;    // every listed volume, by lowest x as of the last step
   std::size_t listed_before_ = 0;  // list entries from here on are new since the last step
-  std::unordered_set<ObjectPair, ObjectPairHash> touching_;
-  std::unordered_set<ObjectPair, ObjectPairHash> touched_before_;
+  std::size_t fresh_items_ = 0;    // the volumes at the end of by_x_ that are new this step
+  std::vector<SweepItem> merged_;  // the next sweep order while new volumes are merged in
+  ObjectPairSet touching_;
+  ObjectPairSet touched_before_;
   std::vector<Enter> enters_;
 };
 

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/trigger_volume.h"
-#include "engine/physics/world_placement.h"
+#include "engine/scene_object.h"
 
 namespace engine {
 namespace {
@@ -50,8 +50,12 @@ PlacedVolume placed_capsule(const TriggerVolume& volume, const WorldPlacement& a
 
 }  // namespace
 
+VolumeSettings volume_settings(const TriggerVolume& volume) {
+  return {static_cast<int>(volume.shape), volume.center, volume.size, volume.radius, volume.height, volume.direction};
+}
+
 PlacedVolume place_volume(const TriggerVolume& volume, const SceneObject& object) {
-  const WorldPlacement at = world_placement(object);
+  const WorldPlacement& at = object.placement();
   const glm::vec3 center = at.position + at.rotation * (at.scale * volume.center);
   return volume.shape == VolumeShape::Box ? placed_box(volume, at, center) : placed_capsule(volume, at, center);
 }

@@ -30,6 +30,19 @@ struct PlacedVolume {
   glm::vec3 max{0.0f};
 };
 
+// What placing a volume reads from the volume itself; with its object's placement, all it reads.
+struct VolumeSettings {
+  int shape = 0;
+  glm::vec3 center{0.0f};
+  glm::vec3 size{0.0f};
+  float radius = 0.0f;
+  float height = 0.0f;
+  int direction = 0;
+  friend bool operator==(const VolumeSettings&, const VolumeSettings&) = default;
+};
+
+VolumeSettings volume_settings(const TriggerVolume& volume);
+
 // Places the volume by its object's world position, rotation and scale. Scale is taken per
 // axis of the object, as SceneObject::lossy_scale() does; a sphere takes its largest axis, a
 // capsule's radius the larger of the two axes across it.

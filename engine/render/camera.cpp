@@ -19,12 +19,13 @@ void Camera::reflect(FieldVisitor& fields) {
 }
 
 Camera* Camera::main(const World& world) {
-  for (SceneObject* object : world.all_objects()) {
-    if (!object->active_in_hierarchy() || object->pending_removal()) continue;
-    Camera* camera = object->get<Camera>();
-    if (camera && camera->enabled() && camera->is_main) return camera;
-  }
-  return nullptr;
+  Camera* found = nullptr;
+  world.each_object([&found](const SceneObject& object) {
+    if (found || !object.active_in_hierarchy() || object.pending_removal()) return;
+    Camera* camera = object.get<Camera>();
+    if (camera && camera->enabled() && camera->is_main) found = camera;
+  });
+  return found;
 }
 
 glm::vec3 world_to_screen(const Camera& camera, const glm::vec3& world_position, float screen_width,

@@ -22,7 +22,7 @@ struct Texture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // made in code
-  std::string png;                   // read from a file, checked to decode to width x height
+  std::string png;                   // read from a file, checked whole (png_check.h) and of width x height
 };
 
 // The texture's RGBA8 pixels: decoded from its PNG, or a copy of its own; empty when it has

@@ -9,7 +9,7 @@
 #include "engine/resources/animation_reader.h"
 #include "engine/resources/object_builder.h"
 #include "engine/resources/object_file_reader.h"
-#include "engine/resources/png_reader.h"
+#include "engine/resources/png_check.h"
 #include "engine/resources/resource_files.h"
 #include "engine/resources/wav_reader.h"
 #include "engine/world.h"
@@ -30,13 +30,13 @@ auto asset_reader(std::string_view path) {
   };
 }
 
-// Checks that the PNG decodes and notes its size, then keeps the file's bytes in place of the
-// pixels (see Texture).
+// Checks the PNG, notes its size, then keeps the file's bytes in place of the pixels (see
+// Texture): a texture is decoded once, when a renderer uploads it.
 bool read_texture(std::string_view bytes, Texture& texture, std::string& error) {
-  Texture decoded;
-  if (!read_png(bytes, decoded, error)) return false;
-  texture.width = decoded.width;
-  texture.height = decoded.height;
+  PngSize size;
+  if (!check_png(bytes, size, error)) return false;
+  texture.width = size.width;
+  texture.height = size.height;
   texture.png.assign(bytes);
   return true;
 }

@@ -34,7 +34,16 @@ void Text::reflect(FieldVisitor& fields) {
   fields.field("outline_color", outline_color);
 }
 
-FittedText Text::fit(const FontMetrics& metrics, glm::vec2 box) const {
+const FittedText& Text::fit(const FontMetrics& metrics, glm::vec2 box) const {
+  FitQuestion question{text, &metrics, box, font_size, wrap, best_fit, min_size, max_size};
+  if (!(question == fitted_for_)) {
+    fitted_ = fit_anew(metrics, box);
+    fitted_for_ = std::move(question);
+  }
+  return fitted_;
+}
+
+FittedText Text::fit_anew(const FontMetrics& metrics, glm::vec2 box) const {
   if (!best_fit) return {font_size, lines(metrics, font_size, box.x)};
   const int smallest = std::max(1, std::min(min_size, max_size));
   // Text grows with its size (and wraps onto more lines), so the largest fitting size is found

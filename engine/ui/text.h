@@ -51,10 +51,29 @@ class Text : public ComponentOf<Text> {
 
   void reflect(FieldVisitor& fields) override;
 
-  // The size the label is drawn at in a rectangle of box canvas units, and its lines there.
-  FittedText fit(const FontMetrics& metrics, glm::vec2 box) const;
+  // The size the label is drawn at in a rectangle of box canvas units, and its lines there. The
+  // last answer is kept and given again while nothing it depends on has changed: labels are
+  // fitted every frame and mostly stay as they are.
+  const FittedText& fit(const FontMetrics& metrics, glm::vec2 box) const;
   // The lines the label is drawn in at size, in a rectangle box_width canvas units wide.
   std::vector<TextLine> lines(const FontMetrics& metrics, int size, float box_width) const;
+
+ private:
+  struct FitQuestion {
+    std::string text;
+    const FontMetrics* metrics = nullptr;
+    glm::vec2 box{-1.0f};
+    int font_size = 0;
+    bool wrap = true;
+    bool best_fit = false;
+    int min_size = 0;
+    int max_size = 0;
+    friend bool operator==(const FitQuestion&, const FitQuestion&) = default;
+  };
+  FittedText fit_anew(const FontMetrics& metrics, glm::vec2 box) const;
+
+  mutable FitQuestion fitted_for_;
+  mutable FittedText fitted_;
 };
 
 // "UpperLeft" ... "LowerRight"; an unknown name leaves alignment as it was and returns false.

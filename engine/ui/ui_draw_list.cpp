@@ -29,6 +29,12 @@ UiDrawItem item_at(const UiNode& node) {
 
 std::vector<UiDrawItem> ui_draw_list(const World& world, const FontMetrics& metrics) {
   std::vector<UiDrawItem> items;
+  ui_draw_list(world, metrics, items);
+  return items;
+}
+
+void ui_draw_list(const World& world, const FontMetrics& metrics, std::vector<UiDrawItem>& items) {
+  items.clear();
   walk_ui(world, [&](const UiNode& node) {
     if (const Image* image = node.object->get<Image>(); image && image->enabled()) {
       UiDrawItem item = item_at(node);
@@ -42,13 +48,12 @@ std::vector<UiDrawItem> ui_draw_list(const World& world, const FontMetrics& metr
       item.color = faded(text->color, node.opacity);
       item.outline_color = faded(text->outline_color, node.opacity);
       const glm::vec2 box = node.frame.local_size();
-      FittedText fitted = text->fit(metrics, glm::vec2(std::abs(box.x), std::abs(box.y)));
+      const FittedText& fitted = text->fit(metrics, glm::vec2(std::abs(box.x), std::abs(box.y)));
       item.font_size = fitted.size;
-      item.lines = std::move(fitted.lines);
+      item.lines = fitted.lines;
       items.push_back(std::move(item));
     }
   });
-  return items;
 }
 
 }  // namespace engine

@@ -4,15 +4,14 @@
 // Order: root canvases by sort order (equal orders oldest first), then each canvas tree depth
 // first, a parent before its children and children in order, so later siblings lie on top.
 // Inactive objects and everything under a disabled canvas are left out.
-#include <functional>
 #include <vector>
 
+#include "engine/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_frame.h"
 
 namespace engine {
 
-class Canvas;
-class SceneObject;
 class World;
 
 struct UiNode {
@@ -22,9 +21,32 @@ struct UiNode {
   bool blocks_input = true;  // every enabled group over it blocks input
 };
 
-// Root canvases that draw, in draw order.
-std::vector<const Canvas*> drawing_canvases(const World& world);
+// Root canvases that draw, in draw order, into canvases (emptied first).
+void drawing_canvases(const World& world, std::vector<const Canvas*>& canvases);
 
-void walk_ui(const World& world, const std::function<void(const UiNode&)>& visit);
+// The node of object placed at frame, under above; its own group joins what it inherits.
+UiNode ui_node_under(const UiNode& above, const SceneObject& object, const UiFrame& frame);
+// The node of a root canvas covering the screen.
+UiNode ui_canvas_node(const World& world, const Canvas& canvas);
+
+// visit(const UiNode&) for every node of the tree under node, node first. A template, so that
+// the visit of each element is a plain call.
+template <class Visit>
+void walk_ui_tree(const UiNode& node, Visit& visit) {
+  visit(node);
+  for (const SceneObject* child : node.object->children()) {
+    if (!child->active_self() || child->pending_removal()) continue;
+    const Canvas* nested = child->get<Canvas>();
+    if (nested && !nested->enabled()) continue;
+    walk_ui_tree(ui_node_under(node, *child, child_frame(node.frame, *child)), visit);
+  }
+}
+
+template <class Visit>
+void walk_ui(const World& world, Visit&& visit) {
+  std::vector<const Canvas*> canvases;
+  drawing_canvases(world, canvases);
+  for (const Canvas* canvas : canvases) walk_ui_tree(ui_canvas_node(world, *canvas), visit);
+}
 
 }  // namespace engine

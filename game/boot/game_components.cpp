@@ -3,6 +3,10 @@
 #include "engine/resources/engine_components.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/BombCrater_RandomRotation.h"
+#include "game/enemies/BossChild_Behaviour.h"
+#include "game/enemies/BossGoldRewarding_Behaviour.h"
+#include "game/enemies/Boss_Behaviour.h"
+#include "game/enemies/Boss_Movement.h"
 #include "game/enemies/DestroysIn_02_f.h"
 #include "game/enemies/DestroysIn_15_f.h"
 #include "game/enemies/EnemyMovementHorizontal_Behaviour.h"
@@ -26,7 +30,11 @@
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/GrenadePointerCircle_Behaviour.h"
+#include "game/player/GrenadePointerLine_Behaviour.h"
 #include "game/player/Grenade_Behaviour.h"
+#include "game/player/Grenade_Explosion.h"
+#include "game/player/Grenade_Mesh_Movement.h"
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
@@ -41,11 +49,15 @@
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/BossPrelude_Trigger.h"
 #include "game/stage/CameraBlocker_Behaviour.h"
+#include "game/stage/Empty_Behaviour.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "game/stage/StageClear_Trigger.h"
 #include "game/stage/TutorialStep_Behaviour.h"
 #include "game/ui/BoomAnimation_Behaviour.h"
+#include "game/ui/ContinueScrollbar_Behaviour.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/StageTextInitialization.h"
@@ -63,6 +75,10 @@ engine::ComponentRegistry game_components() {
   // One line per game behaviour, grouped by folder.
   registry.add<Atrezzo_Behaviour>("Atrezzo_Behaviour");
   registry.add<BombCrater_RandomRotation>("BombCrater_RandomRotation");
+  registry.add<BossChild_Behaviour>("BossChild_Behaviour");
+  registry.add<BossGoldRewarding_Behaviour>("BossGoldRewarding_Behaviour");
+  registry.add<Boss_Behaviour>("Boss_Behaviour");
+  registry.add<Boss_Movement>("Boss_Movement");
   registry.add<DestroysIn_02_f>("DestroysIn_02_f");
   registry.add<DestroysIn_15_f>("DestroysIn_15_f");
   registry.add<EnemyMovementHorizontal_Behaviour>("EnemyMovementHorizontal_Behaviour");
@@ -86,7 +102,11 @@ engine::ComponentRegistry game_components() {
   registry.add<FR_Barrier_Behaviour>("FR_Barrier_Behaviour");
   registry.add<FortressStage_Manager>("FortressStage_Manager");
   registry.add<DoubleShootUI_Counter>("DoubleShootUI_Counter");
+  registry.add<GrenadePointerCircle_Behaviour>("GrenadePointerCircle_Behaviour");
+  registry.add<GrenadePointerLine_Behaviour>("GrenadePointerLine_Behaviour");
   registry.add<Grenade_Behaviour>("Grenade_Behaviour");
+  registry.add<Grenade_Explosion>("Grenade_Explosion");
+  registry.add<Grenade_Mesh_Movement>("Grenade_Mesh_Movement");
   registry.add<Guns_Behaviour>("Guns_Behaviour");
   registry.add<HitsCounter_Counter>("HitsCounter_Counter");
   registry.add<MachinegunGrenade_Ready_Signs_Behaviour>("MachinegunGrenade_Ready_Signs_Behaviour");
@@ -101,13 +121,17 @@ engine::ComponentRegistry game_components() {
   registry.add<Analytics_Manager>("Analytics_Manager");
   registry.add<MainScreen_Manager>("MainScreen_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
+  registry.add<BossPrelude_Trigger>("BossPrelude_Trigger");
   registry.add<CameraBlocker_Behaviour>("CameraBlocker_Behaviour");
+  registry.add<Empty_Behaviour>("Empty_Behaviour");
   registry.add<ST_Manager>("ST_Manager");
+  registry.add<StageClear_Trigger>("StageClear_Trigger");
   registry.add<ScreenController_Manager>("ScreenController_Manager");
   registry.add<TutorialStep_Behaviour>("TutorialStep_Behaviour");
   registry.add<BoomAnimation_Behaviour>("BoomAnimation_Behaviour");
   registry.add<PopUpMotion_Behaviour>("PopUpMotion_Behaviour");
   registry.add<RTScaleUpAndDown_Behaviour>("RTScaleUpAndDown_Behaviour");
+  registry.add<ContinueScrollbar_Behaviour>("ContinueScrollbar_Behaviour");
   registry.add<StageTextInitialization>("StageTextInitialization");
   registry.add<UIFadeInImage_1_5sec>("UIFadeInImage_1_5sec");
   registry.add<UIFadeOut_Behaviour>("UIFadeOut_Behaviour");

@@ -1,7 +1,7 @@
 #include "game/enemies/Atrezzo_Behaviour.h"
 
 #include "engine/world.h"
-#include "game/enemies/model_parts.h"
+#include "game/enemies/show_model.h"
 #include "game/stage/ST_Manager.h"
 
 namespace game {

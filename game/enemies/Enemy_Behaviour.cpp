@@ -6,11 +6,8 @@
 #include "engine/log.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/render/animator.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/start_routine_on.h"
-#include "engine/ui/scrollbar.h"
-#include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/common/instantiate_at.h"
@@ -21,8 +18,10 @@
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
+#include "game/enemies/burst_shooting.h"
+#include "game/enemies/floating_health_bar.h"
 #include "game/enemies/hit_flash.h"
-#include "game/enemies/model_parts.h"
+#include "game/enemies/show_model.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Grenade_Behaviour.h"
@@ -31,6 +30,7 @@
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
+#include "game/resources/scenario_prefab.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
@@ -90,25 +90,9 @@ const EnemyKind kKinds[] = {
 constexpr const char* kSoldierMeshes[] = {"Mesh_Body", "Mesh_Equip", "Mesh_Head"};
 constexpr glm::vec2 kBarSize{90.0f, 25.0f};
 constexpr glm::vec3 kGateBarScale{2.8f, 1.4f, 0.0f};
-constexpr glm::vec2 kBarAboveEnemy{0.0f, 80.0f};
 constexpr float kGateTurretReach = 5.0f;  // turrets less than this far ahead of a gate fall with it
 constexpr float kSoldierRewardDelay = 1.8f;
 constexpr float kSoldierBodySeconds = 2.0f;
-
-// The stage camera, through which health bars follow their enemies.
-const engine::Camera* stage_camera(const engine::World& world) {
-  const engine::SceneObject* camera = world.resolve(ST_Manager::MainCamera);
-  return camera ? camera->get<engine::Camera>() : nullptr;
-}
-
-// What the health bar shows; an enemy of no known kind has no full health to measure by.
-float health_fraction(float health, float health_orig) { return health_orig > 0.0f ? health / health_orig : 0.0f; }
-
-engine::ObjectId scenario_template(const char* key) {
-  const auto found = RS_Manager::scenario_prefabs_dict.find(key);
-  if (found == RS_Manager::scenario_prefabs_dict.end() || !found->second.object_template) return {};
-  return found->second.object_template->id();
-}
 
 }  // namespace
 
@@ -219,37 +203,12 @@ void Enemy_Behaviour::_soldierMovementStops() {
 }
 
 void Enemy_Behaviour::ManageShooting() {
-  if (!isShooting) return;
   const float dt = delta_time();
-  if (isFiring) {
-    repetitionTimer += dt;
-    if (repetitionTimer > intervalBetweenShots) {
-      repetitionTimer = 0.0f;
-      oneShotAction();
-      repetitionCounter += 1;
-      if (repetitionCounter == numberOfShots) {
-        repetitionCounter = 0;
-        isFiring = false;
-      }
-    }
-  } else {
-    intervalTimer += dt;
-    if (intervalTimer > intervalBetweenBurst) {
-      intervalTimer = 0.0f;
-      repetitionTimer = 0.0f;
-      repetitionCounter = 1;  // later bursts are one shot shorter than the first
-      isFiring = true;
-    }
-  }
+  if (burst_shot_due(dt, dt)) oneShotAction();
 }
 
 void Enemy_Behaviour::oneShotAction() {
-  const engine::SceneObject* spawn = world().resolve(shotSpawn);
-  if (!spawn) spawn = &object();
-  engine::SceneObject* holder = world().resolve(ST_Manager::ShotsHolder);
-  instantiate_at(world(), Shot, *spawn, holder);
-  instantiate_at(world(), ShotFlare, *spawn, holder);
-  AUD_Manager::PlayStageSound(ShotSound, ShotSpeaker, 0.7f, 1.3f, -0.3f, 0.3f);
+  fire_one_shot(world(), shotSpawn, object(), Shot, ShotFlare, ShotSound, ShotSpeaker);
 }
 
 void Enemy_Behaviour::on_contact(engine::SceneObject& other) {
@@ -332,11 +291,11 @@ void Enemy_Behaviour::EnemyDies() {
 void Enemy_Behaviour::_shufflesRewardGameObject() {
   const std::string& name = object().name();
   if (object().compare_tag("Enemy") || object().compare_tag("EnemySoldier")) {
-    _RewardGameObject = scenario_template("Rewards_AdrenalineBox");
-    if (name_holds(name, "Gate")) _RewardGameObject = scenario_template("Rewards_Power");
-    if (name_holds(name, "Soldier")) _RewardGameObject = scenario_template("Rewards_Gold");
+    _RewardGameObject = scenario_prefab("Rewards_AdrenalineBox");
+    if (name_holds(name, "Gate")) _RewardGameObject = scenario_prefab("Rewards_Power");
+    if (name_holds(name, "Soldier")) _RewardGameObject = scenario_prefab("Rewards_Gold");
   }
-  if (is_fortress_stage()) _RewardGameObject = scenario_template("Rewards_Empty");
+  if (is_fortress_stage()) _RewardGameObject = scenario_prefab("Rewards_Empty");
 }
 
 void Enemy_Behaviour::_gateDiesConditions() {
@@ -368,24 +327,16 @@ engine::Routine Enemy_Behaviour::_soldier_instantiatesGoldIE() {
 }
 
 void Enemy_Behaviour::EnergyBarUI_start() {
-  const engine::SceneObject* bar_template = world().resolve(RS_Manager::EN_H_DisplayerUI);
-  const engine::Camera* camera = stage_camera(world());
-  if (!bar_template || !camera) return;
-  const glm::vec2 screen = engine::screen_size(world());
-  HealthbarPositionOnScreen = glm::vec2(engine::world_to_screen(*camera, object().position(), screen.x, screen.y));
-  engine::SceneObject& instance =
-      world().instantiate(*bar_template, world().resolve(UI_Manager::StageCanvasHealthBarsHolder));
-  EN_H_UI = instance.id();
-  engine::SceneObject* bar = instance.child("Canvas/EN_H_Scrollbar");
-  engine::SceneObject* handle = bar ? bar->child("SlidingArea/Handle") : nullptr;
-  EN_H_UI_Scrollbar_go = bar ? bar->id() : engine::ObjectId{};
-  EN_H_UI_BarHandle_go = handle ? handle->id() : engine::ObjectId{};
-  auto* rect = bar ? bar->get<engine::UiRect>() : nullptr;
+  const FloatingHealthBar parts = place_health_bar(world(), RS_Manager::EN_H_DisplayerUI, object(),
+                                                   world().resolve(UI_Manager::StageCanvasHealthBarsHolder),
+                                                   health_fraction(Health, Health_orig), HealthbarPositionOnScreen);
+  EN_H_UI = parts.instance;
+  EN_H_UI_Scrollbar_go = parts.scrollbar;
+  EN_H_UI_BarHandle_go = parts.handle;
+  engine::UiRect* rect = health_bar_rect(world(), EN_H_UI_Scrollbar_go);
   if (!rect) return;
-  rect->set_screen_position(HealthbarPositionOnScreen);
   rect->size = kBarSize;
   if (name_holds(object().name(), "Gate")) rect->scale = kGateBarScale;
-  if (auto* scrollbar = bar->get<engine::Scrollbar>()) scrollbar->set_size(health_fraction(Health, Health_orig));
 }
 
 void Enemy_Behaviour::EnergyBarUI_value_update() {
@@ -394,15 +345,7 @@ void Enemy_Behaviour::EnergyBarUI_value_update() {
 }
 
 void Enemy_Behaviour::EnergyBarUI_pos_update() {
-  if (!isShooting) return;
-  const engine::SceneObject* bar = world().resolve(EN_H_UI_Scrollbar_go);
-  auto* rect = bar ? bar->get<engine::UiRect>() : nullptr;
-  const engine::Camera* camera = stage_camera(world());
-  if (!rect || !camera) return;
-  const glm::vec2 screen = engine::screen_size(world());
-  HealthbarPositionOnScreen =
-      glm::vec2(engine::world_to_screen(*camera, object().position(), screen.x, screen.y)) + kBarAboveEnemy;
-  rect->set_screen_position(HealthbarPositionOnScreen);
+  if (isShooting) follow_health_bar(world(), EN_H_UI_Scrollbar_go, object(), HealthbarPositionOnScreen);
 }
 
 engine::Routine Enemy_Behaviour::EnergyBarUI_blinksIE() {

@@ -16,10 +16,12 @@
 #include "engine/color.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "game/enemies/burst_shooting.h"
 
 namespace game {
 
-class Enemy_Behaviour : public engine::ComponentOf<Enemy_Behaviour, engine::Behaviour> {
+// The burst-shooting state (isShooting: awake; isFiring: inside a burst) comes from BurstShooting.
+class Enemy_Behaviour : public engine::ComponentOf<Enemy_Behaviour, engine::Behaviour>, public BurstShooting {
  public:
   engine::ObjectId _ST_ManagersInstance;
   engine::ObjectId shotSpawn;  // "Weapon/ShotSpawn": where shots and flashes appear
@@ -27,14 +29,6 @@ class Enemy_Behaviour : public engine::ComponentOf<Enemy_Behaviour, engine::Beha
   engine::ObjectId ShotFlare;
   std::string ShotSound;
   engine::ObjectId ShotSpeaker;
-  int numberOfShots = 0;
-  float intervalBetweenShots = 0.0f;  // seconds
-  float intervalBetweenBurst = 0.0f;
-  float repetitionTimer = 0.0f;
-  int repetitionCounter = 0;
-  float intervalTimer = 0.0f;
-  bool isShooting = false;  // awake
-  bool isFiring = false;    // inside a burst
   bool IsHuman = false;
   float Health = 0.0f;
   float Health_orig = 0.0f;

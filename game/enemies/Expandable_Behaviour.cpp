@@ -8,6 +8,7 @@
 #include "game/enemies/front_trigger.h"
 #include "game/enemies/hit_flash.h"
 #include "game/enemies/model_parts.h"
+#include "game/enemies/show_model.h"
 #include "game/stage/ST_Manager.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/enemies/StationaryExplosion.h"
 
 #include "engine/world.h"
+#include "game/common/blast_stretch.h"
 #include "game/resources/AUD_Manager.h"
 
 namespace game {
@@ -10,10 +11,6 @@ void StationaryExplosion::on_start() {
   AUD_Manager::PlayStageSound("Explosion_Sound", AUD_Manager::ExplosionsSpeaker, 0.6f, 1.4f, -0.6f, 0.6f);
 }
 
-void StationaryExplosion::on_update() {
-  glm::vec3 scale = object().local_scale();
-  scale.y += 3000.0f * delta_time();
-  object().set_local_scale(scale);
-}
+void StationaryExplosion::on_update() { stretch_blast_upward(object(), delta_time()); }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/world.h"
 #include "game/common/name_holds.h"
 #include "game/enemies/front_trigger.h"
-#include "game/enemies/model_parts.h"
+#include "game/enemies/show_model.h"
 #include "game/resources/AUD_Manager.h"
 
 namespace game {

@@ -17,11 +17,6 @@ void paint_textured_parts(engine::SceneObject& part, const Paint& paint) {
 
 }  // namespace
 
-void show_model(engine::SceneObject& part, bool shown) {
-  if (auto* mesh = part.get<engine::MeshRenderer>()) mesh->set_enabled(shown);
-  for (engine::SceneObject* child : part.children()) show_model(*child, shown);
-}
-
 void dress_model(engine::SceneObject& model, const std::shared_ptr<const engine::Texture>& texture) {
   paint_textured_parts(model, [&](engine::MeshRenderer& mesh) { mesh.set_texture("_MainTex", texture); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A model is a tree of parts with a renderer each (a hedgehog's three beams, a crate's boards and
-// iron bands). Hiding or showing a model reaches every part, not only the root's renderer. The
-// painted parts, those that wear a main texture, take a stage's look and flash when the model is
-// hit; the plain-coloured ones (iron bands, tracks) keep their colour.
+// iron bands; show_model.h hides and shows them all). The painted parts, those that wear a main
+// texture, take a stage's look and flash when the model is hit; the plain-coloured ones (iron
+// bands, tracks) keep their colour.
 #include <memory>
 #include <string>
 
@@ -11,9 +11,6 @@
 #include "engine/scene_object.h"
 
 namespace game {
-
-// Shows or hides the renderers of the part and of everything under it.
-void show_model(engine::SceneObject& part, bool shown);
 
 // Sets the texture as the main texture ("_MainTex") of every painted part of the model.
 void dress_model(engine::SceneObject& model, const std::shared_ptr<const engine::Texture>& texture);

@@ -232,6 +232,8 @@ void Player_Manager::_start_AdrenalineParameters() {
 }
 
 engine::Routine Player_Manager::PlayerHitIEnumerator(float _incomingAdrenaline) {
+  // A won stage is not lost again: nothing still flying may down the soldier.
+  if (_incomingAdrenaline < 0.0f && ST_Manager::StageIsWon) co_return;
   AdrenalineFloat += _incomingAdrenaline;
   if (AdrenalineFloat <= 0.0f) AdrenalineFloat = 0.0f;
   fill(AdrenalineBar, AdrenalineFloat / AdrenalineFloatLimit);

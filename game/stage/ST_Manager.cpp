@@ -10,6 +10,7 @@
 #include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/common/name_holds.h"
 #include "game/common/stage_managers.h"
 #include "game/common/static_fields.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
@@ -19,6 +20,7 @@
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
+#include "game/resources/scenario_prefab.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/ui/UI_Manager.h"
@@ -158,6 +160,7 @@ void ST_Manager::_loading_StageParameters() {
   // A camera blocker hit, or a run going on, in the stage left behind does not carry over.
   CamBlockIsBeenHit = false;
   CameraIsMoving = false;
+  StageIsWon = false;
   engine::log(CurrentStageName + "is been loaded");
   engine::log("Index Build is" + std::to_string(CurrentStageBuildIndex));
   switch (CurrentStageBuildIndex) {
@@ -244,11 +247,7 @@ void ST_Manager::_playerCamVertForcedMovement(float run) {
 }
 
 void ST_Manager::Player01Initialization(float x) {
-  const auto found = RS_Manager::scenario_prefabs_dict.find("Player");
-  const engine::SceneObject* prefab =
-      found != RS_Manager::scenario_prefabs_dict.end() && found->second.kind == engine::ResourceKind::Template
-          ? found->second.object_template
-          : nullptr;
+  const engine::SceneObject* prefab = world().resolve(scenario_prefab("Player"));
   if (!prefab) {
     engine::warn("ST_Manager: the registry holds no \"Player\" template; no soldier placed");
     return;
@@ -343,6 +342,10 @@ void ST_Manager::GrenadePointer_OFF() { show(GrenadePointer, false); }
 void ST_Manager::GateGetsOnStage() { GateIsOnStage = true; }
 
 void ST_Manager::CameraBlockGetsHit() {
+  if (!GateIsOnStage) {
+    engine::log("Camera blocker reached with no gate standing: the run goes on");
+    return;
+  }
   CameraIsMoving = false;
   CamBlockIsBeenHit = true;
 }
@@ -431,7 +434,10 @@ void ST_Manager::Starts_GoldRewarding_while_boss_fight() {
   if (engine::SceneObject* managers = resolved(_ST_ManagersInstance)) managers->add<BossGoldRewarding_Behaviour>();
 }
 
-void ST_Manager::BossDies() { BossIsOnStage = false; }
+void ST_Manager::BossDies() {
+  BossIsOnStage = false;
+  StageIsWon = true;
+}
 
 void ST_Manager::Arcade_PlayerDown() { start_routine(PlayerDownIE()); }
 
@@ -464,6 +470,9 @@ void ST_Manager::_cleansUp_Active_Enemies() {
   for (const char* tag : {"Enemy", "EnemySoldier"}) {
     for (engine::SceneObject* enemy : world().find_all_with_tag(tag)) {
       auto* behaviour = enemy->get<Enemy_Behaviour>();
+      // A gate is the checkpoint the soldier must break himself: falling beside it does not
+      // bring it down (nor pay its reward, report the checkpoint or restart the camera).
+      if (name_holds(enemy->name(), "Gate")) continue;
       if (behaviour && behaviour->isShooting && enemy->position().x > limit) behaviour->EnemyDies();
     }
   }
@@ -472,6 +481,7 @@ void ST_Manager::_cleansUp_Active_Enemies() {
 void ST_Manager::StageClearCoroutine() { start_routine(StageClearIE()); }
 
 engine::Routine ST_Manager::StageClearIE() {
+  StageIsWon = true;
   Analytics_Manager::StageCleared(CurrentStageBuildIndex);
   Tarvo_GameManager::Saves_Arcade_Stage_status(CurrentStageBuildIndex);
   if (Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available) {

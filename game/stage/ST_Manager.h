@@ -25,6 +25,11 @@
 //    in the frame he fell), so closing a panel can never resume a stage held by a down menu.
 //    The fortress start-up shows its panel just before placing the soldier.
 //  - The stage clear of a scene index 5 or above loads the main screen, not a missing scene.
+//  - A camera blocker reached once its gate has fallen leaves the run going: there is nothing
+//    left to wait for, and nothing else would start the camera again.
+//  - Once the stage is won (the boss's death, or the stage end reached) hits cost the soldier no
+//    more adrenaline: shells still in flight during the boss's death chain cannot down him and
+//    open a down menu under the stage clear. StageIsWon is reset by the creation step.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -61,7 +66,8 @@ namespace game {
   X(bool, CameraIsMoving, false)                                                              \
   X(int, CamChangePosition_switcher, 1)                                                       \
   X(bool, StageIsRunning, false)                                                              \
-  X(bool, BossIsOnStage, false)
+  X(bool, BossIsOnStage, false)                                                               \
+  X(bool, StageIsWon, false) /* the boss has fallen or the stage end is reached */
 
 class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
  public:
@@ -120,7 +126,8 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   // --- The camera run's gates ----------------------------------------------------------
   // A gate has woken: while it stands, placing a soldier leaves the camera still.
   static void GateGetsOnStage();
-  // The soldier has reached the camera blocker in front of a gate: the run stops.
+  // The soldier has reached the camera blocker in front of a gate: the run stops while the gate
+  // stands.
   static void CameraBlockGetsHit();
   // The gate has fallen: the run goes on (the caller speeds the camera up first).
   static void GateGetsDestroyed();
@@ -134,6 +141,7 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   static void Tutorial_Stops();
   void PlayerGetsToFrontPosition();
   void Starts_GoldRewarding_while_boss_fight();
+  // No boss on the stage any more; the stage is won.
   void BossDies();
   void Arcade_PlayerDown();
   engine::Routine PlayerDownIE();

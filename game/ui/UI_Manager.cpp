@@ -1,6 +1,5 @@
 #include "game/ui/UI_Manager.h"
 
-#include "engine/placeholder.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
 #include "game/common/object_handles.h"
@@ -12,7 +11,7 @@ namespace game {
 void UI_Manager::on_create() {
   _loading_StageManagersInstance();
   _loading_UI_Canvas();
-  PauseButton = found_by_name("PauseButton");
+  _loading_PauseButton();
   _loading_PowerUI();
   _loading_GoldMachinegunUI();
   _loading_DoubleShootUI();
@@ -36,8 +35,6 @@ void UI_Manager::_loading_UI_Canvas() {
   StageCanvasEffectsHolder = found_by_name("StageCanvasEffectsHolder");
   StageCanvasHealthBarsHolder = found_by_name("StageCanvasHealthBarsHolder");
 }
-
-void UI_Manager::PlayerDown_Arcade_MenuOpens() { HEDGEROW_PLACEHOLDER("UI_Manager::PlayerDown_Arcade_MenuOpens"); }
 
 HEDGEROW_REGISTER_STATICS(UI_Manager, UI_MANAGER_STATICS)
 

@@ -18,12 +18,18 @@
 // removal (the small behaviours of game/ui/); the word flashes and the boss warning remove their
 // own instances.
 //
-// The menu operations are placeholders that show nothing yet.
+// In-stage menus (UI_Manager_Menus.cpp): the pause menu (the pause button, Escape, or the
+// window losing focus), the arcade and fortress player-down menus, the new-record menu, and the
+// retry and quit routines they share. Escape is the pause button's key: once the soldier has
+// fallen and the button no longer reacts, Escape does not pause either.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
 #include "game/common/static_fields.h"
 
 namespace game {
@@ -51,6 +57,7 @@ namespace game {
   X(engine::ObjectId, GoldPopUpReciever_RT, {}) /* "GoldPopUpReciever", where gold pop-ups land */ \
   X(engine::ObjectId, WeaponAnnouncement, {})   /* a UI group */                                   \
   X(engine::ObjectId, PauseButton, {})          /* "PauseButton", a button */                      \
+  X(bool, PauseMenuIsOpened, false)             /* stops a second pause menu opening */            \
   /* Weapon announcements showing now, and the time scale to go back to after the last. */         \
   X(int, _weaponAnnouncements_Running, 0)                                                          \
   X(float, _timeScale_BeforeAnnouncements, 1.0f)                                                   \
@@ -69,6 +76,7 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
 
   void on_create() override;
   void on_start() override;
+  void on_update() override;
   // A stage left while a weapon announcement runs must not keep the next one in slow motion.
   void on_remove() override;
 
@@ -118,8 +126,23 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   void WeaponAnnouncement_Shows();
   engine::Routine WeaponAnnouncement_showsIE();
 
-  // --- Menus -----------------------------------------------------------------------------
+  // --- In-stage menus (UI_Manager_Menus.cpp) ---------------------------------------------
+  void _loading_PauseButton();
+  void PauseMenuOpens();
+  void ResumeGame();
+  engine::Routine RetryStage_from_ScratchIE();
+  void QuitGame();
+  engine::Routine QuitGameIE();
   void PlayerDown_Arcade_MenuOpens();
+  engine::Routine PlayerDown_Arcade_MenuOpensIE();
+  // One continue per menu: later presses (during the 1 s fade) are ignored.
+  void Presses_Continue_Arcade();
+  engine::Routine ArcadeContinueMenu_FadesOutIE();
+  void Presses_Claim_Button();
+  void PlayerDown_Fortress_MenuOpens();
+  engine::Routine PlayerDown_Fortress_MenuOpensIE();
+  void Presses_Continue_Fortress();
+  void NewRecord(const std::string& incomingRecord);
 
   // --- Stage texts, effects, camera shake and pop-ups (UI_Manager_Effects.cpp) -----------
   // The stage's name on the opening title, over the black that opens the stage.
@@ -163,6 +186,16 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   static void ArghPopUp(engine::ObjectId PositionOnStage);
 
  private:
+  engine::Connection _pauseClick;
+  // The open menu's buttons; replaced when the next menu opens.
+  std::vector<engine::Connection> _menuClicks;
+  bool _arcadeContinueAccepted = false;
+
+  void _bindsMenuButton(const char* name, std::function<void()> handler);
+  void _startsRetry();
+  void _startsQuit();
+  void _handlesPauseKeys();
+
   engine::Routine _wordFlashIE(engine::ObjectId word, const char* tag, const char* sound, int times);
   void _weaponAnnouncement_begins();
   void _weaponAnnouncement_ends();

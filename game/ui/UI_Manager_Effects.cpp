@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "game/common/object_handles.h"
 #include "game/common/screen_point.h"
+#include "game/common/template_copies.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
@@ -25,22 +26,6 @@ constexpr int kBossWarningPulses = 6;
 constexpr float kBossWarningFadePerSecond = 2.5f;
 constexpr float kShakeSeconds = 0.08f;
 constexpr float kShakeReach = 0.5f;  // of the multiplier, either way
-
-// A copy of the template under parent (at the scene's root when parent is gone), or nullptr
-// when the template slot is empty.
-engine::SceneObject* made(engine::ObjectId template_id, engine::ObjectId parent) {
-  engine::World* world = engine::World::current();
-  const engine::SceneObject* original = world ? world->resolve(template_id) : nullptr;
-  return original ? &world->instantiate(*original, world->resolve(parent)) : nullptr;
-}
-
-// Sets the label of the template's child (its root's own for an empty path); every later copy
-// of the template shows it.
-void set_template_text(engine::ObjectId template_id, const char* child, const std::string& text) {
-  engine::SceneObject* original = resolved(template_id);
-  engine::SceneObject* holder = original && *child ? original->child(child) : original;
-  if (auto* label = holder ? holder->get<engine::Text>() : nullptr) label->text = text;
-}
 
 // A copy of the template under the effects holder, over the place on the screen where the
 // object at position_on_stage shows.

@@ -11,17 +11,18 @@ namespace {
 struct NamedKey {
   SDL_Keycode code;
   const char* name;
-  bool steers;  // also reported as held while down
+  int steers;  // -1 left, +1 right: also reported as held while down, and holds the pad
 };
 
+// Where the stage's touch pad rests, and where the steering keys slide it, as fractions of the
+// screen from the bottom-left (the pad's anchors in the stage scenes).
+constexpr float kPadRestX = 0.5f;
+constexpr float kPadRestY = 0.15f;
+constexpr float kKeySideReach = 0.35f;
+
 constexpr NamedKey kKeys[] = {
-    {SDLK_ESCAPE, "Escape", false},
-    {SDLK_LEFT, "Left", true},
-    {SDLK_RIGHT, "Right", true},
-    {SDLK_a, "A", true},
-    {SDLK_d, "D", true},
-    {SDLK_F3, "F3", false},
-    {SDLK_F11, "F11", false},
+    {SDLK_ESCAPE, "Escape", 0}, {SDLK_LEFT, "Left", -1}, {SDLK_RIGHT, "Right", +1}, {SDLK_a, "A", -1},
+    {SDLK_d, "D", +1},          {SDLK_F3, "F3", 0},      {SDLK_F11, "F11", 0},
 };
 
 const NamedKey* find_key(SDL_Keycode code) {
@@ -52,6 +53,7 @@ WindowAction DesktopInput::handle(const SDL_Event& event, int width, int height)
       const glm::vec2 pixels{finger.x * static_cast<float>(width), (1.0f - finger.y) * static_cast<float>(height)};
       if (event.type == SDL_FINGERDOWN) {
         if (primary_) return WindowAction::None;  // later fingers are not the primary pointer
+        release_steering_keys();
         primary_ = key;
         input_.pointer_down(pixels);
       } else if (primary_ == key) {
@@ -66,7 +68,7 @@ WindowAction DesktopInput::handle(const SDL_Event& event, int width, int height)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      handle_key(event.key, event.type == SDL_KEYDOWN);
+      if (handle_key(event.key, event.type == SDL_KEYDOWN)) steer_pad_by_keys(width, height);
       if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         if (event.key.keysym.sym == SDLK_F3) return WindowAction::ToggleOverlay;
         if (event.key.keysym.sym == SDLK_F11) return WindowAction::ToggleFullscreen;
@@ -75,9 +77,7 @@ WindowAction DesktopInput::handle(const SDL_Event& event, int width, int height)
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Key releases are not seen while unfocused, so nothing stays held.
-        for (const NamedKey& key : kKeys) {
-          if (key.steers) input_.set_key_held(key.name, false);
-        }
+        release_steering_keys();
         input_.key("FocusLost");
       }
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -89,11 +89,42 @@ WindowAction DesktopInput::handle(const SDL_Event& event, int width, int height)
   }
 }
 
-void DesktopInput::handle_key(const SDL_KeyboardEvent& key, bool pressed) {
+bool DesktopInput::handle_key(const SDL_KeyboardEvent& key, bool pressed) {
   const NamedKey* named = find_key(key.keysym.sym);
-  if (!named) return;
-  if (named->steers) input_.set_key_held(named->name, pressed);
+  if (!named) return false;
+  if (named->steers != 0) input_.set_key_held(named->name, pressed);
   if (pressed && !key.repeat) input_.key(named->name);
+  return named->steers != 0;
+}
+
+void DesktopInput::steer_pad_by_keys(int width, int height) {
+  if (primary_) return;  // a finger holds the pad
+  int side = 0;
+  bool held = false;
+  for (const NamedKey& key : kKeys) {
+    if (key.steers == 0 || !input_.key_held(key.name)) continue;
+    held = true;
+    side += key.steers;
+  }
+  if (!held) {
+    if (keys_hold_pad_) input_.pointer_up();
+    keys_hold_pad_ = false;
+    return;
+  }
+  const float w = static_cast<float>(width);
+  const float y = kPadRestY * static_cast<float>(height);
+  if (!keys_hold_pad_) input_.pointer_down({kPadRestX * w, y});
+  keys_hold_pad_ = true;
+  const float direction = side > 0 ? 1.0f : side < 0 ? -1.0f : 0.0f;  // both sides held: the middle
+  input_.pointer_move({(kPadRestX + direction * kKeySideReach) * w, y});
+}
+
+void DesktopInput::release_steering_keys() {
+  for (const NamedKey& key : kKeys) {
+    if (key.steers != 0) input_.set_key_held(key.name, false);
+  }
+  if (keys_hold_pad_) input_.pointer_up();
+  keys_hold_pad_ = false;
 }
 
 }  // namespace platform

@@ -3,6 +3,11 @@
 // the primary pointer, named keys become key presses, the steering keys are also held keys,
 // losing the window's focus is the key "FocusLost" (the game pauses on it), and a resize sets
 // the screen size. Events the window itself must act on come back as an action.
+//
+// The steering keys also hold the touch pad, as a finger would: the first one down presses the
+// pointer on the pad's resting place and slides it to that key's side, and the last one up lifts
+// it. So the keyboard steers and fires through the pad's own path, and a run played on the
+// keyboard is the pointer events a script can replay. A finger or the mouse takes over from them.
 #include <optional>
 
 #include <SDL_events.h>
@@ -30,10 +35,15 @@ class DesktopInput {
     SDL_FingerID finger;
     friend bool operator==(const FingerKey&, const FingerKey&) = default;
   };
-  void handle_key(const SDL_KeyboardEvent& key, bool pressed);
+  // Whether the key is a steering key.
+  bool handle_key(const SDL_KeyboardEvent& key, bool pressed);
+  // Presses, slides or lifts the pointer for the steering keys held now.
+  void steer_pad_by_keys(int width, int height);
+  void release_steering_keys();
 
   engine::Input& input_;
   std::optional<FingerKey> primary_;
+  bool keys_hold_pad_ = false;  // the pointer is down for the steering keys
 };
 
 }  // namespace platform

@@ -67,8 +67,14 @@ const Glyph& Font::glyph(char32_t codepoint) {
 }
 
 float Font::kerning(char32_t left, char32_t right) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, static_cast<int>(left), static_cast<int>(right))) *
-         scale_;
+  const std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
+  const auto found = kerning_.find(pair);
+  if (found != kerning_.end()) return found->second;
+  const float kern =
+      static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, static_cast<int>(left), static_cast<int>(right))) *
+      scale_;
+  kerning_.emplace(pair, kern);
+  return kern;
 }
 
 Glyph Font::make_glyph(char32_t codepoint) {

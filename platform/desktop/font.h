@@ -57,6 +57,9 @@ class Font {
   float ascent_;
   float line_height_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  // Kerning of the pairs met so far: looking a pair up in the font's tables costs more than a
+  // glyph's whole layout, and labels are laid out every frame.
+  mutable std::unordered_map<std::uint64_t, float> kerning_;
   std::vector<std::uint8_t> atlas_;
   int atlas_height_ = kFirstAtlasHeight;
   int pen_x_ = 0, pen_y_ = 0, row_height_ = 0;

@@ -49,8 +49,11 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, WindowErr
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   }
-  // EGL on X11 too, so the context comes from the same library family we link against.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // No EGL hint: on X11, SDL makes the ES context through GLX, whose frames reach the X server
+  // through shared memory where EGL's go through the X socket (several milliseconds of the main
+  // thread and of the server per frame under a software driver). SDL itself turns to EGL when
+  // GLX cannot make an ES 3.0 context, and Wayland and the offscreen driver always use EGL;
+  // SDL_VIDEO_X11_FORCE_EGL=1 in the environment asks for EGL on X11 too.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = {false, std::string("cannot start the video system: ") + SDL_GetError()};
     return nullptr;

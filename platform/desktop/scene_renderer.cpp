@@ -228,9 +228,9 @@ MeshDetail SceneRenderer::detail_for(engine::Primitive primitive, const glm::mat
   return pixels < kTinyBelowPixels ? MeshDetail::Tiny : MeshDetail::Coarse;
 }
 
-void SceneRenderer::collect(const engine::SceneObject& object, const glm::mat4& parent_matrix) {
+void SceneRenderer::collect(const engine::SceneObject& object) {
   if (!object.active_self() || object.pending_removal()) return;
-  const glm::mat4 matrix = parent_matrix * object.local_matrix();
+  const glm::mat4& matrix = object.world_matrix();
   if (!light_) {
     const auto* light = object.get<engine::DirectionalLight>();
     if (light && light->enabled()) light_ = light;
@@ -256,7 +256,7 @@ void SceneRenderer::collect(const engine::SceneObject& object, const glm::mat4& 
     instance.uv_offset[1] = material.main_texture_offset.y;
     items_.push_back(item);
   }
-  for (const engine::SceneObject* child : object.children()) collect(*child, matrix);
+  for (const engine::SceneObject* child : object.children()) collect(*child);
 }
 
 void SceneRenderer::draw_batch(const Mesh& mesh, std::size_t first, std::size_t count) {
@@ -296,9 +296,9 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
   const float view_height = camera_->orthographic ? 2.0f * camera_->orthographic_size
                                                   : 2.0f * std::tan(glm::radians(camera_->field_of_view) * 0.5f);
   pixels_per_unit_ = static_cast<float>(height) / view_height;
-  for (const engine::SceneObject* object : world.all_objects()) {
-    if (!object->parent()) collect(*object, glm::mat4(1.0f));
-  }
+  world.each_object([this](const engine::SceneObject& object) {
+    if (!object.parent()) collect(object);
+  });
   // Untextured batches first, then textured ones: each shader is bound once per pass.
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     const bool a_textured = a.texture_key != nullptr;

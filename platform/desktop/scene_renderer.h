@@ -80,7 +80,7 @@ class SceneRenderer {
 
   SceneRenderer(std::unique_ptr<GlShader> plain, std::unique_ptr<GlShader> textured);
   void upload(Mesh& mesh, const MeshData& data);
-  void collect(const engine::SceneObject& object, const glm::mat4& parent_matrix);
+  void collect(const engine::SceneObject& object);
   bool in_view(engine::Primitive primitive, const glm::mat4& matrix) const;
   MeshDetail detail_for(engine::Primitive primitive, const glm::mat4& matrix) const;
   void draw_batch(const Mesh& mesh, std::size_t first, std::size_t count);

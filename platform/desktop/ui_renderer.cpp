@@ -160,10 +160,10 @@ void UiRenderer::add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::v
 
 UiDrawStats UiRenderer::draw(const engine::World& world, int width, int height) {
   UiDrawStats stats;
-  const std::vector<engine::UiDrawItem> items = engine::ui_draw_list(world, metrics());
-  if (items.empty()) return stats;
+  engine::ui_draw_list(world, metrics(), items_);
+  if (items_.empty()) return stats;
   begin(width, height);
-  for (const engine::UiDrawItem& item : items) {
+  for (const engine::UiDrawItem& item : items_) {
     if (item.image) {
       if (item.color.a <= 0.0f) continue;
       add_rect(item.rect.min, item.rect.max, item.color, item.image->sprite);
@@ -197,13 +197,16 @@ void UiRenderer::begin(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertex_array_);
   vertices_.clear();
+  batches_.clear();
+  batch_start_ = 0;
   queued_ = Queued::Images;
   bound_image_ = 0;
   draw_calls_ = 0;
 }
 
 int UiRenderer::end() {
-  draw_calls_ += flush();
+  draw_calls_ += close_batch();
+  draw_batches();
   glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
@@ -214,7 +217,7 @@ void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& col
                           const std::shared_ptr<const engine::Sprite>& sprite) {
   const GLuint texture = textures_.get(sprite ? sprite->texture : nullptr);
   if (queued_ != Queued::Images || texture != bound_image_) {
-    draw_calls_ += flush();
+    draw_calls_ += close_batch();
     queued_ = Queued::Images;
     bound_image_ = texture;
   }
@@ -249,7 +252,7 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
     return;
   }
   if (queued_ != Queued::Text) {
-    draw_calls_ += flush();
+    draw_calls_ += close_batch();
     queued_ = Queued::Text;
   }
   const float scale = pixel_size / Font::kReferenceSize;
@@ -278,31 +281,40 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
   }
 }
 
-int UiRenderer::flush() {
-  if (vertices_.empty()) return 0;
-  if (queued_ == Queued::Text) {
-    glUseProgram(text_shader_->program());
-    glBindSampler(0, 0);  // the atlas's own filtering
-    glBindTexture(GL_TEXTURE_2D, atlas_texture_);
-    if (uploaded_revision_ != font_->atlas_revision()) {
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, font_->atlas_height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                   font_->atlas().data());
-      uploaded_revision_ = font_->atlas_revision();
-    }
-    glUniform2f(text_shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
-                static_cast<float>(font_->atlas_height()));
-  } else {
-    glUseProgram(image_shader_->program());
-    glBindSampler(0, clamped_sampler_);
-    glBindTexture(GL_TEXTURE_2D, bound_image_);
-  }
+int UiRenderer::close_batch() {
+  if (vertices_.size() == batch_start_) return 0;
+  batches_.push_back({queued_, bound_image_, batch_start_, vertices_.size() - batch_start_});
+  batch_start_ = vertices_.size();
+  return 1;
+}
+
+void UiRenderer::draw_batches() {
+  if (batches_.empty()) return;
+  // One upload for the frame: the software driver waits for its rasteriser before it replaces
+  // a buffer that queued draws still read, so a buffer per batch would stall it at each.
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  vertices_.clear();
-  return 1;
+  for (const Batch& batch : batches_) {
+    if (batch.kind == Queued::Text) {
+      glUseProgram(text_shader_->program());
+      glBindSampler(0, 0);  // the atlas's own filtering
+      glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+      if (uploaded_revision_ != font_->atlas_revision()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, font_->atlas_height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     font_->atlas().data());
+        uploaded_revision_ = font_->atlas_revision();
+      }
+      glUniform2f(text_shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
+                  static_cast<float>(font_->atlas_height()));
+    } else {
+      glUseProgram(image_shader_->program());
+      glBindSampler(0, clamped_sampler_);
+      glBindTexture(GL_TEXTURE_2D, batch.image);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+  }
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_lines.h"
+#include "engine/ui/ui_draw_list.h"
 #include "platform/desktop/gl_shader.h"
 #include "platform/desktop/texture_cache.h"
 
@@ -86,8 +87,11 @@ class UiRenderer {
   void add_lines(const std::vector<engine::TextLine>& lines, glm::vec2 min, glm::vec2 max, float pixel_size,
                  engine::TextAlignment alignment, const engine::Color& color, const engine::Color* outline_color);
   void add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, const Vertex& style);
-  // Draws the queued vertices; returns the draw calls made (0 or 1).
-  int flush();
+  // Ends the run of vertices queued since the last one as a batch drawn by one call; returns
+  // the draw calls it adds (0 or 1).
+  int close_batch();
+  // Uploads the frame's vertices at once and draws its batches in order.
+  void draw_batches();
 
   Font* font_;
   std::unique_ptr<FontMetricsOf> font_metrics_;
@@ -99,11 +103,21 @@ class UiRenderer {
   GLuint clamped_sampler_ = 0;  // images: the cache's textures, clamped at their edges
   int uploaded_revision_ = -1;
   bool no_font_logged_ = false;
-  Queued queued_ = Queued::Images;  // what the queued vertices are
-  GLuint bound_image_ = 0;          // the texture the queued image quads sample
+  Queued queued_ = Queued::Images;  // what the open batch's vertices are
+  GLuint bound_image_ = 0;          // the texture the open batch's image quads sample
   int draw_calls_ = 0;              // since begin
   TextureCache& textures_;
-  std::vector<Vertex> vertices_;
+  // A run of the frame's vertices drawn by one call: images of one texture, or text.
+  struct Batch {
+    Queued kind;
+    GLuint image;
+    std::size_t first;
+    std::size_t count;
+  };
+  std::vector<Vertex> vertices_;  // this frame's, in draw order
+  std::vector<Batch> batches_;
+  std::size_t batch_start_ = 0;            // where the open batch's vertices begin
+  std::vector<engine::UiDrawItem> items_;  // this frame's, kept for their storage
 };
 
 }  // namespace platform

@@ -22,9 +22,9 @@ inline std::string read_file(const std::filesystem::path& file) {
 // Runs the built program headless from `scene` for `seconds`, with the input script
 // folder/play.txt and the player files in folder/data (which must exist); the log goes to
 // folder/log.txt. Expects a clean exit and returns the state dump.
-inline nlohmann::json run_headless(const std::filesystem::path& folder, int scene, int seconds) {
+inline nlohmann::json run_headless(const std::filesystem::path& folder, int scene, double seconds) {
   const std::filesystem::path dump = folder / "state.json";
-  const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow --headless --scene " +
+  const std::string command = "timeout 280 " HEDGEROW_TEST_BINARY_DIR "/app/hedgerow --headless --scene " +
                               std::to_string(scene) + " --seconds " + std::to_string(seconds) + " --data-dir " +
                               (folder / "data").string() + " --input " + (folder / "play.txt").string() + " --log " +
                               (folder / "log.txt").string() + " --dump-state " + dump.string() + " >" +

@@ -27,6 +27,7 @@ enum class Surface {
   concrete_block,
   ground,
   player_uniform,
+  boss_armour,
   ammo_crate,
   medical_crate,
   fuel_drums,
@@ -158,6 +159,19 @@ inline constexpr std::array<StageTextureBase, 11> kStageTextureBases = {{
 
 inline constexpr int kStageCount = 5;
 
+// The bosses, each with armour of its own in the colours of the arcade stage it ends.
+struct BossTexture {
+  std::string_view name;
+  int stage;
+};
+
+inline constexpr std::array<BossTexture, 4> kBossTextures = {{
+    {"SuperTank", 1},
+    {"SuperFlak88", 2},
+    {"ThreeTowers", 3},
+    {"SuperPSWagen", 4},
+}};
+
 // The game's texture key: base name, "_0", the stage's scene index and "_D".
 inline std::string stage_texture_key(std::string_view base, int stage) {
   return std::string(base) + "_0" + std::to_string(stage) + "_D";
@@ -176,6 +190,9 @@ inline std::vector<TextureAsset> texture_assets() {
     textures.push_back({"01_MODEL/SCENERY_TEXTs/" + stage_texture_key("Ground", stage), Surface::ground, stage});
   }
   textures.push_back({"01_MODEL/SCENERY_TEXTs/Player_Soldier_D", Surface::player_uniform, 0});
+  for (const BossTexture& boss : kBossTextures) {
+    textures.push_back({"01_MODEL/BOSS_TEXTs/" + std::string(boss.name) + "_D", Surface::boss_armour, boss.stage});
+  }
   // The destructibles, the obstacle dressing and the water keep one look in every stage (the
   // registry has no stage variants of them); they take the spring stage's colours.
   const std::string scenery = "01_MODEL/SCENERY_TEXTs/";

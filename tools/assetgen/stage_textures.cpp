@@ -153,6 +153,24 @@ void paint_hedgehogs(Image& image, const StagePalette& palette, std::uint32_t se
   add_grain(image, 0.10f, seed + 4u);
 }
 
+// Heavy armour: thick plates in the stage's camouflage, bolted, with a band of red and white
+// warning stripes across it, so the boss stands out at a glance.
+void paint_boss_armour(Image& image, const StagePalette& palette, std::uint32_t seed) {
+  paint_camouflage(image, camo(palette), 2, seed);
+  paint_seams(image, {64, 64}, {0, 0}, 0.55f);
+  paint_rivets(image, {8, 64}, {4, 6}, 1.8f);
+  paint_rivets(image, {8, 64}, {4, 58}, 1.8f);
+  constexpr Rgba kWarningRed{0.72f, 0.08f, 0.06f};
+  constexpr Rgba kWarningWhite{0.92f, 0.90f, 0.84f};
+  image.adjust([&](glm::vec2 p, Rgba pixel) {
+    if (p.y < 40.0f || p.y >= 56.0f) return pixel;
+    // Diagonal stripes 16 pixels wide, so that they meet again across the texture's edge.
+    const bool red = static_cast<int>(std::floor((p.x + p.y) / 16.0f)) % 2 == 0;
+    return mix(pixel, red ? kWarningRed : kWarningWhite, 0.85f);
+  });
+  weather_vehicle(image, seed + 10u);
+}
+
 void paint_ground(Image& image, const StagePalette& palette, std::uint32_t seed) {
   image.fill([&](glm::vec2 p) {
     const float cover = tiled_noise(p, {4, 4}, 4, seed);
@@ -280,6 +298,9 @@ Image paint_surface(Surface surface, int stage) {
       break;
     case Surface::ground:
       paint_ground(image, palette, seed);
+      break;
+    case Surface::boss_armour:
+      paint_boss_armour(image, palette, seed);
       break;
     case Surface::ammo_crate:
       paint_ammo_crate(image, palette, seed);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/animation_reader.h"
+#include "engine/resources/png_check.h"
 #include "engine/resources/png_reader.h"
 #include "engine/resources/wav_reader.h"
 #include "resources_test_support.h"
@@ -89,6 +90,58 @@ TEST(PngReader, RejectsBytesThatAreNoPng) {
     std::string error;
     EXPECT_FALSE(engine::read_png(bytes, texture, error));
     EXPECT_EQ(error.rfind("not a readable PNG image (", 0), 0u) << error;
+  }
+}
+
+// The start-up check of a texture reads the whole file but decodes no pixels: it takes what the
+// decoder takes, and turns down a file damaged or cut short anywhere.
+TEST(PngCheck, TakesWholeFilesAndTurnsDownDamagedOnes) {
+  const std::string checker = file_bytes("textures/Checker.png");
+  engine::PngSize size;
+  std::string error;
+  ASSERT_TRUE(engine::check_png(checker, size, error)) << error;
+  EXPECT_EQ(size.width, 2);
+  EXPECT_EQ(size.height, 2);
+
+  // Checker.png: signature (8 bytes), IHDR chunk (25), IDAT chunk (31), IEND chunk (12).
+  const std::string header = checker.substr(0, 33);
+  const std::string after_header = checker.substr(33);
+  std::string damaged = checker;
+  damaged[45] = static_cast<char>(damaged[45] ^ 0x40);
+  // Headers with their checksums right: 0 x 2 pixels; a bit depth of 3; a palette image.
+  const std::string zero_wide(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x00\x00\x00\x00\x02\x08\x06\x00"
+      "\x00\x00\x76\x43\xdd\x19",
+      33);
+  const std::string three_bits(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x03\x06\x00"
+      "\x00\x00\x68\xc5\xf5\x98",
+      33);
+  const std::string palette_header(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x03\x00"
+      "\x00\x00\x28\xcb\x34\xbb",
+      33);
+  const std::string unknown_critical_chunk("\x00\x00\x00\x00\x41\x42\x43\x44\xdb\x17\x20\xa5", 12);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a signature and then text", file_bytes("textures/Broken.png"), "the file ends inside a chunk"},
+      {"empty", "", "no PNG signature"},
+      {"another format", "GIF89a", "no PNG signature"},
+      {"cut short by a byte", checker.substr(0, checker.size() - 1), "the file ends inside a chunk"},
+      {"no end chunk", checker.substr(0, 64), "the file ends inside a chunk"},
+      {"a damaged image byte", damaged, "the IDAT chunk is damaged"},
+      {"no pixels across", zero_wide + after_header, "bad size"},
+      {"a bit depth of 3", three_bits + after_header, "bad bit depth or colour type"},
+      {"a palette image without its palette", palette_header + after_header, "no palette before the image data"},
+      {"a critical chunk of unknown kind", header + unknown_critical_chunk + after_header, "ABCD PNG chunk not known"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(engine::check_png(c.bytes, size, error)) << c.name;
+    EXPECT_EQ(error, std::string("not a readable PNG image (") + c.why + ")") << c.name;
   }
 }
 

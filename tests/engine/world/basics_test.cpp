@@ -1,9 +1,13 @@
-// Random ranges, log lines, static state and transforms.
+// Random ranges, log lines, static state, transforms and component look-ups.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/behaviour.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/static_state.h"
@@ -98,6 +102,108 @@ TEST(TransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
   EXPECT_NEAR(euler.y, 90.0f, 1e-3f);
   gate.set_euler({0, -90, 0});
   EXPECT_NEAR(gate.euler().y, 270.0f, 1e-3f);
+}
+
+// World values are kept between changes: every change to an object or to anything above it
+// must reach them. Each step changes one link of a chain and compares the grandchild's kept
+// values with the chain's matrices multiplied out anew.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveAndAtTheObject) {
+  engine::World world;
+  engine::WorldScope scope(world);
+  world.set_scene_catalog({{"Zero", [](engine::World&) {}}});
+  world.load_scene_now(0);
+  engine::SceneObject& holder = world.create_object("Holder");
+  engine::SceneObject& tank = world.create_object("Tank", &holder);
+  engine::SceneObject& barrel = world.create_object("Barrel", &tank);
+  engine::SceneObject& other_holder = world.create_object("OtherHolder");
+  other_holder.set_position({-3, 1, 2});
+  barrel.set_local_position({0, 1, 2});
+  auto expected_matrix = [&] {
+    glm::mat4 m(1.0f);
+    std::vector<const engine::SceneObject*> chain;
+    for (const engine::SceneObject* at = &barrel; at; at = at->parent()) chain.insert(chain.begin(), at);
+    for (const engine::SceneObject* at : chain) {
+      m = glm::translate(m, at->local_position()) * glm::mat4_cast(engine::quat_from_euler(at->local_euler()));
+      m = glm::scale(m, at->local_scale());
+    }
+    return m;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"holder moves",
+       [&] {
+         holder.set_position({10, 0, 5});
+       }},
+      {"tank turns",
+       [&] {
+         tank.set_local_euler({0, 90, 0});
+       }},
+      {"holder grows",
+       [&] {
+         holder.set_local_scale({2, 2, 2});
+       }},
+      {"tank turns by world rotation",
+       [&] {
+         tank.set_rotation(engine::quat_from_euler({0, 45, 10}));
+       }},
+      {"barrel moves",
+       [&] {
+         barrel.set_local_position({1, 0, 3});
+       }},
+      {"barrel turns by world angles",
+       [&] {
+         barrel.set_euler({5, 30, 0});
+       }},
+      {"tank changes holder, keeping its place", [&] { tank.set_parent(&other_holder, true); }},
+      {"tank changes holder, keeping its local placement", [&] { tank.set_parent(&holder, false); }},
+      {"holder moves again",
+       [&] {
+         holder.set_local_position({-7, 2, 1});
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    (void)barrel.world_matrix();  // the kept values are up to date before each change
+    change();
+    const glm::mat4 expected = expected_matrix();
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 4; ++row)
+        EXPECT_NEAR(barrel.world_matrix()[column][row], expected[column][row], 1e-4f) << name;
+    }
+    const glm::vec3 position = barrel.position();
+    const glm::vec3 placed = barrel.placement().position;
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(position[axis], expected[3][axis], 1e-4f) << name;
+      EXPECT_NEAR(placed[axis], expected[3][axis], 1e-4f) << name;
+    }
+    const glm::vec3 forward = barrel.forward();
+    const glm::vec3 expected_forward = glm::normalize(glm::vec3(expected[2]));
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(forward[axis], expected_forward[axis], 1e-4f) << name;
+  }
+}
+
+struct Armour : engine::ComponentOf<Armour> {};
+struct Gun : engine::ComponentOf<Gun, engine::Behaviour> {};
+struct MachineGun : engine::ComponentOf<MachineGun, Gun> {};
+struct QuietMachineGun : MachineGun {};  // no ComponentOf of its own
+
+// get<T> compares keys for the classes ComponentOf makes, which must find a class derived
+// through ComponentOf by its base too, and falls back to dynamic_cast for the others.
+TEST(ComponentLookupTest, FindsAComponentByItsClassOrAnyClassAboveIt) {
+  engine::World world;
+  engine::WorldScope scope(world);
+  engine::SceneObject& turret = world.create_template("Turret");
+  turret.add<Armour>();
+  MachineGun& gun = turret.add<MachineGun>();
+  EXPECT_EQ(turret.get<MachineGun>(), &gun);
+  EXPECT_EQ(turret.get<Gun>(), &gun);
+  EXPECT_EQ(turret.get<engine::Behaviour>(), &gun);
+  EXPECT_EQ(turret.get<QuietMachineGun>(), nullptr);
+  EXPECT_EQ(turret.get_all<Gun>().size(), 1u);
+
+  engine::SceneObject& bunker = world.create_template("Bunker");
+  QuietMachineGun& quiet = bunker.add<QuietMachineGun>();
+  EXPECT_EQ(bunker.get<QuietMachineGun>(), &quiet);
+  EXPECT_EQ(bunker.get<MachineGun>(), &quiet);
+  EXPECT_EQ(bunker.get<Armour>(), nullptr);
 }
 
 }  // namespace

@@ -116,6 +116,30 @@ TEST_F(WorldFrameTest, DelayedRemovalFollowsGameTime) {
   EXPECT_FALSE(world.alive(id));
 }
 
+// Timed removals wait sorted by when they are due; those due in one frame still go in the order
+// they were asked for, whatever their delays.
+TEST_F(WorldFrameTest, TimedRemovalsDueTogetherGoInTheOrderAskedFor) {
+  const char* const labels[] = {"late", "soon", "middle"};
+  const float delays[] = {0.4f, 0.1f, 0.25f};
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& object = world.create_object(labels[i]);
+    add_recorder(object, labels[i]);
+    world.remove(object, delays[i]);
+  }
+  SceneObject& later = world.create_object("later");
+  add_recorder(later, "later");
+  world.remove(later, 0.6f);
+  calls.clear();
+  world.step(0.5f);
+  world.step(0.5f);  // at 0.5 s: the first three are due, in one frame
+  world.step(0.5f);
+  std::vector<std::string> removals;
+  for (const std::string& call : calls) {
+    if (call.find(".remove") != std::string::npos) removals.push_back(call);
+  }
+  EXPECT_EQ(removals, std::vector<std::string>({"late.remove", "soon.remove", "middle.remove", "later.remove"}));
+}
+
 TEST_F(WorldFrameTest, HandleOfRemovedObjectStaysNoneWhenItsSlotIsReused) {
   engine::ObjectId old_id = world.create_object("Old").id();
   world.remove(*world.resolve(old_id));

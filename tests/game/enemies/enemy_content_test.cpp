@@ -229,12 +229,13 @@ TEST_F(EnemyContentTest, StageOneLaysItsGateWithABlockerAndTurretsThatFallWithIt
   }
   EXPECT_GE(kinds.size(), 6u) << "enemies of several kinds";
   ASSERT_EQ(gates.size(), 1u);
-  ASSERT_EQ(blockers.size(), 1u);
   const float gate_x = gates[0]->position.x;
-  const float blocker_x = blockers[0]->position.x;
-  // The gate must be awake (the front trigger runs 120 ahead) before the blocker stops the run.
-  EXPECT_GT(blocker_x, gate_x);
-  EXPECT_LT(blocker_x - gate_x, 120.0f);
+  // The gate must be awake (the front trigger runs 120 ahead) before its blocker stops the run.
+  int in_front_of_the_gate = 0;
+  for (const engine::ObjectNode* blocker : blockers) {
+    in_front_of_the_gate += blocker->position.x > gate_x && blocker->position.x - gate_x < 120.0f;
+  }
+  EXPECT_EQ(in_front_of_the_gate, 1);
   int falling = 0;
   for (const engine::ObjectNode* turret : turrets) falling += turret->position.x > gate_x - 5.0f;
   EXPECT_GE(falling, 2) << "turrets that guard the gate and fall with it";

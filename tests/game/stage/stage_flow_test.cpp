@@ -201,7 +201,7 @@ TEST_F(StageFlowTest, NoTutorialIsShownWhileTheSoldierIsDown) {
   EXPECT_FALSE(ST_Manager::StageIsRunning);
 }
 
-TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemiesNearIt) {
+TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemiesNearItButNotAGate) {
   Tarvo_GameManager::PlaysArcadeFirstRun();
   run_arcade_stage();
   ST_Manager::CameraIsMoving = false;  // as at a camera blocker
@@ -212,13 +212,17 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   const engine::ObjectId near = stage.lay<game::Enemy_Behaviour>("EnemySoldier", -359.0f).object().id();
   const engine::ObjectId far = stage.lay<game::Enemy_Behaviour>("Enemy", -360.0f).object().id();
   const engine::ObjectId asleep = stage.lay<game::Enemy_Behaviour>("Enemy", -310.0f).object().id();
+  engine::SceneObject& gate_object = stage.world.create_object("Enemy_Gate (1)");
+  gate_object.set_tag("Enemy");
+  gate_object.set_position({-320.0f, 0.0f, 0.0f});
+  const engine::ObjectId gate = gate_object.add<game::Enemy_Behaviour>().object().id();
   auto enemy = [&](engine::ObjectId id) {
     engine::SceneObject* object = stage.object(id);
     return object ? object->get<game::Enemy_Behaviour>() : nullptr;
   };
   auto shooting = [&](engine::ObjectId id) { return enemy(id) && enemy(id)->isShooting; };
   stage.frames(1);  // their start steps put them to sleep, as laid enemies are
-  for (engine::ObjectId id : {behind, near, far}) enemy(id)->EnemyGetsActive();
+  for (engine::ObjectId id : {behind, near, far, gate}) enemy(id)->EnemyGetsActive();
   soldier_falls();
   stage.seconds(1.5f);
   ASSERT_FALSE(ST_Manager::StageIsRunning);
@@ -241,6 +245,7 @@ TEST_F(StageFlowTest, AContinueReentersWhereTheSoldierFellAndClearsTheAwakeEnemi
   EXPECT_TRUE(shooting(far));
   EXPECT_FALSE(shooting(asleep));
   EXPECT_NE(enemy(asleep), nullptr) << "a sleeping enemy is left alone";
+  EXPECT_TRUE(shooting(gate)) << "the gate is left for the soldier to break";
 }
 
 TEST_F(StageFlowTest, GoldThatLandedOnAThousandWhileTheSoldierWasDownArmsTheNextSoldier) {

@@ -15,6 +15,8 @@
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
+#include "game/player/GrenadePointerCircle_Behaviour.h"
+#include "game/player/GrenadePointerLine_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/PlayerEndBarrier_Behaviour.h"
@@ -260,10 +262,28 @@ TEST_P(StageSceneTest, TheCameraStartsWhereTheRifleAndMachineGunViewsExpectIt) {
   }
 }
 
-TEST_P(StageSceneTest, TheGrenadePointerShowsItsTwoPartsInColour) {
+// Whether the node or one below it draws.
+bool draws(const ObjectNode& node) {
+  if (has(node, kRenderer)) return true;
+  for (const ObjectNode& child : node.body().children) {
+    if (draws(child)) return true;
+  }
+  return false;
+}
+
+TEST_P(StageSceneTest, TheGrenadePointerShowsItsTwoPartsInColourAndPulses) {
   const ObjectNode& pointer = *the(By::Name, "GrenadePointer").node;
   ASSERT_EQ(pointer.body().children.size(), 2u) << "a circle and a line";
-  for (const ObjectNode& part : pointer.body().children) EXPECT_TRUE(has(part, kRenderer)) << part.name;
+  for (const ObjectNode& part : pointer.body().children) EXPECT_TRUE(draws(part)) << part.name;
+  const ObjectNode* circle = child_of(pointer, "GrenadePointer_Circle");
+  const ObjectNode* line = child_of(pointer, "GrenadePointer_Line");
+  ASSERT_TRUE(circle && line);
+  EXPECT_TRUE(has(*circle, KIND(game::GrenadePointerCircle_Behaviour)));
+  EXPECT_TRUE(has(*line, KIND(game::GrenadePointerLine_Behaviour)));
+  // The circle's pulse widens it by 100 each half second: its frame is wide enough for that to
+  // be a pulse, not a flood over the lane.
+  EXPECT_GE(circle->scale.x, 300.0f);
+  EXPECT_FLOAT_EQ(circle->scale.x, circle->scale.z);
 }
 
 TEST_P(StageSceneTest, TheLaneEdgesLieBesideTheLaneForItsWholeLength) {

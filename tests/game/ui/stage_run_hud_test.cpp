@@ -24,7 +24,10 @@ class StageRunHudTest : public ::testing::Test {
     std::filesystem::create_directories(folder / "data");
     std::ofstream script(folder / "play.txt");
     script << "6.0 click Ok_Button\n6.5 down 0.5 0.15\n";
-    for (int second = 7; second < 60; ++second) script << second << " click Ok_Button\n";
+    // A soldier worn down on the way continues, so the minute is played on the stage.
+    for (int second = 7; second < 60; ++second) {
+      script << second << " click Ok_Button\n" << second << " click ContinueButton\n";
+    }
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 

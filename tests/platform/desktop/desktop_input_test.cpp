@@ -113,6 +113,34 @@ TEST(DesktopInputTest, LosingFocusPausesAndReleasesHeldKeysAndAResizeSetsTheScre
   EXPECT_EQ(events.handle(quit, 1024, 500), platform::WindowAction::Quit);
 }
 
+// The steering keys hold the pad as a finger would: down on its resting place (the middle,
+// 15 % up), slid to the held side, back to the middle with both sides held, lifted with the last
+// key; losing focus lifts it too, and a finger takes the pad over from the keys.
+TEST(DesktopInputTest, SteeringKeysHoldAndSlideThePadAsAFingerWould) {
+  engine::Input input(1000, 600);
+  platform::DesktopInput events(input);
+  events.handle(key(SDL_KEYDOWN, SDLK_LEFT), 1000, 600);
+  events.handle(key(SDL_KEYDOWN, SDLK_LEFT, true), 1000, 600);
+  events.handle(key(SDL_KEYDOWN, SDLK_d), 1000, 600);
+  events.handle(key(SDL_KEYUP, SDLK_LEFT), 1000, 600);
+  events.handle(key(SDL_KEYDOWN, SDLK_F3), 1000, 600);  // not a steering key: the pad stays
+  events.handle(key(SDL_KEYUP, SDLK_d), 1000, 600);
+  EXPECT_FALSE(input.pointer_is_down());
+  EXPECT_EQ(pointer_log(input), (std::vector<std::string>{"down 500,90", "move 150,90", "move 150,90", "move 500,90",
+                                                          "move 850,90", "up"}));
+
+  events.handle(key(SDL_KEYDOWN, SDLK_a), 1000, 600);
+  events.handle(window_event(SDL_WINDOWEVENT_FOCUS_LOST), 1000, 600);
+  EXPECT_FALSE(input.pointer_is_down());
+  EXPECT_EQ(pointer_log(input), (std::vector<std::string>{"down 500,90", "move 150,90", "up"}));
+
+  events.handle(key(SDL_KEYDOWN, SDLK_RIGHT), 1000, 600);
+  events.handle(finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f), 1000, 600);
+  events.handle(key(SDL_KEYUP, SDLK_RIGHT), 1000, 600);  // the finger holds the pad now
+  EXPECT_TRUE(input.pointer_is_down());
+  EXPECT_EQ(pointer_log(input), (std::vector<std::string>{"down 500,90", "move 850,90", "up", "down 250,300"}));
+}
+
 // Scripts may name exactly the keys the window reports.
 TEST(DesktopInputTest, EveryKeyNameAScriptMayUseIsOneTheWindowReports) {
   engine::Input input;
