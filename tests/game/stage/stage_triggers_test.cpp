@@ -117,21 +117,23 @@ TEST_F(StageTriggerTest, TheStageEndClearsTheStageAndLoadsTheNextSevenSecondsLat
 TEST_F(StageTriggerTest, ACameraBlockerStopsTheRunWhileItsGateStands) {
   ST_Manager::GateGetsOnStage();
   engine::SceneObject& blocker = lay<game::CameraBlocker_Behaviour>();
+  const engine::ObjectId blocker_id = blocker.id();  // the blocker goes once reached
   touch_with("ShotsEnemy", blocker);
   EXPECT_TRUE(ST_Manager::CameraIsMoving);
   reach(blocker);
   EXPECT_FALSE(ST_Manager::CameraIsMoving);
   EXPECT_TRUE(ST_Manager::CamBlockIsBeenHit);
-  EXPECT_FALSE(stage.world.alive(blocker.id()));
+  EXPECT_FALSE(stage.world.alive(blocker_id));
 }
 
 TEST_F(StageTriggerTest, ACameraBlockerReachedAfterItsGateFellLeavesTheRunGoing) {
   engine::SceneObject& blocker = lay<game::CameraBlocker_Behaviour>();
+  const engine::ObjectId blocker_id = blocker.id();  // the blocker goes once reached
   reach(blocker);
   EXPECT_TRUE(ST_Manager::CameraIsMoving) << "nothing would set it going again";
   EXPECT_FALSE(ST_Manager::CamBlockIsBeenHit);
   EXPECT_TRUE(logged(log, "Camera blocker reached with no gate standing: the run goes on"));
-  EXPECT_FALSE(stage.world.alive(blocker.id()));
+  EXPECT_FALSE(stage.world.alive(blocker_id));
   const float front = ST_Manager::PlayerFrontPosition;
   stage.seconds(1.0f);
   EXPECT_NEAR(ST_Manager::PlayerFrontPosition, front - ST_Manager::CameraNormalSpeed, 0.2f);
