@@ -15,6 +15,9 @@
 // - BM_CombatEffectsFrame: stage 1 as in BM_CombatFrame with what the fight puts on the screen
 //   instead of bullets: 40 gold pop-ups flying to the HUD and 20 hit stains fading; the goal is
 //   under 0.15 ms.
+// - BM_MovingEnemiesWithShells: stage 1 as in BM_CombatFrame with only the enemies that move and
+//   turn (tanks crossing the lane, armoured vehicles driving and weaving, flak guns scanning) and
+//   60 explosive shells kept in flight at the soldier besides the 200 bullets.
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -32,6 +35,7 @@
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
 #include "game/enemies/Enemy_Behaviour.h"
+#include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
 #include "game/player/WP_Manager.h"
@@ -40,7 +44,6 @@
 #include "game/stage/ST_Manager.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/UI_Manager.h"
-#include "shots_in_flight.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ constexpr int kStains = 20;
 
 const std::vector<const char*> kEveryKind = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
                                              "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
+const std::vector<const char*> kMovingKinds = {"Enemy_Tank", "Enemy_PSWagen", "Enemy_PanzerS", "Enemy_Flak88"};
 // What the fortress's waves send: foot soldiers, and a vehicle in every three.
 const std::vector<const char*> kFortressKinds = {"Enemy_Soldier", "Enemy_Tank",    "Enemy_Soldier",
                                                  "Enemy_Soldier", "Enemy_PanzerS", "Enemy_Soldier",
@@ -71,6 +75,7 @@ struct Load {
   // enemies, where a stream of shots that lasts 6 s spends most of its flight; then only the
   // soldier's gun fires into the crowd, at its own rate.
   bool shots_past_the_enemies;
+  int shells = 0;  // explosive shells kept in flight from the enemies' rows at the soldier
 };
 
 class BusyStage {
@@ -114,13 +119,27 @@ class BusyStage {
   ~BusyStage() { engine::PlatformServices::reset(); }
 
   // Brings the bullets in flight back to the load with more of the player's shots (those that
-  // hit a machine are spent), keeps the soldier alive, the machine gun fed and the enemies at
-  // their rows; returns how many bullets were still flying.
+  // hit a machine are spent) and the shells back to theirs, keeps the soldier alive, the machine
+  // gun fed and the enemies at their rows; returns how many bullets were still flying.
   int top_up() {
-    int flying = shots_in_flight(world);
+    int flying = 0;
+    int shells = 0;
     engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
     const float far_end = row_x(load_.enemies - 1) - 10.0f;
+    if (holder) {
+      for (const engine::SceneObject* shot : holder->children()) {
+        if (shot->pending_removal()) continue;
+        flying += shot->compare_tag("ShotsPlayer01") || shot->compare_tag("ShotsEnemy");
+        shells += shot->get<game::ShotEnemy_Explosive>() != nullptr;
+      }
+    }
     const int still_flying = flying;
+    shells_in_flight += shells;
+    const engine::SceneObject* shell = world.resolve(game::RS_Manager::ShotEnemy_01);
+    std::uniform_real_distribution<float> rows(far_end, soldier_x_ - 20.0f), across(-22.0f, 9.0f);
+    for (; shell && shells < load_.shells; ++shells) {
+      world.instantiate(*shell, holder, glm::vec3(rows(random_), 3.4f, across(random_)), glm::vec3(0.0f, 90.0f, 0.0f));
+    }
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
     // Over the 110 units ahead, or beyond the last row over the rest of a shot's flight.
     std::uniform_real_distribution<float> x =
@@ -199,6 +218,7 @@ class BusyStage {
   engine::World world;
   engine::WorldScope scope{world};
   bool ok = false;
+  double shells_in_flight = 0.0;  // summed over the top-ups
 
  private:
   // Rows of eight across the lane from 20 units ahead of the soldier on. The fortress packs them
@@ -243,6 +263,7 @@ void run_steps(benchmark::State& state, const Load& load) {
     return;
   }
   double survived = 0.0;
+  stage.shells_in_flight = 0.0;
   for (auto _ : state) {
     stage.world.step(kStep);
     state.PauseTiming();
@@ -251,6 +272,10 @@ void run_steps(benchmark::State& state, const Load& load) {
   }
   // Bullets still flying after each step, of those it began with (plus the enemies' new ones).
   state.counters["bullets_after_step"] = benchmark::Counter(survived, benchmark::Counter::kAvgIterations);
+  if (load.shells > 0) {
+    state.counters["shells_after_step"] =
+        benchmark::Counter(stage.shells_in_flight, benchmark::Counter::kAvgIterations);
+  }
   state.counters["awake_enemies"] = stage.awake_enemies();
   state.counters["objects"] = static_cast<double>(stage.world.live_object_count());
   state.counters["per_thing"] =
@@ -282,6 +307,11 @@ void BM_CombatEffectsFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(stage.world.live_object_count());
 }
 BENCHMARK(BM_CombatEffectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MovingEnemiesWithShells(benchmark::State& state) {
+  run_steps(state, {kStage1, &kMovingKinds, 40, 200, false, 20.0f, false, 60});
+}
+BENCHMARK(BM_MovingEnemiesWithShells)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_FortressStep(benchmark::State& state) {
   run_steps(state, {kFortress, &kFortressKinds, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),

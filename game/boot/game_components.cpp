@@ -2,21 +2,31 @@
 
 #include "engine/resources/engine_components.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
+#include "game/enemies/BombCrater_RandomRotation.h"
 #include "game/enemies/BossChild_Behaviour.h"
 #include "game/enemies/BossGoldRewarding_Behaviour.h"
 #include "game/enemies/Boss_Behaviour.h"
 #include "game/enemies/Boss_Movement.h"
+#include "game/enemies/DestroysIn_02_f.h"
+#include "game/enemies/DestroysIn_15_f.h"
+#include "game/enemies/EnemyMovementHorizontal_Behaviour.h"
+#include "game/enemies/EnemyMovementRotation_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Enemy_SoldierMov_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
+#include "game/enemies/Expandable_Behaviour.h"
 #include "game/enemies/FlareLight_Enemy.h"
 #include "game/enemies/FlareLight_PlayerAndBulletHit.h"
+#include "game/enemies/HitFlare.h"
+#include "game/enemies/ObstacleAtrezzo_Behaviour.h"
 #include "game/enemies/Obstacle_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/enemies/ShotSpawnRotation_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/StationaryExplosion.h"
+#include "game/enemies/SurvivorElementsRespawner_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
+#include "game/enemies/WaterVarezive_Behaviour.h"
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
@@ -64,21 +74,31 @@ engine::ComponentRegistry game_components() {
   engine::register_engine_components(registry);
   // One line per game behaviour, grouped by folder.
   registry.add<Atrezzo_Behaviour>("Atrezzo_Behaviour");
+  registry.add<BombCrater_RandomRotation>("BombCrater_RandomRotation");
   registry.add<BossChild_Behaviour>("BossChild_Behaviour");
   registry.add<BossGoldRewarding_Behaviour>("BossGoldRewarding_Behaviour");
   registry.add<Boss_Behaviour>("Boss_Behaviour");
   registry.add<Boss_Movement>("Boss_Movement");
+  registry.add<DestroysIn_02_f>("DestroysIn_02_f");
+  registry.add<DestroysIn_15_f>("DestroysIn_15_f");
+  registry.add<EnemyMovementHorizontal_Behaviour>("EnemyMovementHorizontal_Behaviour");
+  registry.add<EnemyMovementRotation_Behaviour>("EnemyMovementRotation_Behaviour");
   registry.add<Enemy_Behaviour>("Enemy_Behaviour");
   registry.add<Enemy_SoldierMov_Behaviour>("Enemy_SoldierMov_Behaviour");
   registry.add<Enemy_Vert_Mov_Behaviour>("Enemy_Vert_Mov_Behaviour");
+  registry.add<Expandable_Behaviour>("Expandable_Behaviour");
   registry.add<FlareLight_Enemy>("FlareLight_Enemy");
   registry.add<FlareLight_PlayerAndBulletHit>("FlareLight_PlayerAndBulletHit");
+  registry.add<HitFlare>("HitFlare");
+  registry.add<ObstacleAtrezzo_Behaviour>("ObstacleAtrezzo_Behaviour");
   registry.add<Obstacle_Behaviour>("Obstacle_Behaviour");
   registry.add<ShotEnemy_Explosive>("ShotEnemy_Explosive");
   registry.add<ShotSpawnRotation_Behaviour>("ShotSpawnRotation_Behaviour");
   registry.add<ShotSpawn_Autoaim_Behaviour>("ShotSpawn_Autoaim_Behaviour");
   registry.add<StationaryExplosion>("StationaryExplosion");
+  registry.add<SurvivorElementsRespawner_Behaviour>("SurvivorElementsRespawner_Behaviour");
   registry.add<Tank_Horiz_Mov_Behaviour>("Tank_Horiz_Mov_Behaviour");
+  registry.add<WaterVarezive_Behaviour>("WaterVarezive_Behaviour");
   registry.add<FR_Barrier_Behaviour>("FR_Barrier_Behaviour");
   registry.add<FortressStage_Manager>("FortressStage_Manager");
   registry.add<DoubleShootUI_Counter>("DoubleShootUI_Counter");

@@ -160,6 +160,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
 }
 
 void Enemy_Behaviour::EnemyGetsUnactive() {
+  // The whole model: a sleeping enemy must not be seen standing where shots pass through it.
   show_model(object(), false);
   isShooting = false;
   isFiring = false;
@@ -356,15 +357,15 @@ engine::Routine Enemy_Behaviour::EnergyBarUI_blinksIE() {
 
 void Enemy_Behaviour::SetStageTexture() {
   _StringToSetTexture = stage_texture_key(object().name(), ST_Manager::CurrentStageBuildIndex);
-  const auto found = RS_Manager::Textures_Dictionary.find(_StringToSetTexture);
-  if (found == RS_Manager::Textures_Dictionary.end() || !found->second) {
+  const std::shared_ptr<const engine::Texture> texture = stage_texture(_StringToSetTexture);
+  if (!texture) {
     engine::warn("Enemy_Behaviour: no texture \"" + _StringToSetTexture + "\" for \"" + object().name() +
                  "\"; it keeps its own");
     return;
   }
   auto apply = [&](engine::SceneObject* part) {
     auto* mesh = part ? part->get<engine::MeshRenderer>() : nullptr;
-    if (mesh) mesh->set_texture("_MainTex", found->second);
+    if (mesh) mesh->set_texture("_MainTex", texture);
   };
   if (IsHuman) {
     for (const char* mesh : kSoldierMeshes) apply(object().child(mesh));

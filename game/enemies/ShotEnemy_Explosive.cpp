@@ -41,8 +41,10 @@ void ShotEnemy_Explosive::_checking_dist_to_player() {
 }
 
 void ShotEnemy_Explosive::_dies() {
-  // One blast per shell, however many causes reach it in a frame.
-  if (object().pending_removal()) return;
+  // One blast per shell, however many causes reach it in a frame. A flag, not the removal: an
+  // obstacle may remove the shell before the shell's own side of that contact makes it burst.
+  if (_hasBurst) return;
+  _hasBurst = true;
   instantiate_at(world(), RS_Manager::ShotEnemyExplosion, object());
   world().remove(object());
 }

@@ -20,6 +20,9 @@ class ShotEnemy_Explosive : public engine::ComponentOf<ShotEnemy_Explosive, engi
   void _checking_dist_to_player();
   void _dies();
   engine::Routine GetsHurtIE(int _incomingDamage);
+
+ private:
+  bool _hasBurst = false;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/enemies/ShotSpawnRotation_Behaviour.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/scene_object.h"
 #include "game/common/name_holds.h"
 
@@ -10,11 +8,6 @@ namespace game {
 namespace {
 
 constexpr float kSwingSeconds = 0.1f;
-
-void turn(engine::SceneObject& object, float degrees) {
-  const glm::quat yaw = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-  object.set_rotation(object.rotation() * yaw);
-}
 
 }  // namespace
 
@@ -26,19 +19,6 @@ void ShotSpawnRotation_Behaviour::on_start() {
 
 void ShotSpawnRotation_Behaviour::on_update() { _shotSpawnRotation(); }
 
-void ShotSpawnRotation_Behaviour::_shotSpawnRotation() {
-  const float dt = delta_time();
-  // Both halves run in the frame the swing turns, so that frame's two turns cancel.
-  if (RotatesInOneDirection) {
-    turn(object(), RotationSpeed * dt);
-    RotationCounter += dt;
-    if (RotationCounter >= kSwingSeconds) RotatesInOneDirection = false;
-  }
-  if (!RotatesInOneDirection) {
-    turn(object(), -RotationSpeed * dt);
-    RotationCounter -= dt;
-    if (RotationCounter <= 0.0f) RotatesInOneDirection = true;
-  }
-}
+void ShotSpawnRotation_Behaviour::_shotSpawnRotation() { sweep(kSwingSeconds); }
 
 }  // namespace game

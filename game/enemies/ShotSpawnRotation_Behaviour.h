@@ -4,15 +4,14 @@
 // object whose parent is the gate). It sweeps also while the stage is paused.
 #include <string>
 
-#include "engine/behaviour.h"
+#include "game/enemies/yaw_sweep.h"
 
 namespace game {
 
-class ShotSpawnRotation_Behaviour : public engine::ComponentOf<ShotSpawnRotation_Behaviour, engine::Behaviour> {
+class ShotSpawnRotation_Behaviour : public engine::ComponentOf<ShotSpawnRotation_Behaviour, YawSweep> {
  public:
-  bool RotatesInOneDirection = true;
-  float RotationCounter = 0.0f;  // seconds on the outward swing
-  float RotationSpeed = 30.0f;   // degrees per second
+  ShotSpawnRotation_Behaviour() { RotationSpeed = 30.0f; }
+
   std::string _parentName;
 
   void on_start() override;

@@ -1,5 +1,7 @@
 #include "game/enemies/stage_texture_key.h"
 
+#include "game/resources/RS_Manager.h"
+
 namespace game {
 
 namespace {
@@ -18,6 +20,11 @@ std::string base_name(std::string_view object_name) {
 
 std::string stage_texture_key(std::string_view object_name, int scene_index) {
   return base_name(object_name) + "_0" + std::to_string(scene_index) + "_D";
+}
+
+std::shared_ptr<const engine::Texture> stage_texture(const std::string& key) {
+  const auto found = RS_Manager::Textures_Dictionary.find(key);
+  return found == RS_Manager::Textures_Dictionary.end() ? nullptr : found->second;
 }
 
 }  // namespace game

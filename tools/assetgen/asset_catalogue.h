@@ -28,6 +28,12 @@ enum class Surface {
   ground,
   player_uniform,
   boss_armour,
+  ammo_crate,
+  medical_crate,
+  fuel_drums,
+  sandbags,
+  water,
+  water_ripples,
 };
 
 struct TextureAsset {
@@ -187,6 +193,15 @@ inline std::vector<TextureAsset> texture_assets() {
   for (const BossTexture& boss : kBossTextures) {
     textures.push_back({"01_MODEL/BOSS_TEXTs/" + std::string(boss.name) + "_D", Surface::boss_armour, boss.stage});
   }
+  // The destructibles, the obstacle dressing and the water keep one look in every stage (the
+  // registry has no stage variants of them); they take the spring stage's colours.
+  const std::string scenery = "01_MODEL/SCENERY_TEXTs/";
+  textures.push_back({scenery + "Expandable_AmmoCrate_D", Surface::ammo_crate, 1});
+  textures.push_back({scenery + "Expandable_MedicalCrate_D", Surface::medical_crate, 1});
+  textures.push_back({scenery + "Expandable_FuelDrums_D", Surface::fuel_drums, 1});
+  textures.push_back({scenery + "Sandbags_D", Surface::sandbags, 1});
+  textures.push_back({scenery + "Water_D", Surface::water, 1});
+  textures.push_back({scenery + "Water_Detail", Surface::water_ripples, 1});
   return textures;
 }
 

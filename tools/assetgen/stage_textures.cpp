@@ -1,5 +1,6 @@
 #include "tools/assetgen/stage_textures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/noise.h"
@@ -180,6 +181,79 @@ void paint_ground(Image& image, const StagePalette& palette, std::uint32_t seed)
   add_grain(image, 0.12f, seed + 3u);
 }
 
+// Boards 16 pixels high with grain along them, framed by a darker border board.
+Rgba board(glm::vec2 p, Rgba wood, std::uint32_t seed) {
+  const int row = static_cast<int>(p.y) / 16;
+  const float grain = tiled_noise(p, {2, 32}, 3, seed + static_cast<std::uint32_t>(row));
+  const Rgba colour = shade(wood, 0.8f + 0.3f * grain + 0.1f * lattice_hash(0, row, seed));
+  return std::fmod(p.y, 16.0f) < 1.2f ? shade(colour, 0.45f) : colour;
+}
+
+void frame_crate(Image& image, Rgba wood) {
+  for (glm::vec2 centre : {glm::vec2{64.0f, 5.0f}, glm::vec2{64.0f, 123.0f}}) {
+    image.paint(box(centre, {64.0f, 5.0f}), shade(wood, 0.7f));
+  }
+  for (glm::vec2 centre : {glm::vec2{5.0f, 64.0f}, glm::vec2{123.0f, 64.0f}}) {
+    image.paint(box(centre, {5.0f, 64.0f}), shade(wood, 0.7f));
+  }
+  image.paint(turned_box({64.0f, 64.0f}, {84.0f, 4.5f}, 0.785f), shade(wood, 0.75f));
+}
+
+void paint_ammo_crate(Image& image, const StagePalette& palette, std::uint32_t seed) {
+  const Rgba wood = mix(palette.wood, palette.camo_mid, 0.45f);
+  image.fill([&](glm::vec2 p) { return board(p, wood, seed); });
+  frame_crate(image, wood);
+  // A stencilled yellow band, readable at a glance as "ammunition".
+  image.paint(box({64.0f, 64.0f}, {30.0f, 9.0f}, 2.0f), Rgba{0.92f, 0.78f, 0.22f});
+  for (float x : {46.0f, 58.0f, 70.0f, 82.0f}) image.paint(box({x, 64.0f}, {3.0f, 5.0f}), shade(wood, 0.35f));
+  paint_rivets(image, {118, 118}, {5, 5}, 2.0f);
+  add_grain(image, 0.06f, seed + 1u);
+}
+
+void paint_medical_crate(Image& image, const StagePalette& palette, std::uint32_t seed) {
+  const Rgba paint = mix(Rgba{0.92f, 0.92f, 0.88f}, palette.wood, 0.12f);
+  image.fill([&](glm::vec2 p) { return board(p, paint, seed); });
+  frame_crate(image, paint);
+  image.paint(circle({64.0f, 64.0f}, 34.0f), Rgba{0.96f, 0.96f, 0.94f});
+  image.paint(unite(box({64.0f, 64.0f}, {26.0f, 9.0f}), box({64.0f, 64.0f}, {9.0f, 26.0f})), Rgba{0.82f, 0.1f, 0.1f});
+  stain(image, palette.earth, {4, 4}, 0.66f, 0.35f, seed + 1u);
+  add_grain(image, 0.05f, seed + 2u);
+}
+
+void paint_fuel_drums(Image& image, const StagePalette& palette, std::uint32_t seed) {
+  image.fill([&](glm::vec2 p) {
+    // Rolled ribs around the drum every 32 pixels, the paint lighter on their crests.
+    const float rib = std::cos(p.y / 32.0f * 6.2832f);
+    return shade(mix(palette.camo_mid, kSteel, 0.3f), 0.9f + 0.12f * rib);
+  });
+  image.paint(box({64.0f, 16.0f}, {64.0f, 5.0f}), Rgba{0.85f, 0.82f, 0.75f});
+  image.paint(box({64.0f, 80.0f}, {64.0f, 5.0f}), Rgba{0.85f, 0.82f, 0.75f});
+  stain(image, kRust, {8, 4}, 0.58f, 0.6f, seed + 1u);
+  stain(image, kSoot, {4, 16}, 0.64f, 0.4f, seed + 2u);
+  add_grain(image, 0.07f, seed + 3u);
+}
+
+void paint_water(Image& image, const StagePalette& palette, std::uint32_t seed) {
+  const Rgba deep = mix(Rgba{0.10f, 0.28f, 0.36f}, palette.camo_dark, 0.2f);
+  const Rgba shallow = mix(Rgba{0.24f, 0.50f, 0.56f}, palette.ground_cover, 0.15f);
+  image.fill([&](glm::vec2 p) {
+    const float swell = tiled_noise(p, {3, 6}, 4, seed);
+    return mix(deep, shallow, std::clamp(swell * 1.4f - 0.2f, 0.0f, 1.0f));
+  });
+  // Streaks of light along the current.
+  image.adjust([seed](glm::vec2 p, Rgba pixel) {
+    const float ridge = std::abs(tiled_noise(p, {2, 4}, 2, seed + 1u) - 0.5f);
+    return ridge < 0.008f ? mix(pixel, Rgba{0.85f, 0.95f, 1.0f}, 0.45f) : pixel;
+  });
+}
+
+void paint_water_ripples(Image& image, std::uint32_t seed) {
+  image.fill([&](glm::vec2 p) {
+    const float ripple = std::abs(tiled_noise(p, {8, 8}, 3, seed) - 0.5f) * 2.0f;
+    return shade(Rgba{0.5f, 0.5f, 0.5f}, 0.8f + 0.5f * (1.0f - ripple));
+  });
+}
+
 }  // namespace
 
 Image paint_surface(Surface surface, int stage) {
@@ -227,6 +301,24 @@ Image paint_surface(Surface surface, int stage) {
       break;
     case Surface::boss_armour:
       paint_boss_armour(image, palette, seed);
+      break;
+    case Surface::ammo_crate:
+      paint_ammo_crate(image, palette, seed);
+      break;
+    case Surface::medical_crate:
+      paint_medical_crate(image, palette, seed);
+      break;
+    case Surface::fuel_drums:
+      paint_fuel_drums(image, palette, seed);
+      break;
+    case Surface::sandbags:
+      paint_machine_gun_nest(image, palette, seed);
+      break;
+    case Surface::water:
+      paint_water(image, palette, seed);
+      break;
+    case Surface::water_ripples:
+      paint_water_ripples(image, seed);
       break;
   }
   return image;

@@ -29,6 +29,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
 #include "game/ui/UI_Manager.h"
+#include "tests/game/enemies/stage_stand_ins.h"
 
 namespace game::testing {
 
@@ -111,15 +112,7 @@ class EnemyTestWorld {
   }
 
   // The player's soldier, as the stage places it.
-  engine::SceneObject& soldier(glm::vec3 position) {
-    engine::SceneObject& body = world.create_object("Player(Clone)");
-    body.set_tag("Player01");
-    body.set_position(position);
-    body.add<engine::TriggerVolume>().size = glm::vec3(2.0f);
-    ST_Manager::Player01 = body.id();
-    ST_Manager::Player01IsOnStage = true;
-    return body;
-  }
+  engine::SceneObject& soldier(glm::vec3 position) { return soldier_stand_in(world, position, glm::vec3(2.0f)); }
 
   // A player's bullet standing where it will touch what is there at the next step.
   engine::SceneObject& player_shot(glm::vec3 position, int power) {
@@ -134,11 +127,7 @@ class EnemyTestWorld {
 
   // A trigger object with a tag ("StageTriggerFront", "StageTriggerBack", "GrenadeExplosion").
   engine::SceneObject& trigger(const char* tag, glm::vec3 position, glm::vec3 size = glm::vec3(2.0f)) {
-    engine::SceneObject& object = world.create_object(tag);
-    object.set_tag(tag);
-    object.set_position(position);
-    object.add<engine::TriggerVolume>().size = size;
-    return object;
+    return tagged_volume(world, tag, position, size);
   }
 
   void step(int frames = 1) {
@@ -146,13 +135,7 @@ class EnemyTestWorld {
   }
 
   // Live objects of that name, oldest first.
-  std::vector<engine::SceneObject*> named(std::string_view name) const {
-    std::vector<engine::SceneObject*> found;
-    for (engine::SceneObject* object : world.all_objects()) {
-      if (object->name() == name && !object->pending_removal()) found.push_back(object);
-    }
-    return found;
-  }
+  std::vector<engine::SceneObject*> named(std::string_view name) const { return live_named(world, name); }
 
   engine::World world;
   engine::WorldScope scope{world};

@@ -29,11 +29,11 @@ using game::UI_Manager;
 constexpr int kFps = 60;
 
 // The movement tutorial's OK, the pad held in the middle, and an OK every half second for the
-// panels on the way.
+// panels on the way, through the 70 s that the soldier may take to fall.
 std::string held_pad_script() {
   std::ostringstream script;
   script << "6.0 click Ok_Button\n6.5 down 0.5 0.15\n";
-  for (int half = 14; half < 90; ++half) script << half * 0.5 << " click Ok_Button\n";
+  for (int half = 14; half < 140; ++half) script << half * 0.5 << " click Ok_Button\n";
   return script.str();
 }
 

@@ -24,6 +24,7 @@ using game::UI_Manager;
 
 constexpr int kFlightFrames = 24;
 constexpr std::uint64_t kLongestLife = 600;  // frames: ten seconds
+constexpr std::uint64_t kFrames = 3600;      // the run: a minute
 
 // The script of the run: the movement tutorial's OK, the pad held in the middle, and an OK press
 // every half second, for the panels that open on the way.
@@ -60,7 +61,7 @@ TEST(StageEffectsRun, EveryPassingEffectGoesWithinTenSecondsAndGoldLandsOnlyWith
     std::vector<std::uint64_t> gold_landings;
     int effects_seen = 0;
     float gold = 0.0f;
-    for (std::uint64_t frame = 0; frame < 3600; ++frame) {
+    for (std::uint64_t frame = 0; frame < kFrames; ++frame) {
       stage.runner->run_frames(1);
       for (const engine::SceneObject* object : world.all_objects()) {
         if (!is_passing_effect(*object, world)) continue;
@@ -74,15 +75,22 @@ TEST(StageEffectsRun, EveryPassingEffectGoesWithinTenSecondsAndGoldLandsOnlyWith
         }
         ASSERT_LE(frame - first_seen[key], kLongestLife) << object->name() << " is still up";
       }
-      if (Player_Manager::GoldInt_Current != gold) {
+      // Gold arrives a hundred at a time; it only ever goes otherwise when a gate's fall hands the
+      // soldier the rifle, which empties the gold bar.
+      if (Player_Manager::GoldInt_Current > gold) {
         EXPECT_FLOAT_EQ(Player_Manager::GoldInt_Current - gold, 100.0f) << "at frame " << frame;
         gold_landings.push_back(frame);
-        gold = Player_Manager::GoldInt_Current;
+      } else if (Player_Manager::GoldInt_Current < gold) {
+        EXPECT_EQ(Player_Manager::GoldInt_Current, 0.0f) << "at frame " << frame;
       }
+      gold = Player_Manager::GoldInt_Current;
     }
     EXPECT_GT(effects_seen, 20) << "the stage showed its stains, flashes, words and pop-ups";
+    // At the end only those made in the last ten seconds may still be up.
     for (const engine::SceneObject* object : world.all_objects()) {
-      EXPECT_FALSE(is_passing_effect(*object, world)) << object->name() << " is left on the screen";
+      if (!is_passing_effect(*object, world)) continue;
+      const std::uint64_t key = object->id().index * 0x100000000ull + object->id().generation;
+      EXPECT_LT(kFrames - first_seen[key], kLongestLife) << object->name() << " is left on the screen";
     }
     ASSERT_FALSE(gold_pop_ups.empty()) << "the soldier picked up gold";
     ASSERT_EQ(gold_landings.size(), gold_pop_ups.size());

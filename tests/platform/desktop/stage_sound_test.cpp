@@ -221,6 +221,8 @@ TEST_F(StageSoundTest, TheShotsHitsAndVoiceLinesAreHeardOverTheMusic) {
   for (const Started& sound : started) {
     const auto kind = kinds.find(sound.clip->path);
     if (kind == kinds.end()) continue;
+    // One started in the recording's last half second is cut off by its end: nothing to compare.
+    if (sound.at > kSeconds - 0.5) continue;
     Heard& of_kind = heard[kind->second.name];
     const std::vector<float> played = as_played(*sound.clip, sound.pitch, kind->second.look);
     ++of_kind.started;
