@@ -1,5 +1,7 @@
 #include "engine/resources/json_text.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -9,10 +11,17 @@ namespace {
 // Whether any object or array in text opens deeper than the limit, counting brackets outside
 // strings. Cheap beside parsing; a text it passes cannot build a value that is too deep.
 bool may_nest_too_deep(std::string_view text) {
+  // Only quotes, backslashes and brackets matter; every other byte is passed over at one look.
+  static const std::array<bool, 256> marks = [] {
+    std::array<bool, 256> marked{};
+    for (const char c : std::string_view("\"\\{}[]")) marked[static_cast<unsigned char>(c)] = true;
+    return marked;
+  }();
   int depth = 0;
   bool in_string = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
+    if (!marks[static_cast<unsigned char>(c)]) continue;
     if (in_string) {
       if (c == '\\')
         ++i;
