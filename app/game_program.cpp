@@ -21,9 +21,9 @@
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/headless/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
-#include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_runner.h"
-#include "platform/desktop/openal_audio.h"
+#include "platform/gles/advert_card.h"
+#include "platform/openal/openal_audio.h"
 #endif
 
 namespace platform {

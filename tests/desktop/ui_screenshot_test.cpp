@@ -23,13 +23,13 @@
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
-#include "platform/desktop/advert_card.h"
-#include "platform/desktop/font.h"
 #include "platform/desktop/gl_window.h"
-#include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/desktop/text_layout.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gles/advert_card.h"
+#include "platform/gles/font.h"
+#include "platform/gles/scene_renderer.h"
+#include "platform/gles/text_layout.h"
+#include "platform/gles/ui_renderer.h"
 #include "platform/scratch_folder.h"
 
 namespace {

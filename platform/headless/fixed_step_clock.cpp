@@ -1,4 +1,4 @@
-#include "platform/desktop/fixed_step_clock.h"
+#include "platform/headless/fixed_step_clock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gles/ui_renderer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,8 +10,8 @@
 #include "engine/ui/text_lines.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/world.h"
-#include "platform/desktop/font.h"
-#include "platform/desktop/text_layout.h"
+#include "platform/gles/font.h"
+#include "platform/gles/text_layout.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/gl_shader.h"
+#include "platform/gles/gl_shader.h"
 
 #include <vector>
 

@@ -17,9 +17,9 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/mesh_renderer.h"
-#include "platform/desktop/gl_shader.h"
-#include "platform/desktop/primitive_mesh.h"
-#include "platform/desktop/texture_cache.h"
+#include "platform/gles/gl_shader.h"
+#include "platform/gles/primitive_mesh.h"
+#include "platform/gles/texture_cache.h"
 
 namespace engine {
 class Camera;

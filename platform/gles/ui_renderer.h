@@ -16,8 +16,8 @@
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_lines.h"
-#include "platform/desktop/gl_shader.h"
-#include "platform/desktop/texture_cache.h"
+#include "platform/gles/gl_shader.h"
+#include "platform/gles/texture_cache.h"
 
 namespace engine {
 class World;

@@ -1,4 +1,4 @@
-#include "platform/desktop/font.h"
+#include "platform/gles/font.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/desktop/texture_cache.h"
+#include "platform/gles/texture_cache.h"
 
 #include <cstdint>
 #include <vector>

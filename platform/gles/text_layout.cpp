@@ -1,8 +1,8 @@
-#include "platform/desktop/text_layout.h"
+#include "platform/gles/text_layout.h"
 
 #include <algorithm>
 
-#include "platform/desktop/font.h"
+#include "platform/gles/font.h"
 
 namespace platform {
 

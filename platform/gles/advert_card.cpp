@@ -1,10 +1,10 @@
-#include "platform/desktop/advert_card.h"
+#include "platform/gles/advert_card.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gles/ui_renderer.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/openal_audio.h"
+#include "platform/openal/openal_audio.h"
 
 #include <fcntl.h>
 #include <unistd.h>
