@@ -1,39 +1,15 @@
 #include "platform/openal/openal_audio.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include <AL/alext.h>
-#include <AL/efx.h>
-
 #include "engine/log.h"
+#include "platform/openal/openal_library.h"
 
 namespace platform {
 
 namespace {
-
-// OpenAL Soft names the device of its null backend so; it plays nothing.
-constexpr const char* kNoOutputDevice = "No Output";
-
-// A context on device, made current, with the extra attributes and these: no HRTF (plain
-// stereo panning), the output limiter on, and no effect sends (the game uses no effects; each
-// send costs memory in every one of OpenAL Soft's preallocated voices). Null, with the device
-// closed, when it cannot be made.
-ALCcontext* make_current_context(ALCdevice* device, std::vector<ALCint> extra) {
-  std::vector<ALCint> attributes = std::move(extra);
-  attributes.insert(attributes.end(),
-                    {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
-  ALCcontext* context = alcCreateContext(device, attributes.data());
-  if (context && alcMakeContextCurrent(context)) return context;
-  if (context) alcDestroyContext(context);
-  alcCloseDevice(device);
-  return nullptr;
-}
 
 void set_listener() {
   alListenerf(AL_GAIN, OpenAlAudio::kMasterGain);
@@ -44,30 +20,6 @@ void set_listener() {
   alDistanceModel(AL_NONE);
 }
 
-// Sends standard error to /dev/null while it lives.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStandardError() {
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
 }  // namespace
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::unopened() { return std::unique_ptr<OpenAlAudio>(new OpenAlAudio()); }
@@ -75,30 +27,19 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::unopened() { return std::unique_ptr<Op
 bool OpenAlAudio::open_device(const char* device_name) {
   if (opened_) return context_ != nullptr;
   opened_ = true;
-  ALCdevice* device = nullptr;
-  {
-    // The sound libraries report a missing card on standard error in many lines; the one log
-    // line below says it instead.
-    QuietStandardError quiet;
-    device = alcOpenDevice(device_name);
-  }
-  const ALCchar* name = device ? alcGetString(device, ALC_DEVICE_SPECIFIER) : nullptr;
-  if (device && name && std::string(name) == kNoOutputDevice) {
-    alcCloseDevice(device);
-    device = nullptr;
-  }
+  ALCdevice* device = openal_library::open_output(device_name);
   if (!device) {
     engine::log("audio: no sound device; the game plays on silently");
     waiting_.clear();
     return false;
   }
-  ALCcontext* context = make_current_context(device, {});
+  ALCcontext* context = openal_library::make_current_context(device, {});
   if (!context) {
     engine::log("audio: the sound device cannot be used; the game plays on silently");
     waiting_.clear();
     return false;
   }
-  use(device, context, false);
+  use(device, context);
   const auto waiting = std::move(waiting_);
   waiting_.clear();
   for (const auto& [source, playback] : waiting) source_started(*source, playback);
@@ -106,42 +47,19 @@ bool OpenAlAudio::open_device(const char* device_name) {
 }
 
 std::unique_ptr<OpenAlAudio> OpenAlAudio::open_loopback(int sample_rate, std::string& error) {
-  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-    error = "OpenAL has no loopback device (ALC_SOFT_loopback)";
-    return nullptr;
-  }
-  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  auto supported =
-      reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-  ALCdevice* device = open ? open(nullptr) : nullptr;
-  if (!device) {
-    error = "the OpenAL loopback device does not open";
-    return nullptr;
-  }
-  if (!supported(device, sample_rate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
-    alcCloseDevice(device);
-    error = "the loopback device cannot mix 16-bit stereo at " + std::to_string(sample_rate) + " Hz";
-    return nullptr;
-  }
-  ALCcontext* context = make_current_context(device, {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                      ALC_SHORT_SOFT, ALC_FREQUENCY, sample_rate});
-  if (!context) {
-    error = "no OpenAL context on the loopback device";
-    return nullptr;
-  }
+  const std::optional<openal_library::Loopback> loopback = openal_library::open_loopback(sample_rate, error);
+  if (!loopback) return nullptr;
   std::unique_ptr<OpenAlAudio> audio = unopened();
   audio->opened_ = true;
-  audio->use(device, context, true);
+  audio->use(loopback->device, loopback->context);
+  audio->render_samples_ = loopback->render;
   return audio;
 }
 
-void OpenAlAudio::use(ALCdevice* device, ALCcontext* context, bool loopback) {
+void OpenAlAudio::use(ALCdevice* device, ALCcontext* context) {
   device_ = device;
   context_ = context;
   set_listener();
-  if (loopback) {
-    render_samples_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
-  }
   voices_.resize(kVoices);
   for (Voice& voice : voices_) {
     alGenSources(1, &voice.name);
@@ -236,13 +154,8 @@ void OpenAlAudio::apply(Voice& voice, const engine::AudioPlayback& playback, boo
   // Pan places the source on the unit circle in front of the listener: -1 hard left, 1 right.
   const float pan = std::clamp(playback.pan, -1.0f, 1.0f);
   alSource3f(name, AL_POSITION, pan, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - pan * pan)));
-  if (voice.channels == 2) {
-    // Stereo clips are not placed by position; their two channels turn towards the pan.
-    const float centre = pan * 1.5707964f;  // radians, anticlockwise positive for OpenAL: left
-    const ALfloat angles[2] = {std::clamp(-centre + 0.5236f, -3.1415926f, 3.1415926f),
-                               std::clamp(-centre - 0.5236f, -3.1415926f, 3.1415926f)};
-    alSourcefv(name, AL_STEREO_ANGLES, angles);
-  }
+  // Stereo clips are not placed by position; their two channels turn towards the pan.
+  if (voice.channels == 2) openal_library::aim_stereo(name, pan);
   // A pitch of 0 or below holds the clip where it is.
   if (playback.pitch <= 0.0f) {
     if (!starting && !voice.held) alSourcePause(name);

@@ -67,7 +67,7 @@ class OpenAlAudio final : public engine::AudioBackend {
   };
 
   OpenAlAudio() = default;
-  void use(ALCdevice* device, ALCcontext* context, bool loopback);
+  void use(ALCdevice* device, ALCcontext* context);
   Voice* voice_of(const engine::AudioSource& source);
   Voice& free_voice();
   ALuint buffer_for(const std::shared_ptr<const engine::AudioClip>& clip);
