@@ -15,6 +15,7 @@
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
+#include "game/shell/comfort_settings.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
@@ -179,6 +180,7 @@ void Player01Behaviour::on_contact(engine::SceneObject& other) {
 void Player01Behaviour::_getsDamaged(int _incomingDamage) {
   UI_Manager::EffectToUI(RS_Manager::HitStainUI, {}, {}, UI_Manager::StageCanvas, UI_Manager::StageCanvasEffectsHolder);
   AUD_Manager::PlayStageSound("PlayerGetsHit_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
+  buzz_for_soldier_hit();
   instantiate_at(world(), RS_Manager::FlareLight_Heavy, object());
   _blinksWhenDamaged();
   if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {

@@ -1,12 +1,16 @@
 // The soldier: steering from the pad with the first-press glide and the lane's limits, the run
-// with the camera, the return to the centre, and hits from enemy bullets and shells.
+// with the camera, the return to the centre, and hits from enemy bullets and shells (and the
+// buzz they give the device).
 #include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "engine/captured_log.h"
+#include "engine/services/platform_services.h"
+#include "engine/services/recorded_vibration.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/shell/comfort_settings.h"
 #include "player_test_world.h"
 
 namespace {
@@ -184,6 +188,29 @@ TEST_F(SoldierTest, AHitLeavesAStainOnTheScreenAndAHeavyFlareWhereTheSoldierStan
   EXPECT_EQ(flare->parent(), nullptr);
   EXPECT_EQ(flare->position(), soldier->position());
   EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 190.0f);
+}
+
+// Each hit buzzes the device once, unless the player switched vibration off; a paused stage's
+// bullet is no hit.
+TEST_F(SoldierTest, EachHitBuzzesTheDeviceUnlessThePlayerSwitchedVibrationOff) {
+  engine::PlatformServices::reset();
+  const auto& vibration = dynamic_cast<const engine::RecordedVibration&>(engine::PlatformServices::vibration());
+  touching("ShotEnemy_00(Clone)");
+  stage.frames(1);
+  EXPECT_EQ(vibration.buzzes(), std::vector<int>{game::kSoldierHitBuzzMilliseconds});
+
+  game::set_vibration_on(false);
+  touching("ShotEnemy_00(Clone)");
+  stage.frames(1);
+  EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 180.0f);
+  EXPECT_EQ(vibration.buzzes().size(), 1u);
+
+  game::set_vibration_on(true);
+  ST_Manager::StageIsRunning = false;
+  touching("ShotEnemy_00(Clone)");
+  stage.frames(1);
+  EXPECT_EQ(vibration.buzzes().size(), 1u);
+  engine::PlatformServices::reset();
 }
 
 }  // namespace
