@@ -43,24 +43,6 @@ int fail(const std::string& message) {
   return 2;
 }
 
-// Sends log lines to the file named on the command line; returns false if it cannot be opened.
-bool open_log(const std::string& target, std::shared_ptr<std::ofstream>& file) {
-  if (target.empty()) {
-    engine::Log::set_sink({});
-    return true;
-  }
-  if (target == "-") {
-    engine::Log::set_sink(
-        [](double time, std::string_view message) { std::cout << engine::Log::format_line(time, message) << '\n'; });
-    return true;
-  }
-  file = std::make_shared<std::ofstream>(target, std::ios::binary | std::ios::trunc);
-  if (!*file) return false;
-  engine::Log::set_sink(
-      [file](double time, std::string_view message) { *file << engine::Log::format_line(time, message) << '\n'; });
-  return true;
-}
-
 bool read_script(const std::string& path, engine::InputScript& script, std::string& error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
@@ -120,6 +102,8 @@ platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options
     sound_card = audio.get();
     backend = std::move(audio);
   }
+#else
+  (void)options;
 #endif
   if (!backend) backend = std::make_unique<platform::RecordingAudioBackend>(world);
   world.add_system(std::make_unique<engine::AudioSystem>(std::move(backend)));
@@ -160,6 +144,23 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
 }
 
 }  // namespace
+
+bool open_log(const std::string& target, std::shared_ptr<std::ofstream>& file) {
+  if (target.empty()) {
+    engine::Log::set_sink({});
+    return true;
+  }
+  if (target == "-") {
+    engine::Log::set_sink(
+        [](double time, std::string_view message) { std::cout << engine::Log::format_line(time, message) << '\n'; });
+    return true;
+  }
+  file = std::make_shared<std::ofstream>(target, std::ios::binary | std::ios::trunc);
+  if (!*file) return false;
+  engine::Log::set_sink(
+      [file](double time, std::string_view message) { *file << engine::Log::format_line(time, message) << '\n'; });
+  return true;
+}
 
 int run_game(const RunOptions& options) {
   engine::InputScript script;

@@ -1,0 +1,83 @@
+#include "app/web/web_game.h"
+
+#include "app/game_program.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
+#include "engine/resources/resource_store.h"
+#include "engine/services/platform_services.h"
+#include "engine/standard_systems.h"
+#include "engine/world.h"
+#include "game/shell/game_boot.h"
+#include "game/shell/game_components.h"
+#include "platform/gles/advert_card.h"
+#include "platform/openal/openal_audio.h"
+#include "platform/web/browser_page_opener.h"
+#include "platform/web/browser_settings_store.h"
+#include "platform/web/browser_vibration.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_runner.h"
+
+namespace app::web {
+
+namespace {
+
+std::unique_ptr<WebGame>& the_game() {
+  static std::unique_ptr<WebGame> game;
+  return game;
+}
+
+// Stored settings in the browser, adverts as the desktop's card, web pages in a new tab and
+// the phone's vibration; analytics keep the in-memory stand-in.
+platform::AdvertCard* install_browser_services(const engine::World& world) {
+  engine::PlatformServices::install(std::make_unique<platform::BrowserSettingsStore>());
+  engine::PlatformServices::install(std::make_unique<platform::BrowserPageOpener>());
+  engine::PlatformServices::install(std::make_unique<platform::BrowserVibration>());
+  auto card = std::make_unique<platform::AdvertCard>([&world] { return world.time().unscaled_time; });
+  platform::AdvertCard* advert = card.get();
+  engine::PlatformServices::install(std::move(card));
+  return advert;
+}
+
+}  // namespace
+
+WebGame::~WebGame() = default;
+
+bool start_web_game(const RunOptions& options, std::string& error) {
+  std::shared_ptr<std::ofstream> no_file;
+  open_log("-", no_file);  // the page's console
+
+  auto game = std::make_unique<WebGame>();
+  game->world = std::make_unique<engine::World>();
+  engine::World& world = *game->world;
+  engine::WorldScope scope(world);
+  world.random().reseed(options.seed);
+  game->input = &engine::add_standard_systems(world);
+  auto sound = platform::OpenAlAudio::unopened();
+  game->sound = sound.get();
+  world.add_system(std::make_unique<engine::AudioSystem>(std::move(sound)));
+  game->advert = install_browser_services(world);
+  platform::web_audio::install_meter();
+
+  // The boot keeps a resource store the world already has: this one reads the page's files.
+  world.add_system(std::make_unique<engine::ResourceStore>(kResourceRoot, world, game::game_components()));
+  if (!game::boot_game(world, {options.scene, options.data_dir}, error)) return false;
+  platform::WebRunOptions run;
+  run.steps_per_second = options.fps;
+  run.advert = game->advert;
+  run.font_path = kFontFile;
+  game->runner = platform::WebRunner::start(world, *game->input, std::move(run), error);
+  if (!game->runner) return false;
+  the_game() = std::move(game);
+  return true;
+}
+
+WebGame* running_web_game() { return the_game().get(); }
+
+void play() {
+  WebGame* game = running_web_game();
+  if (!game || game->runner->playing()) return;
+  game->sound->open_device();
+  game->runner->play();
+}
+
+}  // namespace app::web
