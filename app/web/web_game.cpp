@@ -77,6 +77,7 @@ void play() {
   WebGame* game = running_web_game();
   if (!game || game->runner->playing()) return;
   game->sound->open_device();
+  platform::web_audio::install_meter();
   game->runner->play();
 }
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 // 1 when the browser opened the tab. "noopener" would hide whether it did (the call then
 // returns nothing either way), so the link back is cut by hand before the page loads.
 EM_JS(int, hedgerow_open_tab, (const char* address), {
@@ -17,6 +18,7 @@ EM_JS(int, hedgerow_open_tab, (const char* address), {
   tab.opener = null;
   return 1;
 });
+// clang-format on
 
 }  // namespace
 

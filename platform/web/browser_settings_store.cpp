@@ -12,12 +12,13 @@ namespace {
 
 // Storage can throw on any call (blocked, full): each call says whether it worked.
 
+// clang-format off
 // 1 and *text (malloc'd, the caller frees it) when the key holds a value, 0 when it holds
 // none, -1 when storage cannot be used.
 EM_JS(int, hedgerow_storage_read, (const char* key, char** text), {
   try {
     var value = window.localStorage.getItem(UTF8ToString(key));
-    if (value == = null) return 0;
+    if (value === null) return 0;
     HEAPU32[text >> 2] = allocateUTF8(value);
     return 1;
   } catch (e) {
@@ -51,14 +52,15 @@ EM_JS(int, hedgerow_storage_move, (const char* from, const char* to), {
 // "2025-01-31T23:59:59.000Z", free with free().
 EM_JS(char*, hedgerow_utc_stamp, (), { return allocateUTF8(new Date().toISOString()); });
 
-// Keys that store nothing yet: key, then key-2, key-3, ...
+// 1 when key holds no value.
 EM_JS(int, hedgerow_storage_free, (const char* key), {
   try {
-    return window.localStorage.getItem(UTF8ToString(key)) == = null ? 1 : 0;
+    return window.localStorage.getItem(UTF8ToString(key)) === null ? 1 : 0;
   } catch (e) {
     return 0;
   }
 });
+// clang-format on
 
 std::string utc_stamp() {
   char* stamp = hedgerow_utc_stamp();
@@ -67,6 +69,7 @@ std::string utc_stamp() {
   return text;
 }
 
+// A key that holds nothing yet: <key>.corrupt-<UTC time>, with -2, -3, ... if that is taken.
 std::string aside_key() {
   const std::string base = std::string(platform::BrowserSettingsStore::kKey) + ".corrupt-" + utc_stamp();
   std::string key = base;

@@ -4,9 +4,11 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, hedgerow_vibrate, (int milliseconds), {
   if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 }  // namespace
 

@@ -4,8 +4,11 @@
 
 namespace {
 
-EM_JS(void, hedgerow_dispatch_page_event, (const char* name, const char* detail),
-      { window.dispatchEvent(new CustomEvent(UTF8ToString(name), {detail : UTF8ToString(detail)})); });
+// clang-format off
+EM_JS(void, hedgerow_dispatch_page_event, (const char* name, const char* detail), {
+  window.dispatchEvent(new CustomEvent(UTF8ToString(name), {detail: UTF8ToString(detail)}));
+});
+// clang-format on
 
 }  // namespace
 

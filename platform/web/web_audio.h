@@ -12,8 +12,9 @@ namespace platform::web_audio {
 void resume();
 
 // Installs Module.hedgerowAudio(): {state, left, right}, the audio context's state and the
-// loudest sample of each output channel over the last 0.75 s, measured on the mix. Tests
-// and the curious read it from the page.
+// loudest sample of each output channel over the last 0.75 s, measured on the mix ("none" and
+// silence while there is no sound device). Tests and the curious read it from the page. Call
+// it again once the device is open, so it measures from that moment.
 void install_meter();
 
 }  // namespace platform::web_audio
