@@ -56,7 +56,9 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "--seconds, exit");
   cli.footer(
       "In the window: hold the pad with the mouse or a finger and slide to steer (or hold\n"
-      "Left/Right or A/D); Escape pauses; F11 toggles fullscreen; F3 shows frame times.");
+      "Left/Right or A/D); Escape pauses; F11 toggles fullscreen; F3 shows frame times.\n"
+      "A game controller's left stick or d-pad holds the pad and steers (the right shoulder\n"
+      "button or trigger fires standing), A throws the grenade, start pauses.");
 
   ParseResult result;
   try {

@@ -1,6 +1,7 @@
 #include "app/game_program.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,13 +23,15 @@
 #include "platform/headless/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
 #include "platform/desktop/desktop_runner.h"
+#include "platform/desktop/gamepads.h"
 #include "platform/gles/advert_card.h"
 #include "platform/openal/openal_audio.h"
 #endif
 
 namespace platform {
-// The desktop's advert service and sound; absent from builds without a window.
+// The desktop's advert service, game controllers and sound; absent from builds without a window.
 class AdvertCard;
+class Gamepads;
 class OpenAlAudio;
 }  // namespace platform
 
@@ -71,24 +74,41 @@ bool windowed(const RunOptions& options) {
 #endif
 }
 
-// The player's files live in the data folder. In a window, web pages open in the browser and
-// adverts are a full-screen card (returned, for the runner to draw); headless runs keep the
-// stand-ins that only log.
-platform::AdvertCard* install_platform_services(const RunOptions& options, const engine::World& world) {
+// What a window run draws or reads of the services it installs.
+struct WindowServices {
+  platform::AdvertCard* advert = nullptr;
+  platform::Gamepads* gamepads = nullptr;  // none for a screenshot
+};
+
+// The player's files live in the data folder. In a window, web pages open in the browser,
+// adverts are a full-screen card and the game controllers rumble for a vibration; headless
+// runs keep the stand-ins that only log or record.
+WindowServices install_platform_services(const RunOptions& options, const engine::World& world) {
   engine::PlatformServices::install(std::make_unique<platform::FileSettingsStore>(options.data_dir));
   engine::PlatformServices::install(
       std::make_unique<platform::AnalyticsFileLog>(options.data_dir, [&world] { return world.time().time; }));
-  if (!windowed(options)) return nullptr;
+  if (!windowed(options)) return {};
   engine::PlatformServices::install(std::make_unique<platform::UrlLauncher>());
+  WindowServices window;
 #ifdef HEDGEROW_HAS_DESKTOP
   auto card = std::make_unique<platform::AdvertCard>([&world] { return world.time().unscaled_time; });
-  platform::AdvertCard* advert = card.get();
+  window.advert = card.get();
   engine::PlatformServices::install(std::move(card));
-  return advert;
-#else
-  return nullptr;
+  if (options.screenshot_file.empty()) {
+    auto gamepads = std::make_unique<platform::Gamepads>();
+    window.gamepads = gamepads.get();
+    engine::PlatformServices::install(std::move(gamepads));
+  }
 #endif
+  return window;
 }
+
+#ifdef HEDGEROW_HAS_DESKTOP
+// The game's icon, which sits beside its resources.
+std::string program_icon_file() {
+  return (std::filesystem::path(game::default_resource_root()).parent_path() / "icons" / "hedgerow-64.png").string();
+}
+#endif
 
 // Sound: in a window through the sound card, whose device the runner opens once the window is
 // up (returned for it); headless runs record the requests. Either way the world has the same
@@ -113,7 +133,7 @@ platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options
 // Runs the booted world in the window, or headless when asked or when the build has no window.
 // Returns the exit code.
 int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script,
-              platform::AdvertCard* advert, platform::OpenAlAudio* sound_card) {
+              const WindowServices& services, platform::OpenAlAudio* sound_card) {
 #ifdef HEDGEROW_HAS_DESKTOP
   if (!options.headless) {
     platform::DesktopRunOptions desktop;
@@ -121,8 +141,12 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.seconds = options.seconds;
     desktop.screenshot_file = options.screenshot_file;
     if (!options.input_file.empty()) desktop.script = std::move(script);
-    desktop.advert = advert;
+    desktop.window.icon_file = program_icon_file();
+    desktop.advert = services.advert;
     desktop.audio = sound_card;
+    desktop.gamepads = services.gamepads;
+    // The scene's pad and grenade button, which a controller plays.
+    desktop.gamepad_targets = {"PAD", "GrenadeButton"};
     platform::WindowError error;
     if (platform::run_desktop(world, input, desktop, error)) return 0;
     if (error.no_display) {
@@ -133,7 +157,7 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     return fail(error.message);
   }
 #else
-  (void)advert;
+  (void)services;
   (void)sound_card;
   if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
 #endif
@@ -177,12 +201,12 @@ int run_game(const RunOptions& options) {
     engine::Input& input = engine::add_standard_systems(*world);
     platform::OpenAlAudio* sound_card = add_audio(*world, options);
 
-    platform::AdvertCard* advert = install_platform_services(options, *world);
+    const WindowServices services = install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
     } else {
-      exit_code = run_world(*world, input, options, std::move(script), advert, sound_card);
+      exit_code = run_world(*world, input, options, std::move(script), services, sound_card);
       if (exit_code == 0 && !options.dump_state_file.empty() &&
           !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);

@@ -49,7 +49,7 @@ bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* adver
 bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& window, FrameDrawing& drawing,
                      HeadlessRunner& steps, const DesktopRunOptions& options) {
   using Clock = std::chrono::steady_clock;
-  DesktopInput events(input);
+  DesktopInput events(input, options.gamepads, options.gamepad_targets);
   FixedStepClock clock(1.0 / options.steps_per_second, kMostStepsPerFrame);
   FrameStats stats;
   AdvertTaps advert_taps;
@@ -78,7 +78,9 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
       }
     }
     const Clock::time_point now = Clock::now();
-    int due = clock.advance(std::chrono::duration<double>(now - last).count());
+    const double elapsed = std::chrono::duration<double>(now - last).count();
+    events.frame(elapsed, world, window.width());
+    int due = clock.advance(elapsed);
     last = now;
     if (options.seconds) due = static_cast<int>(std::min<std::uint64_t>(due, last_step - steps_run));
     // Nothing new to show: wait for the next step rather than draw the same state again (a
