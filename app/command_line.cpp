@@ -29,7 +29,7 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   CLI::App cli{
       "Hedgerow: a Second World War lane shooter.\n"
       "Without --headless the game opens a window; with it, it runs at full speed with\n"
-      "no window or sound, for tests, benchmarks and the autoplay bot."};
+      "no window or sound, for tests and benchmarks."};
   cli.name("hedgerow");
   cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
   cli.add_option("--scene", options.scene,
@@ -50,15 +50,22 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "the bottom-left; s: seconds of run time)");
   cli.add_option("--log", options.log_file, "Write the log to FILE ('-' for standard output)");
   cli.add_option("--dump-state", options.dump_state_file,
-                 "At exit, write scene, frame, time, objects by tag and manager statics as JSON");
+                 "At exit, write the run's state as JSON: scene, scene_name, frame, time;\n"
+                 "objects (count by tag); statics ('Class.Field': value); ui (each named UI\n"
+                 "element, a repeated name as 'name#2'...: active, text, text_color, sprite,\n"
+                 "color, group_alpha, interactable, blocks_input, scrollbar_size, as it has\n"
+                 "them); audio (played: starts by sound key or music clip; looping: each\n"
+                 "speaker still looping, its clip and volume)");
   cli.add_option("--screenshot", options.screenshot_file,
                  "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
                  "--seconds, exit");
   cli.footer(
-      "In the window: hold the pad with the mouse or a finger and slide to steer (or hold\n"
-      "Left/Right or A/D); Escape pauses; F11 toggles fullscreen; F3 shows frame times.\n"
-      "A game controller's left stick or d-pad holds the pad and steers (the right shoulder\n"
-      "button or trigger fires standing), A throws the grenade, start pauses.");
+      "In the window: hold the pad with the mouse or a finger and slide to steer; F11\n"
+      "toggles fullscreen; F3 shows frame times. A game controller's left stick or d-pad\n"
+      "holds the pad and steers (its right shoulder button or trigger fires standing), A\n"
+      "throws the grenade, and start is the Escape key.\n"
+      "Assets are read from $HEDGEROW_ASSETS if set, else from 'assets' next to the\n"
+      "program, else from ../share/hedgerow beside its folder (an installed copy).");
 
   ParseResult result;
   try {

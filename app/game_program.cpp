@@ -1,12 +1,13 @@
 #include "app/game_program.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
+#include "app/asset_folder.h"
 #include "app/state_dump.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
@@ -15,12 +16,12 @@
 #include "engine/services/platform_services.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "platform/headless/analytics_file_log.h"
-#include "platform/headless/file_settings_store.h"
-#include "platform/headless/headless_runner.h"
+#include "game/boot/game_boot.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/headless/recording_audio_backend.h"
-#include "platform/headless/url_launcher.h"
+#include "platform/posix/analytics_file_log.h"
+#include "platform/posix/file_settings_store.h"
+#include "platform/posix/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
 #include "platform/desktop/desktop_runner.h"
 #include "platform/desktop/gamepads.h"
@@ -103,13 +104,6 @@ WindowServices install_platform_services(const RunOptions& options, const engine
   return window;
 }
 
-#ifdef HEDGEROW_HAS_DESKTOP
-// The game's icon, which sits beside its resources.
-std::string program_icon_file() {
-  return (std::filesystem::path(game::default_resource_root()).parent_path() / "icons" / "hedgerow-64.png").string();
-}
-#endif
-
 // Sound: in a window through the sound card, whose device the runner opens once the window is
 // up (returned for it); headless runs record the requests. Either way the world has the same
 // audio system, so a window run plays the same game as a headless one.
@@ -131,9 +125,9 @@ platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options
 }
 
 // Runs the booted world in the window, or headless when asked or when the build has no window.
-// Returns the exit code.
+// Returns the exit code. asset_dir: where the game's icon is, for the window.
 int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script,
-              const WindowServices& services, platform::OpenAlAudio* sound_card) {
+              const WindowServices& services, platform::OpenAlAudio* sound_card, const std::string& asset_dir) {
 #ifdef HEDGEROW_HAS_DESKTOP
   if (!options.headless) {
     platform::DesktopRunOptions desktop;
@@ -141,7 +135,7 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.seconds = options.seconds;
     desktop.screenshot_file = options.screenshot_file;
     if (!options.input_file.empty()) desktop.script = std::move(script);
-    desktop.window.icon_file = program_icon_file();
+    desktop.window.icon_file = asset_dir + "/icons/hedgerow-64.png";
     desktop.advert = services.advert;
     desktop.audio = sound_card;
     desktop.gamepads = services.gamepads;
@@ -159,9 +153,10 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
 #else
   (void)services;
   (void)sound_card;
+  (void)asset_dir;
   if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
 #endif
-  platform::HeadlessRunner runner(world, input, options.fps);
+  platform::FixedStepRunner runner(world, input, options.fps);
   if (!options.input_file.empty()) runner.set_script(std::move(script));
   runner.run_for(options.seconds.value_or(kDefaultHeadlessSeconds));
   return 0;
@@ -190,6 +185,12 @@ int run_game(const RunOptions& options) {
   engine::InputScript script;
   std::string error;
   if (!options.input_file.empty() && !read_script(options.input_file, script, error)) return fail(error);
+  std::string asset_dir = options.asset_dir;
+  if (asset_dir.empty()) {
+    const std::optional<std::string> found = find_asset_folder(error);
+    if (!found) return fail(error);
+    asset_dir = *found;
+  }
   std::shared_ptr<std::ofstream> log_file;
   if (!open_log(options.log_file, log_file)) return fail("cannot write the log file " + options.log_file);
 
@@ -202,11 +203,11 @@ int run_game(const RunOptions& options) {
     platform::OpenAlAudio* sound_card = add_audio(*world, options);
 
     const WindowServices services = install_platform_services(options, *world);
-    game::BootOptions boot{options.scene, options.data_dir};
+    game::BootOptions boot{options.scene, options.data_dir, asset_dir + "/resources"};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
     } else {
-      exit_code = run_world(*world, input, options, std::move(script), services, sound_card);
+      exit_code = run_world(*world, input, options, std::move(script), services, sound_card, asset_dir);
       if (exit_code == 0 && !options.dump_state_file.empty() &&
           !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);

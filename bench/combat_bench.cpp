@@ -16,12 +16,12 @@
 #include "engine/standard_systems.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
+#include "game/boot/game_boot.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/game_boot.h"
 #include "game/stage/ST_Manager.h"
 
 namespace {
@@ -39,7 +39,7 @@ class CombatStage {
     engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    ok = game::boot_game(world, {1, ""}, error);
+    ok = game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error);
     if (!ok) return;
     // Past the tutorials, the stage places the soldier 5 s in; then the run stops, as at a gate.
     game::Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;

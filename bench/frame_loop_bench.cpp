@@ -47,7 +47,7 @@ void BM_RoutineResumes(benchmark::State& state) {
   engine::SceneObject& host = bench.world.create_object("Host");
   Ticker& ticker = host.add<Ticker>();
   ticker.set_enabled(false);
-  for (int i = 0; i < count; ++i) ticker.start_routine(spin(resumes));
+  for (int i = 0; i < count; ++i) bench.world.start_routine(ticker, spin(resumes));
   for (auto _ : state) bench.world.step(1.0f / 60.0f);
   state.SetItemsProcessed(state.iterations() * count);
   benchmark::DoNotOptimize(resumes);

@@ -50,8 +50,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_components.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/desktop/cpu_time.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/gles/font.h"
@@ -59,7 +60,6 @@
 #include "platform/gles/scene_renderer.h"
 #include "platform/gles/texture_cache.h"
 #include "platform/gles/ui_renderer.h"
-#include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_audio_backend.h"
 
 namespace {
@@ -120,7 +120,7 @@ void build_busy_stage(engine::World& world) {
     const float x = -48.0f + static_cast<float>(i % 40) * 2.4f;
     const float z = i < 40 ? 22.0f : -22.0f;
     engine::MeshRenderer& house = add_part(world, nullptr, engine::Primitive::Box, {x, 2, z}, {2, 4, 3}, {1, 1, 1, 1});
-    house.material.set_texture("_MainTex", walls[i % 2]);
+    house.set_texture("_MainTex", walls[i % 2]);
   }
   for (int i = 0; i < 60; ++i) {
     engine::SceneObject& tree = world.create_object("Tree");
@@ -150,7 +150,7 @@ void build_busy_stage(engine::World& world) {
     engine::MeshRenderer& shot = add_part(world, nullptr, engine::Primitive::Sphere,
                                           {-50.0f + static_cast<float>(i) * 1.7f, 1.2f, std::cos(i * 0.9f) * 12},
                                           {0.4f, 0.4f, 0.4f}, {1, 0.9f, 0.3f, 1});
-    shot.material.set_color("_EmissionColor", {1, 0.6f, 0.1f, 1});
+    shot.set_color("_EmissionColor", {1, 0.6f, 0.1f, 1});
     shot.object().add<Patrol>().speed = 30.0f;
   }
 }
@@ -333,11 +333,11 @@ void BM_StageFrame(benchmark::State& state) {
     engine::Input& input = engine::add_standard_systems(world);
     input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
     world.add_system(std::make_unique<engine::AudioSystem>(std::make_unique<platform::RecordingAudioBackend>(world)));
-    if (!game::boot_game(world, {1, data.string()}, error)) {
+    if (!game::boot_game(world, {1, data.string(), HEDGEROW_SOURCE_RESOURCES}, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
-    platform::HeadlessRunner steps(world, input, 60.0);
+    platform::FixedStepRunner steps(world, input, 60.0);
     // The argument: frames to run first. 60 measures the running stage (200 frames, all before
     // the first tutorial card comes up 5 s in); 360 measures with that card up over it.
     steps.run_frames(static_cast<std::uint64_t>(state.range(0)));
@@ -354,7 +354,7 @@ void BM_StageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StageFrame)->Arg(60)->Arg(360)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
-std::filesystem::path resource_root() { return game::default_resource_root(); }
+std::filesystem::path resource_root() { return HEDGEROW_SOURCE_RESOURCES; }
 
 // Every folder under the resource root, as resource folder paths.
 std::vector<std::string> resource_folders(const std::filesystem::path& root) {

@@ -26,8 +26,6 @@ class Behaviour : public Component {
   // Operations that delayed calls may name; none by default.
   virtual const Operations& operations() const;
 
-  // Starts a routine hosted by this behaviour; its first segment runs before this returns.
-  RoutineId start_routine(Routine routine);
   void stop_routine(RoutineId id);
   void stop_all_routines();
   // Runs the named operation after delay seconds of game time; a name without an
@@ -43,6 +41,10 @@ class Behaviour : public Component {
  protected:
   Behaviour() = default;
   Behaviour(const Behaviour& other) : Component(other) {}
+
+  // Starts one of this behaviour's own routines, hosted by it; its first segment runs before
+  // this returns. Routines of other behaviours start with start_routine_on (start_routine_on.h).
+  RoutineId start_routine(Routine routine);
 
  private:
   friend class World;

@@ -3,6 +3,8 @@
 // engine's data components (volumes, renderers, UI elements, audio sources, cameras).
 #include <memory>
 
+#include "engine/assert.h"
+
 namespace engine {
 
 class Behaviour;
@@ -20,7 +22,10 @@ class Component {
   // Lists the settings a data file may set, one line per field.
   virtual void reflect(FieldVisitor&) {}
 
-  SceneObject& object() const { return *owner_; }
+  SceneObject& object() const {
+    HEDGEROW_ASSERT(owner_, "object() of a component that is attached to no object");
+    return *owner_;
+  }
   World& world() const;
   bool attached() const { return owner_ != nullptr; }
 

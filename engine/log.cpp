@@ -1,6 +1,7 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <set>
 
 namespace engine {
 namespace {
@@ -13,6 +14,11 @@ Log::Sink& sink() {
 Log::Clock& clock() {
   static Log::Clock instance;
   return instance;
+}
+
+std::set<std::string, std::less<>>& told_keys() {
+  static std::set<std::string, std::less<>> keys;
+  return keys;
 }
 
 }  // namespace
@@ -33,6 +39,17 @@ void Log::write(std::string_view message) {
   }
   const std::string line = format_line(now, message);
   std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool first_time(std::string_view key) {
+  auto& keys = told_keys();
+  if (keys.find(key) != keys.end()) return false;  // looked up first: no copy of the key per call
+  keys.emplace(key);
+  return true;
+}
+
+void log_once(std::string_view key, std::string_view message) {
+  if (first_time(key)) Log::write(message);
 }
 
 void Log::set_sink(Sink new_sink) { sink() = std::move(new_sink); }

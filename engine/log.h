@@ -21,4 +21,10 @@ class Log {
 
 inline void log(std::string_view message) { Log::write(message); }
 
+// True only the first time this key is asked about in the process.
+bool first_time(std::string_view key);
+// Writes the message only the first time this key is given in the process: a fault met every
+// frame (a missing operation, an unknown material property) is told once, not every frame.
+void log_once(std::string_view key, std::string_view message);
+
 }  // namespace engine

@@ -31,6 +31,13 @@ class Operations {
     return table;
   }
 
+  bool has(std::string_view name) const {
+    for (const auto& entry : entries_) {
+      if (entry.first == name) return true;
+    }
+    return false;
+  }
+
   // Runs the named operation on target; false when there is none of that name.
   bool call(Behaviour& target, std::string_view name) const {
     for (const auto& [entry_name, function] : entries_) {

@@ -5,7 +5,8 @@
 //     for (...) { ...; co_await engine::next_frame(); }
 //     co_await engine::wait_seconds(2.0f);
 //   }
-//   behaviour.start_routine(Fade(o));
+//   start_routine(Fade(object()));             // inside the behaviour that hosts it
+//   start_routine_on(ui, &UI_Manager::FadeIE);  // a routine of another behaviour
 //
 // A routine runs its first segment at once when started, then resumes in the routine phase
 // of a later frame. It ends when it returns, when its host stops it, or when the host's
@@ -20,9 +21,20 @@ namespace engine {
 
 class World;
 
+// The name of the function a routine was made by ("StageClearIE"), for log lines about it.
+struct RoutineName {
+  explicit RoutineName(const char* made_by) : text(made_by) {}
+  const char* text;
+};
+
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
+    // The compiler fills the default in where the coroutine is made, that is with the
+    // routine's own name. (Written with parentheses: g++ 12 loses the name inside braces.)
+    promise_type(RoutineName made_by = RoutineName(__builtin_FUNCTION())) : name(made_by.text) {}
+
+    const char* name;
     World* world = nullptr;
     double wake_time = 0.0;        // game time at which a seconds-wait is over
     std::uint64_t wake_frame = 0;  // first frame in which the routine may resume

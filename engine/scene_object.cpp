@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assert.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ bool SceneObject::is_under(const SceneObject& ancestor) const {
 }
 
 void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
+  HEDGEROW_ASSERT(parent != this && !(parent && parent->is_under(*this)),
+                  "an object cannot become a child of itself or of one of its children");
   if (parent == parent_ || parent == this || (parent && parent->is_under(*this))) return;
   const glm::vec3 world_position = position();
   const glm::quat world_rotation = rotation();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assert.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -124,6 +125,7 @@ void World::behaviour_created(Behaviour& behaviour) {
 void World::begin_creation_batch() { creation_batches_.emplace_back(); }
 
 void World::end_creation_batch() {
+  HEDGEROW_ASSERT(!creation_batches_.empty(), "a creation batch ended that never began");
   std::vector<Behaviour*> batch = std::move(creation_batches_.back());
   creation_batches_.pop_back();
   for (Behaviour* behaviour : batch) behaviour_created(*behaviour);
@@ -208,8 +210,15 @@ std::size_t World::live_object_count() const { return live_count_; }
 RoutineId World::start_routine(Behaviour& host, Routine routine) {
   Routine::Handle handle = routine.release();
   if (!handle) return 0;
-  if (host.removed() || !host.attached() || !host.object().active_in_hierarchy_) {
-    handle.destroy();  // a routine cannot run on an inactive or removed object
+  HEDGEROW_ASSERT(host.attached(), "a routine's host must be attached to an object");
+  if (host.removed() || !host.object().active_in_hierarchy_) {
+    // A routine cannot run on an inactive or removed object; the caller goes on without it.
+    const std::string routine_name = handle.promise().name;
+    handle.destroy();
+    const std::string& object = host.object().name();
+    const char* why = host.removed() ? "is removed" : "is inactive";
+    log_once("routine: " + object + "/" + routine_name,
+             "Routine " + routine_name + " not started: its host \"" + object + "\" " + why);
     return 0;
   }
   handle.promise().world = this;
@@ -267,6 +276,13 @@ std::size_t World::running_routine_count() const {
 
 void World::invoke(Behaviour& target, std::string_view operation, float delay) {
   if (!target.attached() || target.removed()) return;
+  if (!target.operations().has(operation)) {
+    // Harmless, as some callers rely on, but told once: a misspelt name would never run.
+    const std::string object = target.object().name();
+    log_once("delayed call: " + object + "/" + std::string(operation),
+             "Delayed call \"" + std::string(operation) + "\" on \"" + object + "\": no operation of that name");
+    return;
+  }
   target.made_invokes_ = true;
   delayed_calls_.push_back({target.object().id(), &target, std::string(operation),
                             time_.time + static_cast<double>(delay), next_frame_index()});
@@ -314,6 +330,7 @@ void World::run_delayed_calls() {
 void World::add_system(std::unique_ptr<WorldSystem> system) { systems_.push_back(std::move(system)); }
 
 void World::step(float unscaled_delta) {
+  HEDGEROW_ASSERT(!in_step_, "World::step called from inside a frame");
   time_.unscaled_delta = unscaled_delta;
   time_.delta = unscaled_delta * time_.scale;
 

@@ -1,14 +1,13 @@
 #include "app/web/web_game.h"
 
+#include "app/asset_folder.h"
 #include "app/game_program.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
-#include "engine/resources/resource_store.h"
 #include "engine/services/platform_services.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
+#include "game/boot/game_boot.h"
 #include "platform/gles/advert_card.h"
 #include "platform/openal/openal_audio.h"
 #include "platform/web/browser_page_opener.h"
@@ -58,9 +57,9 @@ bool start_web_game(const RunOptions& options, std::string& error) {
   game->advert = install_browser_services(world);
   platform::web_audio::install_meter();
 
-  // The boot keeps a resource store the world already has: this one reads the page's files.
-  world.add_system(std::make_unique<engine::ResourceStore>(kResourceRoot, world, game::game_components()));
-  if (!game::boot_game(world, {options.scene, options.data_dir}, error)) return false;
+  const std::optional<std::string> assets = find_asset_folder(error);
+  if (!assets) return false;
+  if (!game::boot_game(world, {options.scene, options.data_dir, *assets + "/resources"}, error)) return false;
   platform::WebRunOptions run;
   run.steps_per_second = options.fps;
   run.advert = game->advert;

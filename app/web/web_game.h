@@ -20,8 +20,8 @@ class WebRunner;
 
 namespace app::web {
 
-// Where the page's file system holds the game's data (packed by the build, see CMakeLists.txt).
-inline constexpr const char* kResourceRoot = "/assets/resources";
+// Where the page's file system holds the labels' font (packed by the build beside the assets,
+// see CMakeLists.txt).
 inline constexpr const char* kFontFile = "/fonts/DejaVuSans.ttf";
 
 struct WebGame {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/resources/resource_files.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
 
@@ -21,14 +22,16 @@ AudioSystem* AudioSource::system() const {
   return world().system<AudioSystem>();
 }
 
-void AudioSource::play() {
+void AudioSource::play() { play(clip ? resource_name(clip->path) : std::string_view()); }
+
+void AudioSource::play(std::string_view request) {
   if (!clip) {
     stop();
     return;
   }
   playing_ = true;
   clip_position_ = 0.0f;
-  if (AudioSystem* audio = system()) audio->source_started(*this);
+  if (AudioSystem* audio = system()) audio->source_started(*this, request);
 }
 
 void AudioSource::stop() {

@@ -6,6 +6,7 @@
 // at the end of the frame; a new clip takes effect at the next play().
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/component.h"
@@ -33,7 +34,10 @@ class AudioSource : public ComponentOf<AudioSource> {
   bool play_on_start = false;
 
   // Plays clip from its start, replacing what plays; without a clip the source goes silent.
+  // The audio system counts the start under the clip's asset name.
   void play();
+  // The same, counted under request instead: the sound key a manager was asked to play.
+  void play(std::string_view request);
   void stop();
   bool is_playing() const { return playing_; }
   // Seconds of the clip played so far (advanced by the audio system each frame).

@@ -55,11 +55,25 @@ void AudioSystem::remove_source(AudioSource& source) {
                  sources_.end());
 }
 
-void AudioSystem::source_started(AudioSource& source) {
+std::vector<const AudioSource*> AudioSystem::looping_sources() const {
+  std::vector<const AudioSource*> looping;
+  for (const Entry& entry : sources_) {
+    if (entry.source->playing_ && entry.source->loop) looping.push_back(entry.source);
+  }
+  return looping;
+}
+
+void AudioSystem::source_started(AudioSource& source, std::string_view request) {
   Entry* found = entry(source);
   if (!found) return;  // not on a live object
   found->sent = source.playback();
   backend_->source_started(source, found->sent);
+  const auto counted = start_counts_.find(request);
+  if (counted == start_counts_.end()) {
+    start_counts_.emplace(std::string(request), 1);
+  } else {
+    ++counted->second;
+  }
 }
 
 void AudioSystem::source_stopped(AudioSource& source) {

@@ -3,7 +3,13 @@
 // parameter changes to the backend, and ends non-looping clips once they have played through
 // (clip length divided by pitch, in real time: a paused game does not hold sounds back).
 // A pitch of 0 or below holds a clip where it is.
+// It also keeps the run's sound book for every backend: how often each sound was started,
+// and which sources loop now.
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -19,6 +25,12 @@ class AudioSystem : public WorldSystem {
 
   AudioBackend& backend() const { return *backend_; }
 
+  // How many times each sound was started, by the name it was asked for under: a sound key,
+  // or the clip's asset name for a plain play().
+  const std::map<std::string, int, std::less<>>& start_counts() const { return start_counts_; }
+  // The sources playing a looping clip now, in the order they joined the world.
+  std::vector<const AudioSource*> looping_sources() const;
+
   // Advances every playing clip by the frame's real time and ends those that are over.
   void frame_begin(World& world) override;
   // Sends the volume, pitch, pan and loop changes made during the frame.
@@ -33,12 +45,13 @@ class AudioSystem : public WorldSystem {
 
   void add_source(AudioSource& source);
   void remove_source(AudioSource& source);
-  void source_started(AudioSource& source);
+  void source_started(AudioSource& source, std::string_view request);
   void source_stopped(AudioSource& source);
   Entry* entry(const AudioSource& source);
 
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Entry> sources_;
+  std::map<std::string, int, std::less<>> start_counts_;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/enum_names.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
 
 namespace engine {
 namespace {
@@ -15,36 +18,74 @@ constexpr EnumNames<Primitive, 5> kPrimitiveNames{{
     {Primitive::Plane, "Plane"},
 }};
 
+// The material's slot for a property name, or nullptr; M is Material or const Material.
+template <class M>
+auto* color_slot(M& material, std::string_view property) {
+  if (property == "_Color") return &material.color;
+  return property == "_EmissionColor" ? &material.emission : nullptr;
+}
+
+template <class M>
+auto* texture_slot(M& material, std::string_view property) {
+  if (property == "_MainTex") return &material.main_texture;
+  return property == "_Detail" ? &material.detail_texture : nullptr;
+}
+
+template <class M>
+auto* offset_slot(M& material, std::string_view property) {
+  if (property == "_MainTex") return &material.main_texture_offset;
+  return property == "_Detail" ? &material.detail_texture_offset : nullptr;
+}
+
 }  // namespace
 
-void Material::set_color(std::string_view property, const Color& value) {
-  if (property == "_Color") color = value;
-  if (property == "_EmissionColor") emission = value;
+void MeshRenderer::unknown_property(std::string_view kind, std::string_view property) const {
+  const std::string owner = attached() ? object().name() : std::string("(no object)");
+  log_once("material: " + owner + "/" + std::string(property), "MeshRenderer on \"" + owner + "\": no " +
+                                                                   std::string(kind) + " property \"" +
+                                                                   std::string(property) + "\" in its material");
 }
 
-Color Material::get_color(std::string_view property) const {
-  if (property == "_EmissionColor") return emission;
-  return property == "_Color" ? color : Color{};
+void MeshRenderer::set_color(std::string_view property, const Color& value) {
+  if (Color* slot = color_slot(material, property)) {
+    *slot = value;
+  } else {
+    unknown_property("colour", property);
+  }
 }
 
-void Material::set_texture(std::string_view property, std::shared_ptr<const Texture> texture) {
-  if (property == "_MainTex") main_texture = std::move(texture);
-  if (property == "_Detail") detail_texture = std::move(texture);
+Color MeshRenderer::get_color(std::string_view property) const {
+  if (const Color* slot = color_slot(material, property)) return *slot;
+  unknown_property("colour", property);
+  return Color{};
 }
 
-std::shared_ptr<const Texture> Material::get_texture(std::string_view property) const {
-  if (property == "_MainTex") return main_texture;
-  return property == "_Detail" ? detail_texture : nullptr;
+void MeshRenderer::set_texture(std::string_view property, std::shared_ptr<const Texture> texture) {
+  if (auto* slot = texture_slot(material, property)) {
+    *slot = std::move(texture);
+  } else {
+    unknown_property("texture", property);
+  }
 }
 
-void Material::set_texture_offset(std::string_view property, const glm::vec2& offset) {
-  if (property == "_MainTex") main_texture_offset = offset;
-  if (property == "_Detail") detail_texture_offset = offset;
+std::shared_ptr<const Texture> MeshRenderer::get_texture(std::string_view property) const {
+  if (const auto* slot = texture_slot(material, property)) return *slot;
+  unknown_property("texture", property);
+  return nullptr;
 }
 
-glm::vec2 Material::get_texture_offset(std::string_view property) const {
-  if (property == "_MainTex") return main_texture_offset;
-  return property == "_Detail" ? detail_texture_offset : glm::vec2(0.0f);
+void MeshRenderer::set_texture_offset(std::string_view property, const glm::vec2& offset) {
+  if (glm::vec2* slot = offset_slot(material, property)) {
+    *slot = offset;
+  } else {
+    unknown_property("texture offset", property);
+  }
+}
+
+glm::vec2 MeshRenderer::get_texture_offset(std::string_view property) const {
+  if (const glm::vec2* slot = offset_slot(material, property)) return *slot;
+  unknown_property("texture offset", property);
+  return glm::vec2(0.0f);
 }
 
 const char* primitive_name(Primitive primitive) { return enum_name(kPrimitiveNames, primitive); }

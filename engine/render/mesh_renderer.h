@@ -3,6 +3,7 @@
 // trees with a renderer on each part. Disabling the renderer hides only this object's mesh.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -15,8 +16,7 @@ namespace engine {
 
 enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane };
 
-// Material properties by the names the game sets: "_Color", "_EmissionColor", "_MainTex",
-// and the offsets of "_MainTex" and "_Detail". Each renderer owns its own copy.
+// A renderer's own material. Each renderer owns its own copy.
 struct Material {
   Color color{0.8f, 0.8f, 0.8f, 1.0f};
   Color emission{0.0f, 0.0f, 0.0f, 1.0f};
@@ -24,14 +24,6 @@ struct Material {
   glm::vec2 main_texture_offset{0.0f};
   std::shared_ptr<const Texture> detail_texture;
   glm::vec2 detail_texture_offset{0.0f};
-
-  // Property access by name; unknown names do nothing and read as defaults.
-  void set_color(std::string_view property, const Color& value);
-  Color get_color(std::string_view property) const;
-  void set_texture(std::string_view property, std::shared_ptr<const Texture> texture);
-  std::shared_ptr<const Texture> get_texture(std::string_view property) const;
-  void set_texture_offset(std::string_view property, const glm::vec2& offset);
-  glm::vec2 get_texture_offset(std::string_view property) const;
 };
 
 class MeshRenderer : public ComponentOf<MeshRenderer> {
@@ -43,6 +35,19 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   std::string detail_texture_path;
 
   void reflect(FieldVisitor& fields) override;
+
+  // Material properties by the names the game sets: colours "_Color" and "_EmissionColor",
+  // textures and their offsets "_MainTex" and "_Detail". A name the renderer does not know
+  // does nothing and reads as a default, and logs one line (once) naming the object and it.
+  void set_color(std::string_view property, const Color& value);
+  Color get_color(std::string_view property) const;
+  void set_texture(std::string_view property, std::shared_ptr<const Texture> texture);
+  std::shared_ptr<const Texture> get_texture(std::string_view property) const;
+  void set_texture_offset(std::string_view property, const glm::vec2& offset);
+  glm::vec2 get_texture_offset(std::string_view property) const;
+
+ private:
+  void unknown_property(std::string_view kind, std::string_view property) const;
 };
 
 const char* primitive_name(Primitive primitive);

@@ -21,9 +21,4 @@ bool Button::reacts() const {
   return true;
 }
 
-void Button::click() {
-  const std::vector<std::function<void()>> handlers = clicks_;
-  for (const auto& handler : handlers) handler();
-}
-
 }  // namespace engine

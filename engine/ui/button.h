@@ -1,13 +1,14 @@
 #pragma once
 // A button: click handlers that game code adds at run time. It reacts only while it is
 // enabled and interactable, its object active, every UI group over it interactable and every
-// canvas over it enabled. Copies (instantiation) keep the settings, not the handlers: the
-// handlers belong to the code that added them to this one button.
+// canvas over it enabled. Whoever adds a handler keeps the returned Connection, and the handler
+// goes with it (see engine/signal.h). Copies (instantiation) keep the settings, not the
+// handlers: the handlers belong to the code that added them to this one button.
 #include <functional>
-#include <vector>
 
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -20,14 +21,13 @@ class Button : public ComponentOf<Button> {
 
   void reflect(FieldVisitor& fields) override;
 
-  void add_click(std::function<void()> handler) { clicks_.push_back(std::move(handler)); }
-  void clear_clicks() { clicks_.clear(); }
+  [[nodiscard]] Connection add_click(std::function<void()> handler) { return clicked_.connect(std::move(handler)); }
   bool reacts() const;
-  // Runs every handler, in the order added; a handler may add or clear handlers meanwhile.
-  void click();
+  // Runs every connected handler, in the order added; a handler may add or drop handlers meanwhile.
+  void click() { clicked_.emit(); }
 
  private:
-  std::vector<std::function<void()>> clicks_;
+  Signal<> clicked_;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/ui/event_system.h"
 
+#include <string>
+
 #include "engine/input/input.h"
+#include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handlers.h"
@@ -49,7 +52,7 @@ void EventSystem::press(World& world, glm::vec2 position) {
   PointerHandlers* handlers = nearest<PointerHandlers>(element);
   pressed_handlers_ = owner_id(handlers);
   pressed_button_ = owner_id(nearest<Button>(element));
-  if (handlers && handlers->on_down) handlers->on_down(position);
+  if (handlers) handlers->press(position);
 }
 
 void EventSystem::release(World& world, glm::vec2 position) {
@@ -59,7 +62,7 @@ void EventSystem::release(World& world, glm::vec2 position) {
   pressed_button_ = {};
   if (SceneObject* owner = world.resolve(handlers_owner)) {
     PointerHandlers* handlers = owner->get<PointerHandlers>();
-    if (handlers && handlers->on_up) handlers->on_up(position);
+    if (handlers) handlers->release(position);
   }
   if (!button_owner) return;
   Button* button = nearest<Button>(ui_element_at(world, position));
@@ -69,7 +72,15 @@ void EventSystem::release(World& world, glm::vec2 position) {
 void EventSystem::scripted_click(World& world, std::string_view name) {
   SceneObject* object = world.find(name);
   Button* button = object ? object->get<Button>() : nullptr;
-  if (button && button->reacts()) button->click();
+  if (button && button->reacts()) {
+    button->click();
+    return;
+  }
+  // A script clicking at the wrong time (or a misspelt name) would otherwise click nothing silently.
+  std::string line = "Scripted click on \"";
+  line.append(name).append(button ? "\": its button does not react now"
+                                  : "\": no active object of that name has a button");
+  log_once("scripted click: " + std::string(name), line);
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 // Turns the primary pointer into presses and releases on UI elements, between frames (in
 // frame_begin, before start and frame steps), from the events the Input system queued:
 //   Down  - the element under the pointer (see ui_hit_test.h) is pressed: the nearest
-//           PointerHandlers on it or its parents gets on_down
-//   Up    - that same PointerHandlers gets on_up, wherever the element has moved; the nearest
-//           Button over the pressed element clicks if the release lands on it too and it reacts
+//           PointerHandlers on it or its parents runs its down handlers
+//   Up    - that same PointerHandlers runs its up handlers, wherever the element has moved; the
+//           nearest Button over the pressed element clicks if the release lands on it too and
+//           it reacts
 //   Click - scripted "click Name": the button on the active object of that name clicks if it
-//           reacts; a missing, inactive or non-reacting one does nothing
+//           reacts; a missing, inactive or non-reacting one does nothing but log one line the
+//           first time that name misses
 // Move events change nothing here: code that follows the finger reads Input's pointer.
 #include <string_view>
 

@@ -8,17 +8,20 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/start_routine_on.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/instantiate_at.h"
+#include "game/common/name_holds.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
 #include "game/enemies/Enemy_SoldierMov_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/ShotSpawn_Autoaim_Behaviour.h"
 #include "game/enemies/Tank_Horiz_Mov_Behaviour.h"
 #include "game/enemies/hit_flash.h"
-#include "game/enemies/instantiate_at.h"
-#include "game/enemies/name_holds.h"
 #include "game/enemies/stage_texture_key.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Grenade_Behaviour.h"
@@ -30,9 +33,7 @@
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -197,7 +198,7 @@ void Enemy_Behaviour::EnemyGetsActive() {
   EnergyBarUI_start();
   _movementStarts();
   const std::string& name = object().name();
-  if (name_holds(name, "Gate")) ST_Manager::GateIsOnStage = true;
+  if (name_holds(name, "Gate")) ST_Manager::GateGetsOnStage();
   if (name_holds(name, "Turret") && ST_Manager::GateIsOnStage) {
     Health *= 2.0f;
     Health_orig = Health;
@@ -280,7 +281,7 @@ void Enemy_Behaviour::GetsHurt(int _incomingDamage) {
     ST_Manager::Tutorial_Starts("HitsCounter");
   }
   Health -= static_cast<float>(_incomingDamage);
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) player->NewHit();
+  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) player->NewHit();
   start_routine(EnemyBlinks());
   if (Health <= 0.0f) EnemyDies();
 }
@@ -302,9 +303,8 @@ void Enemy_Behaviour::EnemyDies() {
   _hasDied = true;
   if (is_fortress_stage()) {
     const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
-    if (auto* waves = fortress ? fortress->get<FortressStage_Manager>() : nullptr) {
-      waves->start_routine(waves->CheckWaveEndsIE());
-    }
+    engine::start_routine_on(fortress ? fortress->get<FortressStage_Manager>() : nullptr,
+                             &FortressStage_Manager::CheckWaveEndsIE);
   }
   isShooting = false;
   if (engine::SceneObject* bar = world().resolve(EN_H_UI)) world().remove(*bar);
@@ -346,8 +346,8 @@ void Enemy_Behaviour::_shufflesRewardGameObject() {
 
 void Enemy_Behaviour::_gateDiesConditions() {
   if (!name_holds(object().name(), "Gate")) return;
-  ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
-  UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance);
+  ST_Manager* stage = part_of<ST_Manager>(_ST_ManagersInstance);
+  UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance);
   // A gate may fall with no soldier on the stage (a grenade still in flight after the soldier's
   // death): the report then gives where the next soldier will enter, and the gun is left
   // alone, since the next soldier brings a rifle.
@@ -355,9 +355,7 @@ void Enemy_Behaviour::_gateDiesConditions() {
   const float report_x = soldier ? soldier->position().x : stage ? stage->xPos_PlayerRespawn : 0.0f;
   Analytics_Manager::CheckpointClear(ST_Manager::CurrentStageBuildIndex, report_x);
   if (stage) stage->CameraSpeedIncreases();
-  ST_Manager::CameraIsMoving = true;
-  ST_Manager::GateIsOnStage = false;
-  ST_Manager::CamBlockIsBeenHit = false;
+  ST_Manager::GateGetsDestroyed();
   if (soldier) WP_Manager::Set_Rifle_AsCurrentGun();
   UI_Manager::GoldUI_Value_Updates();
   if (stage) stage->CameraChangePosition();
@@ -429,7 +427,7 @@ void Enemy_Behaviour::SetStageTexture() {
   }
   auto apply = [&](engine::SceneObject* part) {
     auto* mesh = part ? part->get<engine::MeshRenderer>() : nullptr;
-    if (mesh) mesh->material.set_texture("_MainTex", found->second);
+    if (mesh) mesh->set_texture("_MainTex", found->second);
   };
   if (IsHuman) {
     for (const char* mesh : kSoldierMeshes) apply(object().child(mesh));

@@ -4,9 +4,9 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene_object.h"
-#include "game/enemies/name_holds.h"
+#include "game/common/name_holds.h"
+#include "game/common/stage_managers.h"
 #include "game/stage/ST_Manager.h"
-#include "game/stage/stage_managers.h"
 
 namespace game {
 

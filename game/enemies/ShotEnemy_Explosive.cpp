@@ -6,9 +6,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/world.h"
+#include "game/common/instantiate_at.h"
+#include "game/common/name_holds.h"
 #include "game/enemies/hit_flash.h"
-#include "game/enemies/instantiate_at.h"
-#include "game/enemies/name_holds.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
 

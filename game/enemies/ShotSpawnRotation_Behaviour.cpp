@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene_object.h"
-#include "game/enemies/name_holds.h"
+#include "game/common/name_holds.h"
 
 namespace game {
 

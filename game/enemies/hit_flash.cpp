@@ -6,7 +6,7 @@ namespace game {
 
 void set_mesh_color(engine::SceneObject* part, const engine::Color& color) {
   if (!part) return;
-  if (auto* mesh = part->get<engine::MeshRenderer>()) mesh->material.set_color("_Color", color);
+  if (auto* mesh = part->get<engine::MeshRenderer>()) mesh->set_color("_Color", color);
 }
 
 }  // namespace game

@@ -1,9 +1,16 @@
 #include "game/fortress/FortressStage_Manager.h"
 
+#include "engine/placeholder.h"
+
 namespace game {
 
-void FortressStage_Manager::Fortress_PlayerDown() {}
+void FortressStage_Manager::Fortress_PlayerDown() {
+  HEDGEROW_PLACEHOLDER("FortressStage_Manager::Fortress_PlayerDown");
+}
 
-engine::Routine FortressStage_Manager::CheckWaveEndsIE() { co_return; }
+engine::Routine FortressStage_Manager::CheckWaveEndsIE() {
+  HEDGEROW_PLACEHOLDER("FortressStage_Manager::CheckWaveEndsIE");
+  co_return;
+}
 
 }  // namespace game

@@ -6,17 +6,17 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/enemies/instantiate_at.h"
-#include "game/enemies/name_holds.h"
+#include "game/common/instantiate_at.h"
+#include "game/common/name_holds.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -36,8 +36,6 @@ constexpr float kBulletMaxWidth = 150.0f;
 constexpr float kBulletLength = 100.0f;
 
 }  // namespace
-
-float Guns_Behaviour::GunAmmo = Guns_Behaviour::kClipSize;
 
 bool Guns_Behaviour::_isRifle() const { return name_holds(object().name(), "GunPlayer_Light"); }
 
@@ -112,7 +110,7 @@ void Guns_Behaviour::_middleGunDuration() {
   Player_Manager::GoldInt_Current -= kGoldBurnPerSecond * delta_time();
   UI_Manager::Goldbar_decrease_whileShootingUI();
   if (Player_Manager::GoldInt_Current > 0.0f) return;
-  if (auto* stage = manager_on<ST_Manager>(_ST_ManagersInstance)) stage->Camera_RifleGetsActive_Position();
+  if (auto* stage = part_of<ST_Manager>(_ST_ManagersInstance)) stage->Camera_RifleGetsActive_Position();
   Player_Manager::Resets_Gold_Machinegun();
   WP_Manager::Set_Rifle_AsCurrentGun();
 }
@@ -124,7 +122,7 @@ void Guns_Behaviour::_lightShot() {
 
 void Guns_Behaviour::_middleShot() {
   _oneShotAction(kMachineGunBulletSpeed, "PlayerShot_Middle_Sound");
-  if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->_cameraShake(1.0f);
+  if (auto* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->_cameraShake(1.0f);
 }
 
 void Guns_Behaviour::_oneShotAction(float _bulletSpeed, std::string_view _shotSound) {
@@ -153,9 +151,6 @@ void Guns_Behaviour::_spawnsBullet(float speed, float width, float yaw) const {
   }
 }
 
-void Guns_Behaviour::register_statics() {
-  engine::StaticState::add(
-      "Guns_Behaviour", [](engine::FieldVisitor& f) { f.field("GunAmmo", GunAmmo); }, [] { GunAmmo = kClipSize; });
-}
+HEDGEROW_REGISTER_STATICS(Guns_Behaviour, GUNS_BEHAVIOUR_STATICS)
 
 }  // namespace game

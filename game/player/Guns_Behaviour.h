@@ -9,15 +9,20 @@
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
+#include "game/common/static_fields.h"
 
 namespace game {
+
+// The statics of Guns_Behaviour: type, name, default (see game/common/static_fields.h).
+#define GUNS_BEHAVIOUR_STATICS(X)                               \
+  /* Rounds left in the rifle's clip, shared by every rifle. */ \
+  X(float, GunAmmo, Guns_Behaviour::kClipSize)
 
 class Guns_Behaviour : public engine::ComponentOf<Guns_Behaviour, engine::Behaviour> {
  public:
   static constexpr float kClipSize = 16.0f;
 
-  // Rounds left in the rifle's clip, shared by every rifle.
-  static float GunAmmo;
+  HEDGEROW_STATICS(GUNS_BEHAVIOUR_STATICS)
 
   engine::ObjectId _ST_ManagersInstance;
   float _CounterForShotsLimits = 0.0f;  // seconds of held pad since the last shot
@@ -39,8 +44,6 @@ class Guns_Behaviour : public engine::ComponentOf<Guns_Behaviour, engine::Behavi
   void _lightShot();
   void _middleShot();
   void _oneShotAction(float _bulletSpeed, std::string_view _shotSound);
-
-  static void register_statics();
 
  private:
   bool _isRifle() const;

@@ -3,8 +3,8 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/common/stage_managers.h"
 #include "game/player/Player_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
 
 namespace game {
@@ -14,8 +14,6 @@ namespace {
 constexpr float kComboWindowSeconds = 1.0f;
 
 }  // namespace
-
-float HitsCounter_Counter::HitsCounter_counter = 0.0f;
 
 void HitsCounter_Counter::on_start() {
   HitsCounter_counter = 0.0f;
@@ -37,10 +35,6 @@ void HitsCounter_Counter::_counterStops() {
   set_enabled(false);
 }
 
-void HitsCounter_Counter::register_statics() {
-  engine::StaticState::add(
-      "HitsCounter_Counter", [](engine::FieldVisitor& f) { f.field("HitsCounter_counter", HitsCounter_counter); },
-      [] { HitsCounter_counter = 0.0f; });
-}
+HEDGEROW_REGISTER_STATICS(HitsCounter_Counter, HITSCOUNTER_COUNTER_STATICS)
 
 }  // namespace game

@@ -4,17 +4,20 @@
 // second without a hit ends the combo and disables it again. It keeps counting while the
 // stage is paused for a tutorial.
 #include "engine/behaviour.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of HitsCounter_Counter: type, name, default (see game/common/static_fields.h).
+#define HITSCOUNTER_COUNTER_STATICS(X) \
+  X(float, HitsCounter_counter, 0.0f) /* seconds since the last hit of the running combo */
+
 class HitsCounter_Counter : public engine::ComponentOf<HitsCounter_Counter, engine::Behaviour> {
  public:
-  static float HitsCounter_counter;  // seconds since the last hit of the running combo
+  HEDGEROW_STATICS(HITSCOUNTER_COUNTER_STATICS)
 
   void on_start() override;
   void on_update() override;
-
-  static void register_statics();
 
  private:
   void _counterRuns();

@@ -3,7 +3,7 @@
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
-#include "game/ui/hud_parts.h"
+#include "game/common/object_handles.h"
 
 namespace game {
 

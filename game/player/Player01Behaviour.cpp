@@ -5,21 +5,22 @@
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/instantiate_at.h"
+#include "game/common/name_holds.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
-#include "game/enemies/instantiate_at.h"
-#include "game/enemies/name_holds.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/WP_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/comfort_settings.h"
 #include "game/stage/ScreenController_Manager.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -36,15 +37,12 @@ constexpr int kShellExplosionDamage = -50;
 // The body is built of several parts under "Mesh"; all of them flash together.
 void set_emission_under(const engine::SceneObject& part, const engine::Color& color) {
   for (engine::MeshRenderer* renderer : part.get_all<engine::MeshRenderer>()) {
-    renderer->material.set_color("_EmissionColor", color);
+    renderer->set_color("_EmissionColor", color);
   }
   for (const engine::SceneObject* child : part.children()) set_emission_under(*child, color);
 }
 
 }  // namespace
-
-bool Player01Behaviour::_firstHorizMovIsHappening = false;
-bool Player01Behaviour::PlayerIsMovingToCenter = false;
 
 void Player01Behaviour::reflect(engine::FieldVisitor& fields) {
   fields.field("_firstHorizMovSpeed", _firstHorizMovSpeed);
@@ -77,16 +75,8 @@ void Player01Behaviour::_loading_MovementParameters_ARCADE_and_ENDLESS() {
 
 void Player01Behaviour::on_update() {
   if (!ST_Manager::StageIsRunning) return;
-  if (!is_fortress_stage()) _playerCamVertForcedMovement();
   PlayerManualMovement();
   _ComeBackToCenter_Parabolic();
-}
-
-void Player01Behaviour::_playerCamVertForcedMovement() {
-  if (!ST_Manager::CameraIsMoving) return;
-  glm::vec3 position = object().position();
-  position.x -= ST_Manager::CameraNormalSpeed * delta_time();
-  object().set_position(position);
 }
 
 void Player01Behaviour::PlayerManualMovement() {
@@ -183,9 +173,8 @@ void Player01Behaviour::_getsDamaged(int _incomingDamage) {
   buzz_for_soldier_hit();
   instantiate_at(world(), RS_Manager::FlareLight_Heavy, object());
   _blinksWhenDamaged();
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
-    player->start_routine(player->PlayerHitIEnumerator(static_cast<float>(_incomingDamage)));
-  }
+  engine::start_routine_on(part_of<Player_Manager>(_ST_ManagersInstance), &Player_Manager::PlayerHitIEnumerator,
+                           static_cast<float>(_incomingDamage));
   UI_Manager::PopUpHealthMinusOnUI(_incomingDamage, object().id());
 }
 
@@ -210,17 +199,6 @@ void Player01Behaviour::_setsZ(float z) {
   object().set_position(position);
 }
 
-void Player01Behaviour::register_statics() {
-  engine::StaticState::add(
-      "Player01Behaviour",
-      [](engine::FieldVisitor& f) {
-        f.field("_firstHorizMovIsHappening", _firstHorizMovIsHappening);
-        f.field("PlayerIsMovingToCenter", PlayerIsMovingToCenter);
-      },
-      [] {
-        _firstHorizMovIsHappening = false;
-        PlayerIsMovingToCenter = false;
-      });
-}
+HEDGEROW_REGISTER_STATICS(Player01Behaviour, PLAYER01BEHAVIOUR_STATICS)
 
 }  // namespace game

@@ -2,21 +2,26 @@
 // The player's soldier (tag "Player01", children "Mesh" and "GunHolder"). While the touch pad
 // is held it steers across the lane (world z, between _maxLeft and _maxRight): each new press
 // first glides toward the finger for half a second of held time, then follows it exactly. In
-// arcade stages it runs forward with the camera; the boss prelude pulls it back to the lane's
-// centre. Enemy bullets and shell explosions cost adrenaline, reported to Player_Manager; a
+// arcade stages the stage manager carries it forward with the camera; the boss prelude pulls it
+// back to the lane's centre. Enemy bullets and shell explosions cost adrenaline, reported to Player_Manager; a
 // hit flashes the body's emission colour.
 #include "engine/behaviour.h"
 #include "engine/color.h"
 #include "engine/object_id.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of Player01Behaviour: type, name, default (see game/common/static_fields.h).
+#define PLAYER01BEHAVIOUR_STATICS(X)                                                            \
+  /* Set by the touch pad on every frame it is not held; cleared when a first glide is over. */ \
+  X(bool, _firstHorizMovIsHappening, false)                                                     \
+  /* Set by the boss prelude; cleared once the soldier crosses the lane's centre. */            \
+  X(bool, PlayerIsMovingToCenter, false)
+
 class Player01Behaviour : public engine::ComponentOf<Player01Behaviour, engine::Behaviour> {
  public:
-  // Set by the touch pad on every frame it is not held; cleared when a first glide is over.
-  static bool _firstHorizMovIsHappening;
-  // Set by the boss prelude; cleared once the soldier crosses the lane's centre.
-  static bool PlayerIsMovingToCenter;
+  HEDGEROW_STATICS(PLAYER01BEHAVIOUR_STATICS)
 
   engine::ObjectId _ST_ManagersInstance;
   engine::ObjectId _Player01_Renderer;  // the child "Mesh"
@@ -45,11 +50,8 @@ class Player01Behaviour : public engine::ComponentOf<Player01Behaviour, engine::
   void LaunchesGrenade();
   void SetBackBlinkingColor();
 
-  void _playerCamVertForcedMovement();
   void PlayerManualMovement();
   void _ComeBackToCenter_Parabolic();
-
-  static void register_statics();
 
  private:
   void _horizSpeedBoost(float anchor_x);

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "game/common/object_handles.h"
+#include "game/common/stage_managers.h"
+#include "game/common/static_fields.h"
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/HitsCounter_Counter.h"
@@ -17,41 +21,27 @@
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/static_fields.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kStartingPower = 20;
-constexpr float kDoubleShootSeconds = 20.0f;
 constexpr float kGrenadePerHitInCombo = 0.02f;
 constexpr int kHitsAchievementCount = 100;
 constexpr int kHitsAchievementIndex = 2;
-constexpr float kStartingAdrenaline = 200.0f;
-constexpr float kAdrenalineLimit = 250.0f;
 constexpr float kFullBandFrom = 150.0f;
 constexpr float kLowBandUpTo = 50.0f;
 // The overlay goes only above 51, so it does not flicker at the threshold.
 constexpr float kLowHealthClearsAbove = 51.0f;
 constexpr float kBarrierHealPerAdrenaline = 50.0f;
-constexpr float kStartingGoldMax = 1500.0f;
 constexpr float kMachineGunGold = 1000.0f;
 constexpr float kBlinkSeconds = 0.1f;
 
-constexpr engine::Color kAdrenalineFull{0.627f, 0.627f, 1.0f, 1.0f};
-constexpr engine::Color kAdrenalineMid{1.0f, 0.5f, 0.0f, 1.0f};
-constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kGrenadeLoading{0.9f, 0.9f, 0.0f, 1.0f};
 constexpr engine::Color kGrenadeLoaded{0.0f, 0.9f, 0.0f, 1.0f};
-
-engine::SceneObject* resolved(engine::ObjectId id) { return engine::World::current()->resolve(id); }
 
 void set_grenade_picture(const std::shared_ptr<const engine::Sprite>& sprite) {
   if (auto* image = part_of<engine::Image>(Player_Manager::GrenadeImage)) image->sprite = sprite;
@@ -78,32 +68,6 @@ void styles_gold_text(const engine::Color& color, int largest_size) {
 }
 
 }  // namespace
-
-int Player_Manager::Power = kStartingPower;
-int Player_Manager::_powerOrigValue = kStartingPower;
-int Player_Manager::CurrentHits = 0;
-bool Player_Manager::HitCounterIsCounting = false;
-bool Player_Manager::DoubleShootingIsActive = false;
-float Player_Manager::DoubleShootDuration = kDoubleShootSeconds;
-engine::ObjectId Player_Manager::GrenadeScrollBar;
-engine::ObjectId Player_Manager::GrenadeBarHandle;
-engine::ObjectId Player_Manager::GrenadeImage;
-engine::ObjectId Player_Manager::GrenadeButton;
-float Player_Manager::_grenadeLoader_Counter = 0.0f;
-bool Player_Manager::GrenadeIsEnabled = false;
-float Player_Manager::AdrenalineFloat = kStartingAdrenaline;
-float Player_Manager::AdrenalineFloatLimit = kAdrenalineLimit;
-engine::ObjectId Player_Manager::AdrenalineBar;
-engine::ObjectId Player_Manager::AdrenalineBarHandle;
-engine::Color Player_Manager::_Adr_Full_color = kAdrenalineFull;
-engine::Color Player_Manager::_Adr_Mid_color = kAdrenalineMid;
-engine::Color Player_Manager::_Adr_Low_color = kRed;
-engine::Color Player_Manager::BlinkColor = kWhite;
-engine::Color Player_Manager::BlinkRedColor = kRed;
-engine::ObjectId Player_Manager::PlayerEndBarrierUI;
-float Player_Manager::GoldInt_Current = 0.0f;
-float Player_Manager::GoldInt_Max = kStartingGoldMax;
-bool Player_Manager::MachineGunIsRunning = false;
 
 // --- Lifecycle -------------------------------------------------------------------------
 
@@ -136,7 +100,7 @@ void Player_Manager::_starts_PowerParameters() {
 void Player_Manager::PowerCollectedCoroutine(int _incomingPower) {
   Power += _incomingPower;
   UI_Manager::PowerUI_Value_Updates();
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) start_routine(ui->PowerUI_Display_BlinksIE());
+  engine::start_routine_on(part_of<UI_Manager>(_ST_ManagersInstance), &UI_Manager::PowerUI_Display_BlinksIE);
 }
 
 // --- Hit combo -------------------------------------------------------------------------
@@ -147,7 +111,7 @@ void Player_Manager::NewHit() {
     return;
   }
   engine::log("HitsCounter gets active");
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->HitCounter_display_fadesIn();
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->HitCounter_display_fadesIn();
   HitCounterIsCounting = true;
   HitsCounter_gets_enabled();
   HitCounts();
@@ -157,12 +121,12 @@ void Player_Manager::HitCounts() {
   CurrentHits += 1;
   Grenade_new_value(static_cast<float>(CurrentHits) * kGrenadePerHitInCombo);
   HitsCounter_Counter::HitsCounter_counter = 0.0f;
-  UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance);
+  UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance);
   if (ui) ui->NewHit_UI_Display();
   AUD_Manager::PlayStageSound("HitConfirm_Sound", AUD_Manager::HitConfirmSpeaker, 1.1f, 1.11f, 0.0f, 0.0f);
   if (CurrentHits != kHitsAchievementCount || is_fortress_stage()) return;
   Tarvo_GameManager::Saves_Arcade_Achivements(ST_Manager::CurrentStageBuildIndex, kHitsAchievementIndex);
-  if (ui) ui->start_routine(ui->Achivement_AnnouncerIE("100 HITS ACHIEVED!"));
+  engine::start_routine_on(ui, &UI_Manager::Achivement_AnnouncerIE, "100 HITS ACHIEVED!");
 }
 
 void Player_Manager::HitsCounter_gets_enabled() {
@@ -197,7 +161,7 @@ void Player_Manager::_loading_GrenadeParameters() {
   GrenadeButton = found_by_name("GrenadeButton");
   GrenadeImage = GrenadeButton;
   if (auto* clicks = part_of<engine::Button>(GrenadeButton)) {
-    clicks->add_click([] { GrenadeIsBeenThrown(); });
+    _grenadeButtonClick = clicks->add_click([] { GrenadeIsBeenThrown(); });
   } else {
     engine::log("Player_Manager: no object \"GrenadeButton\" with a Button");
   }
@@ -279,7 +243,7 @@ engine::Routine Player_Manager::PlayerHitIEnumerator(float _incomingAdrenaline) 
   fill(AdrenalineBar, AdrenalineFloat / AdrenalineFloatLimit);
   _checkAdrenalineStates();
   tint(AdrenalineBarHandle, BlinkRedColor);
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
   co_await engine::wait_seconds(kBlinkSeconds);
   _checkAdrBarColor();
   tint(AdrenalineBarHandle, _Adr_current_color);
@@ -295,7 +259,7 @@ engine::Routine Player_Manager::ArenalineBoxCollectedIEnumerator(float _incoming
   if (AdrenalineFloat >= AdrenalineFloatLimit) AdrenalineFloat = AdrenalineFloatLimit;
   fill(AdrenalineBar, AdrenalineFloat / AdrenalineFloatLimit);
   tint(AdrenalineBarHandle, BlinkColor);
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
+  if (UI_Manager* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->_Update_AdrenalineValue();
   _checkAdrenalineStates();
   co_await engine::wait_seconds(kBlinkSeconds);
   _checkAdrBarColor();
@@ -326,13 +290,13 @@ void Player_Manager::PlayerDies() {
   AUD_Manager::PlayStageSound("PlayerDies_Sound", AUD_Manager::PlayerDamageSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
   if (auto* button = part_of<engine::Button>(UI_Manager::PauseButton)) button->set_enabled(false);
   ST_Manager::Player01IsOnStage = false;
-  ST_Manager* stage = manager_on<ST_Manager>(_ST_ManagersInstance);
+  ST_Manager* stage = part_of<ST_Manager>(_ST_ManagersInstance);
   if (engine::SceneObject* soldier = resolved(ST_Manager::Player01)) {
     if (stage) stage->xPos_PlayerRespawn = soldier->position().x;
     world().remove(*soldier);
   }
   if (!is_fortress_stage()) {
-    if (stage) stage->start_routine(stage->PlayerDownIE());
+    engine::start_routine_on(stage, &ST_Manager::PlayerDownIE);
     return;
   }
   const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
@@ -398,8 +362,7 @@ void Player_Manager::_checkGoldStatus() {
 void Player_Manager::_activesMachineGun() {
   WP_Manager::Set_Machinegun_AsCurrentGun();
   MachineGunIsRunning = true;
-  if (UI_Manager* ui = manager_on<UI_Manager>(_ST_ManagersInstance))
-    ui->start_routine(ui->WeaponAnnouncement_showsIE());
+  engine::start_routine_on(part_of<UI_Manager>(_ST_ManagersInstance), &UI_Manager::WeaponAnnouncement_showsIE);
   AUD_Manager::PlayStageSound("OrchestraHit_Sound", AUD_Manager::WeaponEffectsSpeaker, 1.6f, 1.62f, 0.0f, 0.0f);
 }
 
@@ -410,56 +373,6 @@ void Player_Manager::Resets_Gold_Machinegun() {
 
 // --- Statics ---------------------------------------------------------------------------
 
-void Player_Manager::register_statics() {
-  engine::StaticState::add(
-      "Player_Manager",
-      [](engine::FieldVisitor& f) {
-        f.field("Power", Power);
-        f.field("_powerOrigValue", _powerOrigValue);
-        f.field("CurrentHits", CurrentHits);
-        f.field("HitCounterIsCounting", HitCounterIsCounting);
-        f.field("DoubleShootingIsActive", DoubleShootingIsActive);
-        f.field("DoubleShootDuration", DoubleShootDuration);
-        object_field(f, "GrenadeScrollBar", GrenadeScrollBar);
-        object_field(f, "GrenadeBarHandle", GrenadeBarHandle);
-        object_field(f, "GrenadeImage", GrenadeImage);
-        object_field(f, "GrenadeButton", GrenadeButton);
-        f.field("_grenadeLoader_Counter", _grenadeLoader_Counter);
-        f.field("GrenadeIsEnabled", GrenadeIsEnabled);
-        f.field("AdrenalineFloat", AdrenalineFloat);
-        f.field("AdrenalineFloatLimit", AdrenalineFloatLimit);
-        object_field(f, "AdrenalineBar", AdrenalineBar);
-        object_field(f, "AdrenalineBarHandle", AdrenalineBarHandle);
-        f.field("_Adr_Full_color", _Adr_Full_color);
-        f.field("_Adr_Mid_color", _Adr_Mid_color);
-        f.field("_Adr_Low_color", _Adr_Low_color);
-        f.field("BlinkColor", BlinkColor);
-        f.field("BlinkRedColor", BlinkRedColor);
-        object_field(f, "PlayerEndBarrierUI", PlayerEndBarrierUI);
-        f.field("GoldInt_Current", GoldInt_Current);
-        f.field("GoldInt_Max", GoldInt_Max);
-        f.field("MachineGunIsRunning", MachineGunIsRunning);
-      },
-      [] {
-        Power = _powerOrigValue = kStartingPower;
-        CurrentHits = 0;
-        HitCounterIsCounting = false;
-        DoubleShootingIsActive = false;
-        DoubleShootDuration = kDoubleShootSeconds;
-        GrenadeScrollBar = GrenadeBarHandle = GrenadeImage = GrenadeButton = {};
-        _grenadeLoader_Counter = 0.0f;
-        GrenadeIsEnabled = false;
-        AdrenalineFloat = kStartingAdrenaline;
-        AdrenalineFloatLimit = kAdrenalineLimit;
-        AdrenalineBar = AdrenalineBarHandle = PlayerEndBarrierUI = {};
-        _Adr_Full_color = kAdrenalineFull;
-        _Adr_Mid_color = kAdrenalineMid;
-        _Adr_Low_color = BlinkRedColor = kRed;
-        BlinkColor = kWhite;
-        GoldInt_Current = 0.0f;
-        GoldInt_Max = kStartingGoldMax;
-        MachineGunIsRunning = false;
-      });
-}
+HEDGEROW_REGISTER_STATICS(Player_Manager, PLAYER_MANAGER_STATICS)
 
 }  // namespace game

@@ -16,43 +16,57 @@
 #include "engine/color.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "engine/signal.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of Player_Manager: type, name, default (see game/common/static_fields.h).
+#define PLAYER_MANAGER_STATICS(X)                                                      \
+  /* Power, hit combo, double shooting. */                                             \
+  X(int, Power, kStartingPower)                                                        \
+  X(int, _powerOrigValue, kStartingPower)                                              \
+  X(int, CurrentHits, 0)                                                               \
+  X(bool, HitCounterIsCounting, false)                                                 \
+  X(bool, DoubleShootingIsActive, false)                                               \
+  X(float, DoubleShootDuration, kDoubleShootSeconds) /* seconds left */                \
+  /* Grenade loader: HUD objects found at creation, and the loader. */                 \
+  X(engine::ObjectId, GrenadeScrollBar, {}) /* "GrenadeScrollbar" */                   \
+  X(engine::ObjectId, GrenadeBarHandle, {}) /* "GrenadeHandle" */                      \
+  X(engine::ObjectId, GrenadeImage, {})     /* the picture on "GrenadeButton" */       \
+  X(engine::ObjectId, GrenadeButton, {})    /* "GrenadeButton" */                      \
+  X(float, _grenadeLoader_Counter, 0.0f)                                               \
+  X(bool, GrenadeIsEnabled, false)                                                     \
+  /* Adrenaline. */                                                                    \
+  X(float, AdrenalineFloat, kStartingAdrenaline)                                       \
+  X(float, AdrenalineFloatLimit, kAdrenalineLimit)                                     \
+  X(engine::ObjectId, AdrenalineBar, {})       /* carries the adrenaline scrollbar */  \
+  X(engine::ObjectId, AdrenalineBarHandle, {}) /* its picture shows the band colour */ \
+  X(engine::Color, _Adr_Full_color, kAdrenalineFull)                                   \
+  X(engine::Color, _Adr_Mid_color, kAdrenalineMid)                                     \
+  X(engine::Color, _Adr_Low_color, kRed)                                               \
+  X(engine::Color, BlinkColor, kWhite)  /* handle flash on a gain */                   \
+  X(engine::Color, BlinkRedColor, kRed) /* handle flash on a hit */                    \
+  X(engine::ObjectId, PlayerEndBarrierUI, {})                                          \
+  /* Gold and the machine gun. */                                                      \
+  X(float, GoldInt_Current, 0.0f)                                                      \
+  X(float, GoldInt_Max, kStartingGoldMax)                                              \
+  X(bool, MachineGunIsRunning, false)
+
 class Player_Manager : public engine::ComponentOf<Player_Manager, engine::Behaviour> {
  public:
-  // Power, hit combo, double shooting.
-  static int Power;
-  static int _powerOrigValue;
-  static int CurrentHits;
-  static bool HitCounterIsCounting;
-  static bool DoubleShootingIsActive;
-  static float DoubleShootDuration;  // seconds left
+  // Starting values and the adrenaline bar's colours.
+  static constexpr int kStartingPower = 20;
+  static constexpr float kDoubleShootSeconds = 20.0f;
+  static constexpr float kStartingAdrenaline = 200.0f;
+  static constexpr float kAdrenalineLimit = 250.0f;
+  static constexpr float kStartingGoldMax = 1500.0f;
+  static constexpr engine::Color kAdrenalineFull{0.627f, 0.627f, 1.0f, 1.0f};
+  static constexpr engine::Color kAdrenalineMid{1.0f, 0.5f, 0.0f, 1.0f};
+  static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+  static constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-  // Grenade loader: HUD objects found at creation, and the loader.
-  static engine::ObjectId GrenadeScrollBar;  // "GrenadeScrollbar"
-  static engine::ObjectId GrenadeBarHandle;  // "GrenadeHandle"
-  static engine::ObjectId GrenadeImage;      // the picture on "GrenadeButton"
-  static engine::ObjectId GrenadeButton;     // "GrenadeButton"
-  static float _grenadeLoader_Counter;
-  static bool GrenadeIsEnabled;
-
-  // Adrenaline.
-  static float AdrenalineFloat;
-  static float AdrenalineFloatLimit;
-  static engine::ObjectId AdrenalineBar;        // carries the adrenaline scrollbar
-  static engine::ObjectId AdrenalineBarHandle;  // its picture shows the band colour
-  static engine::Color _Adr_Full_color;
-  static engine::Color _Adr_Mid_color;
-  static engine::Color _Adr_Low_color;
-  static engine::Color BlinkColor;     // handle flash on a gain
-  static engine::Color BlinkRedColor;  // handle flash on a hit
-  static engine::ObjectId PlayerEndBarrierUI;
-
-  // Gold and the machine gun.
-  static float GoldInt_Current;
-  static float GoldInt_Max;
-  static bool MachineGunIsRunning;
+  HEDGEROW_STATICS(PLAYER_MANAGER_STATICS)
 
   engine::ObjectId _ST_ManagersInstance;
   float _grenadeLoaderLimit = 10.0f;
@@ -100,14 +114,14 @@ class Player_Manager : public engine::ComponentOf<Player_Manager, engine::Behavi
   engine::Routine GoldCollectedIEnumerator(int _incomingGold);
   static void Resets_Gold_Machinegun();
 
-  static void register_statics();
-
   // Switches on the machine gun when the gold stands at exactly 1000 and a soldier is on the
   // stage; the stage manager calls it again when it places a soldier, for gold that landed
   // on 1000 while no soldier was there.
   void _checkGoldStatus();
 
  private:
+  engine::Connection _grenadeButtonClick;  // the throw, bound to GrenadeButton at creation
+
   void _updatesGrenadeBar();
   engine::Routine Grenade_loading_Bar_Blinks();
   void _enablesGrenade();

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "engine/start_routine_on.h"
 #include "engine/world.h"
-#include "game/enemies/name_holds.h"
+#include "game/common/name_holds.h"
+#include "game/common/stage_managers.h"
 #include "game/player/Player_Manager.h"
-#include "game/stage/stage_managers.h"
 
 namespace game {
 
@@ -25,10 +26,11 @@ void Rewards_Behaviour::on_contact(engine::SceneObject& other) {
   if (!other.compare_tag("Player01")) return;
   Player_Manager* player = stage_manager<Player_Manager>();
   const std::string& name = object().name();
-  if (player && name_holds(name, "AdrenalineBox")) {
-    player->start_routine(player->ArenalineBoxCollectedIEnumerator(static_cast<float>(AdrenalineReward)));
+  if (name_holds(name, "AdrenalineBox")) {
+    engine::start_routine_on(player, &Player_Manager::ArenalineBoxCollectedIEnumerator,
+                             static_cast<float>(AdrenalineReward));
   }
-  if (player && name_holds(name, "Gold")) player->start_routine(player->GoldCollectedIEnumerator(GoldReward));
+  if (name_holds(name, "Gold")) engine::start_routine_on(player, &Player_Manager::GoldCollectedIEnumerator, GoldReward);
   if (player && name_holds(name, "Power")) player->PowerCollectedCoroutine(PowerReward);
   world().remove(object());
 }

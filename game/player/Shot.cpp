@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world.h"
-#include "game/enemies/instantiate_at.h"
+#include "game/common/instantiate_at.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
 

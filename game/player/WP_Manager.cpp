@@ -3,12 +3,12 @@
 #include "engine/log.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/common/stage_managers.h"
+#include "game/common/static_fields.h"
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
-#include "game/shell/static_fields.h"
-#include "game/stage/stage_managers.h"
 
 namespace game {
 
@@ -30,8 +30,6 @@ bool swaps_gun_to(engine::ObjectId gun) {
 }
 
 }  // namespace
-
-engine::ObjectId WP_Manager::_GunHolder;
 
 void WP_Manager::_loading_GunHolder() {
   const engine::SceneObject* soldier = engine::World::current()->find_with_tag("Player01");
@@ -58,10 +56,6 @@ void WP_Manager::Set_Machinegun_AsCurrentGun() {
   if (ST_Manager* stage = stage_manager<ST_Manager>()) stage->Camera_MachinegunGetsActive_Position();
 }
 
-void WP_Manager::register_statics() {
-  engine::StaticState::add(
-      "WP_Manager", [](engine::FieldVisitor& f) { object_field(f, "_GunHolder", _GunHolder); },
-      [] { _GunHolder = {}; });
-}
+HEDGEROW_REGISTER_STATICS(WP_Manager, WP_MANAGER_STATICS)
 
 }  // namespace game

@@ -5,31 +5,34 @@
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of AUD_Manager: type, name, default (see game/common/static_fields.h).
+#define AUD_MANAGER_STATICS(X)                      \
+  X(engine::ObjectId, PlayerDamageSpeaker, {})      \
+  X(engine::ObjectId, EventsVoicesSpeaker, {})      \
+  X(engine::ObjectId, AudioBackGroundSpeaker, {})   \
+  X(engine::ObjectId, EnemyShot_Low_Speaker, {})    \
+  X(engine::ObjectId, EnemyShot_Middle_Speaker, {}) \
+  X(engine::ObjectId, EnemyShot_Heavy_Speaker, {})  \
+  X(engine::ObjectId, EnemySoldierSpeaker, {})      \
+  X(engine::ObjectId, ExplosionsSpeaker, {})        \
+  X(engine::ObjectId, PlayerShotsSpeaker, {})       \
+  X(engine::ObjectId, WeaponEffectsSpeaker, {})     \
+  X(engine::ObjectId, HitConfirmSpeaker, {})        \
+  X(engine::ObjectId, GrenadeExplosionsSpeaker, {})
+
 class AUD_Manager : public engine::ComponentOf<AUD_Manager, engine::Behaviour> {
  public:
-  static engine::ObjectId PlayerDamageSpeaker;
-  static engine::ObjectId EventsVoicesSpeaker;
-  static engine::ObjectId AudioBackGroundSpeaker;
-  static engine::ObjectId EnemyShot_Low_Speaker;
-  static engine::ObjectId EnemyShot_Middle_Speaker;
-  static engine::ObjectId EnemyShot_Heavy_Speaker;
-  static engine::ObjectId EnemySoldierSpeaker;
-  static engine::ObjectId ExplosionsSpeaker;
-  static engine::ObjectId PlayerShotsSpeaker;
-  static engine::ObjectId WeaponEffectsSpeaker;
-  static engine::ObjectId HitConfirmSpeaker;
-  static engine::ObjectId GrenadeExplosionsSpeaker;
+  HEDGEROW_STATICS(AUD_MANAGER_STATICS)
 
   // One sound of RS_Manager::FXSoundsDictionary on a speaker, with a random pitch and pan.
   static void PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin, float PitchMax,
                              float PanMin, float PanMax);
   void BackgroundMusic_DownsToHalf();
   void BackgroundMusic_UpsToFull();
-
-  static void register_statics();
 };
 
 }  // namespace game

@@ -18,12 +18,96 @@
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/resources/assets.h"
+#include "game/common/static_fields.h"
 
 namespace engine {
 class ResourceStore;
 }
 
 namespace game {
+
+// The single slots, one line each: kind (Template, Sprite or Animation), name, resource path. A
+// slot holds its asset while it is of that kind; the loading steps fill the slots by folder.
+#define RS_MANAGER_SLOTS(X)                                                                        \
+  X(Template, GunPlayer_Light, "02_PLAYER_AND_ENEMIES/GUNS_Prefabs/GunPlayer_Light")               \
+  X(Template, GunPlayer_Middle, "02_PLAYER_AND_ENEMIES/GUNS_Prefabs/GunPlayer_Middle")             \
+  X(Template, CameraBlocker, "02_PLAYER_AND_ENEMIES/MISC/Camera_Blocker")                          \
+  X(Template, ST_Managers, "08_MANAGERS/00_STAGE_MANAGERS")                                        \
+  X(Template, HitStainUI, "04_UI_AND_DISPLAY/UI_Prefabs/HitStainUI")                               \
+  X(Template, RewardCollectedUI, "04_UI_AND_DISPLAY/UI_Prefabs/RewardCollectedUI")                 \
+  X(Template, HealthCollectedUI, "04_UI_AND_DISPLAY/UI_Prefabs/HealthCollectedUI")                 \
+  X(Template, EnemyDestroyedUI, "04_UI_AND_DISPLAY/UI_Prefabs/EnemyDestroyedUI")                   \
+  X(Template, LowHealthUI, "04_UI_AND_DISPLAY/UI_Prefabs/LowHealthUI")                             \
+  X(Template, GameOverUI, "04_UI_AND_DISPLAY/UI_Prefabs/GameOverTextAnimation")                    \
+  X(Template, BlackFadeOutUI, "04_UI_AND_DISPLAY/UI_Prefabs/BlackFadeOutUI")                       \
+  X(Template, BlackFadeInUI, "04_UI_AND_DISPLAY/UI_Prefabs/BlackFadeInUI")                         \
+  X(Template, AdrenalinePlusUI, "04_UI_AND_DISPLAY/UI_Prefabs/AdrenalinePlusUI")                   \
+  X(Template, AdrenalineMinusUI, "04_UI_AND_DISPLAY/UI_Prefabs/AdrenalineMinusUI")                 \
+  X(Template, MinusOneArcadeCoin, "04_UI_AND_DISPLAY/UI_Prefabs/MinusOneArcadeCoin")               \
+  X(Template, NumbersPopUpMotion, "04_UI_AND_DISPLAY/UI_Prefabs/NumbersPopUpMotion")               \
+  X(Template, Boom_Animation, "04_UI_AND_DISPLAY/UI_Prefabs/Boom_Animation")                       \
+  X(Template, EN_H_DisplayerUI, "04_UI_AND_DISPLAY/UI_Prefabs/EN_H_DisplayerUI")                   \
+  X(Template, BARR_H_DisplayerUI, "04_UI_AND_DISPLAY/UI_Prefabs/BARR_H_DisplayerUI")               \
+  X(Template, WeaponReloadsUI, "04_UI_AND_DISPLAY/UI_Prefabs/WeaponReloadsUI")                     \
+  X(Template, Go_UI, "04_UI_AND_DISPLAY/UI_Prefabs/Go_UI")                                         \
+  X(Template, BossIncoming_UI, "04_UI_AND_DISPLAY/UI_Prefabs/BossIncoming_UI")                     \
+  X(Template, Attack_UI, "04_UI_AND_DISPLAY/UI_Prefabs/Attack_UI")                                 \
+  X(Template, DontFallBack_UI, "04_UI_AND_DISPLAY/UI_Prefabs/DontFallBack_UI")                     \
+  X(Template, DontLetThemThrough_UI, "04_UI_AND_DISPLAY/UI_Prefabs/DontLetThemThrough_UI")         \
+  X(Template, Gun_RifleOnUI, "04_UI_AND_DISPLAY/UI_Prefabs/Gun_RifleOnUI")                         \
+  X(Template, Gun_MachinegunOnUI, "04_UI_AND_DISPLAY/UI_Prefabs/Gun_MachinegunOnUI")               \
+  X(Animation, ScalingObject, "04_UI_AND_DISPLAY/Animations/ScalingObjectUI_Anim")                 \
+  X(Sprite, Rifle_sprite, "04_UI_AND_DISPLAY/TEXTs/Rifle_sprite")                                  \
+  X(Sprite, Machinegun_sprite, "04_UI_AND_DISPLAY/TEXTs/Machinegun_sprite")                        \
+  X(Sprite, Grenade_0, "04_UI_AND_DISPLAY/TEXTs/Grenade_0_UI")                                     \
+  X(Sprite, Grenade_1, "04_UI_AND_DISPLAY/TEXTs/Grenade_1_UI")                                     \
+  X(Sprite, Star_0, "04_UI_AND_DISPLAY/TEXTs/Star_0_UI")                                           \
+  X(Sprite, Star_1, "04_UI_AND_DISPLAY/TEXTs/Star_1_UI")                                           \
+  X(Sprite, Health_sprite, "04_UI_AND_DISPLAY/TEXTs/HealthDisplay")                                \
+  X(Sprite, Gold_sprite, "04_UI_AND_DISPLAY/TEXTs/GoldIconUI")                                     \
+  X(Sprite, DoubleShoot_sprite, "04_UI_AND_DISPLAY/TEXTs/DoubleShoot_UI")                          \
+  X(Sprite, Power_sprite, "04_UI_AND_DISPLAY/TEXTs/Power_UI")                                      \
+  X(Template, PauseMenu, "04_UI_AND_DISPLAY/Menu_Prefabs/PauseMenu")                               \
+  X(Template, PlayerDown_Arcade_Menu, "04_UI_AND_DISPLAY/Menu_Prefabs/PlayerDown_Arcade_Menu")     \
+  X(Template, PlayerDown_Fortress_Menu, "04_UI_AND_DISPLAY/Menu_Prefabs/PlayerDown_Fortress_Menu") \
+  X(Template, StageTextEnding, "04_UI_AND_DISPLAY/UI_Prefabs/StageTextEnding")                     \
+  X(Template, StageTextInitialitation, "04_UI_AND_DISPLAY/UI_Prefabs/StageTextInitialitation")     \
+  X(Template, TextFadeInOut_Effect, "04_UI_AND_DISPLAY/UI_Prefabs/TextFadeInOut_Effect")           \
+  X(Template, WaveWarning, "04_UI_AND_DISPLAY/UI_Prefabs/WaveWarning")                             \
+  X(Template, NewRecord, "04_UI_AND_DISPLAY/UI_Prefabs/NewRecord")                                 \
+  X(Template, StageBlackIntro, "04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackIntro")                    \
+  X(Template, StageBlackEnding, "04_UI_AND_DISPLAY/UI_Prefabs/Stage_BlackEnding")                  \
+  X(Template, FlareLight_Blue, "05_EFFECTS/Prefabs/FlareLight_Blue")                               \
+  X(Template, FlareLight_Low, "05_EFFECTS/Prefabs/FlareLight_Low")                                 \
+  X(Template, FlareLight_Middle, "05_EFFECTS/Prefabs/FlareLight_Middle")                           \
+  X(Template, FlareLight_Heavy, "05_EFFECTS/Prefabs/FlareLight_Heavy")                             \
+  X(Template, FlareLight_BulletHit, "05_EFFECTS/Prefabs/FlareLight_BulletHit")                     \
+  X(Template, PlayerShot, "05_EFFECTS/Prefabs/PlayerShot")                                         \
+  X(Template, Grenade, "05_EFFECTS/Prefabs/Grenade")                                               \
+  X(Template, GrenadeExplosion, "05_EFFECTS/Prefabs/GrenadeExplosion")                             \
+  X(Template, BombCrater, "05_EFFECTS/Prefabs/BombCrater")                                         \
+  X(Template, ShotEnemy_00, "05_EFFECTS/Prefabs/ShotEnemy_00")                                     \
+  X(Template, ShotEnemy_01, "05_EFFECTS/Prefabs/ShotEnemy_01")                                     \
+  X(Template, ShotEnemy_02, "05_EFFECTS/Prefabs/ShotEnemy_02")                                     \
+  X(Template, ShotEnemyExplosion, "05_EFFECTS/Prefabs/ShotEnemyExplosion")                         \
+  X(Template, StationaryEnemyExplosion, "05_EFFECTS/Prefabs/StationaryEnemyExplosion")
+
+// The containers (and the surviving instance): type, name, default (see game/common/static_fields.h).
+#define RS_MANAGER_STATICS(X)                                                                             \
+  X(engine::ObjectId, _instance, {}) /* the surviving registry's object */                                \
+  /* Every asset of the folder "scenario_gameprefabs" by its own name ("Player", "Rewards_Gold", ...). */ \
+  X(AssetDict, scenario_prefabs_dict, {})                                                                 \
+  /* 53 stage-variant textures: "Enemy_Tank_01_D" -> "01_MODEL/TEXTs/Enemy_Tank_01_D". */                 \
+  X(TextureDict, Textures_Dictionary, {})                                                                 \
+  X(TemplateList, Arghs_Animations_List, {})          /* always 3, indices 0 to 2 */                      \
+  X(SpriteDict, ArcadeBackgrounds_Dictionary, {})     /* "ArcadeBackground_0".."4" */                     \
+  X(SpriteDict, HitsCounterBackground_Dictionary, {}) /* "..Effect_0".."3" */                             \
+  /* The 8 tutorial panels: "Movement" -> "04_UI_AND_DISPLAY/Tutorial_Displays/Tutorial_Movement". */     \
+  X(TemplateDict, Tutorial_Dictionary, {})                                                                \
+  /* The 33 sound clips: "Fanfare_Sound" -> "05_EFFECTS/AUDIO/Fanfare_S". */                              \
+  X(ClipDict, FXSoundsDictionary, {})
+
+#define RS_MANAGER_SLOT_MEMBER(Kind, Name, Path) static inline Kind Name = {};
 
 class RS_Manager : public engine::ComponentOf<RS_Manager, engine::Behaviour> {
  public:
@@ -32,81 +116,16 @@ class RS_Manager : public engine::ComponentOf<RS_Manager, engine::Behaviour> {
   using Clip = std::shared_ptr<const engine::AudioClip>;
   using Animation = std::shared_ptr<const engine::AnimationClip>;
 
-  static engine::ObjectId _instance;  // the surviving registry's object
+  using Template = engine::ObjectId;  // an object template, held by its root's handle
+  using AssetDict = std::unordered_map<std::string, engine::Asset>;
+  using TextureDict = std::unordered_map<std::string, Texture>;
+  using SpriteDict = std::unordered_map<std::string, Sprite>;
+  using TemplateDict = std::unordered_map<std::string, Template>;
+  using ClipDict = std::unordered_map<std::string, Clip>;
+  using TemplateList = std::vector<Template>;
 
-  // Every asset of the folder "scenario_gameprefabs" by its own name ("Player", "Rewards_Gold", ...).
-  static std::unordered_map<std::string, engine::Asset> scenario_prefabs_dict;
-  static engine::ObjectId GunPlayer_Light;
-  static engine::ObjectId GunPlayer_Middle;
-  static engine::ObjectId CameraBlocker;
-  // 53 stage-variant textures: "Enemy_Tank_01_D" -> "01_MODEL/TEXTs/Enemy_Tank_01_D".
-  static std::unordered_map<std::string, Texture> Textures_Dictionary;
-  static engine::ObjectId ST_Managers;
-  static engine::ObjectId HitStainUI;
-  static engine::ObjectId RewardCollectedUI;
-  static engine::ObjectId HealthCollectedUI;
-  static engine::ObjectId EnemyDestroyedUI;
-  static engine::ObjectId LowHealthUI;
-  static engine::ObjectId GameOverUI;
-  static engine::ObjectId BlackFadeOutUI;
-  static engine::ObjectId BlackFadeInUI;
-  static engine::ObjectId AdrenalinePlusUI;
-  static engine::ObjectId AdrenalineMinusUI;
-  static engine::ObjectId MinusOneArcadeCoin;
-  static engine::ObjectId NumbersPopUpMotion;
-  static engine::ObjectId Boom_Animation;
-  static std::vector<engine::ObjectId> Arghs_Animations_List;  // always 3, indices 0 to 2
-  static engine::ObjectId EN_H_DisplayerUI;
-  static engine::ObjectId BARR_H_DisplayerUI;
-  static engine::ObjectId WeaponReloadsUI;
-  static engine::ObjectId Go_UI;
-  static engine::ObjectId BossIncoming_UI;
-  static engine::ObjectId Attack_UI;
-  static engine::ObjectId DontFallBack_UI;
-  static engine::ObjectId DontLetThemThrough_UI;
-  static engine::ObjectId Gun_RifleOnUI;
-  static engine::ObjectId Gun_MachinegunOnUI;
-  static Animation ScalingObject;
-  static Sprite Rifle_sprite;
-  static Sprite Machinegun_sprite;
-  static Sprite Grenade_0;
-  static Sprite Grenade_1;
-  static Sprite Star_0;
-  static Sprite Star_1;
-  static std::unordered_map<std::string, Sprite> ArcadeBackgrounds_Dictionary;      // "ArcadeBackground_0".."4"
-  static std::unordered_map<std::string, Sprite> HitsCounterBackground_Dictionary;  // "..Effect_0".."3"
-  static Sprite Health_sprite;
-  static Sprite Gold_sprite;
-  static Sprite DoubleShoot_sprite;
-  static Sprite Power_sprite;
-  static engine::ObjectId PauseMenu;
-  static engine::ObjectId PlayerDown_Arcade_Menu;
-  static engine::ObjectId PlayerDown_Fortress_Menu;
-  static engine::ObjectId StageTextEnding;
-  static engine::ObjectId StageTextInitialitation;
-  static engine::ObjectId TextFadeInOut_Effect;
-  static engine::ObjectId WaveWarning;
-  static engine::ObjectId NewRecord;
-  static engine::ObjectId StageBlackIntro;
-  static engine::ObjectId StageBlackEnding;
-  // The 8 tutorial panels: "Movement" -> "04_UI_AND_DISPLAY/Tutorial_Displays/Tutorial_Movement".
-  static std::unordered_map<std::string, engine::ObjectId> Tutorial_Dictionary;
-  static engine::ObjectId FlareLight_Blue;
-  static engine::ObjectId FlareLight_Low;
-  static engine::ObjectId FlareLight_Middle;
-  static engine::ObjectId FlareLight_Heavy;
-  static engine::ObjectId FlareLight_BulletHit;
-  static engine::ObjectId PlayerShot;
-  static engine::ObjectId Grenade;
-  static engine::ObjectId GrenadeExplosion;
-  static engine::ObjectId BombCrater;
-  static engine::ObjectId ShotEnemy_00;
-  static engine::ObjectId ShotEnemy_01;
-  static engine::ObjectId ShotEnemy_02;
-  static engine::ObjectId ShotEnemyExplosion;
-  static engine::ObjectId StationaryEnemyExplosion;
-  // The 33 sound clips: "Fanfare_Sound" -> "05_EFFECTS/AUDIO/Fanfare_S".
-  static std::unordered_map<std::string, Clip> FXSoundsDictionary;
+  RS_MANAGER_SLOTS(RS_MANAGER_SLOT_MEMBER)
+  HEDGEROW_STATICS(RS_MANAGER_STATICS)
 
   // The whole vocabulary of the dictionaries with fixed keys, in their fixed order.
   static const std::vector<std::string>& TextureKeys();
@@ -131,15 +150,16 @@ class RS_Manager : public engine::ComponentOf<RS_Manager, engine::Behaviour> {
   void _loading_FXs();
   void _loading_BSO();
 
-  static void register_statics();
-
  private:
   engine::ResourceStore* _store() const;
-  // Untyped load, held only when the asset is a template / the animation.
-  engine::ObjectId _template(std::string_view path) const;
-  Animation _animation(std::string_view path) const;
+  // Every single slot whose resource path lies under folder, in the order of RS_MANAGER_SLOTS.
+  void _loading_slots_under(std::string_view folder);
+  // Fills a slot from its path. Templates and the animation load untyped and are held only when
+  // they are of that kind.
+  void _load(Template& slot, std::string_view path) const;
+  void _load(Animation& slot, std::string_view path) const;
+  void _load(Sprite& slot, std::string_view path) const;
   Texture _texture(std::string_view path) const;
-  Sprite _sprite(std::string_view path) const;
   engine::ObjectId _tutorial(std::string_view path) const;
   Clip _clip(std::string_view path) const;
 };

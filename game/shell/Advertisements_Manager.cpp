@@ -3,17 +3,10 @@
 #include "engine/services/ad_service.h"
 #include "engine/services/platform_services.h"
 #include "engine/static_state.h"
-#include "game/shell/single_instance.h"
-#include "game/shell/static_fields.h"
+#include "game/common/single_instance.h"
+#include "game/common/static_fields.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kLongAdPlacement = "stageclearvideo";
-}
-
-engine::ObjectId Advertisements_Manager::_instance;
-std::string Advertisements_Manager::Placement = kLongAdPlacement;
 
 void Advertisements_Manager::reflect(engine::FieldVisitor& fields) { fields.field("placement", placement); }
 
@@ -26,17 +19,6 @@ void Advertisements_Manager::PlayLongAd() {
   if (ads.is_ready(Placement)) ads.show(Placement);
 }
 
-void Advertisements_Manager::register_statics() {
-  engine::StaticState::add(
-      "Advertisements_Manager",
-      [](engine::FieldVisitor& f) {
-        object_field(f, "_instance", _instance);
-        f.field("Placement", Placement);
-      },
-      [] {
-        _instance = {};
-        Placement = kLongAdPlacement;
-      });
-}
+HEDGEROW_REGISTER_STATICS(Advertisements_Manager, ADVERTISEMENTS_MANAGER_STATICS)
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/services/platform_services.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/shell/single_instance.h"
-#include "game/shell/static_fields.h"
+#include "game/common/single_instance.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
@@ -18,23 +18,6 @@ constexpr int kAchivementsPerStage = 3;
 engine::StoredSettings& settings() { return engine::PlatformServices::settings(); }
 
 }  // namespace
-
-engine::ObjectId Tarvo_GameManager::_instance;
-std::int32_t Tarvo_GameManager::ArcadeCoins = 0;
-bool Tarvo_GameManager::IsArcadeFirstRun = false;
-bool Tarvo_GameManager::Tutorial_movement_isBeenPlayed = false;
-bool Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = false;
-bool Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = false;
-bool Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = false;
-bool Tarvo_GameManager::Tutorial_power_isBeenPlayed = false;
-bool Tarvo_GameManager::Tutorial_EndBarrierEnemies_isBeenPlayed = false;
-std::int32_t Tarvo_GameManager::FortressRecord = 0;
-std::map<std::string, std::int32_t> Tarvo_GameManager::ArcadeAchivementsDict;
-bool Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available = false;
-bool Tarvo_GameManager::Arcade_NoEnemiesThrough_Achivement_Is_Available = false;
-bool Tarvo_GameManager::Arcade_Hits_Achivement_Is_Available = false;
-engine::ObjectId Tarvo_GameManager::GameCanvas;
-std::int32_t Tarvo_GameManager::FortressStageIndex = 5;
 
 void Tarvo_GameManager::on_create() {
   SingletonManaging();
@@ -124,44 +107,6 @@ bool* Tarvo_GameManager::_achivementAvailability(int AchivementIndex) {
   }
 }
 
-void Tarvo_GameManager::register_statics() {
-  engine::StaticState::add(
-      "Tarvo_GameManager",
-      [](engine::FieldVisitor& f) {
-        object_field(f, "_instance", _instance);
-        f.field("ArcadeCoins", ArcadeCoins);
-        f.field("IsArcadeFirstRun", IsArcadeFirstRun);
-        f.field("Tutorial_movement_isBeenPlayed", Tutorial_movement_isBeenPlayed);
-        f.field("Tutorial_hitsCounter_isBeenPlayed", Tutorial_hitsCounter_isBeenPlayed);
-        f.field("Tutorial_grenade_isBeenPlayed", Tutorial_grenade_isBeenPlayed);
-        f.field("Tutorial_Gold_isBeenPlayed", Tutorial_Gold_isBeenPlayed);
-        f.field("Tutorial_power_isBeenPlayed", Tutorial_power_isBeenPlayed);
-        f.field("Tutorial_EndBarrierEnemies_isBeenPlayed", Tutorial_EndBarrierEnemies_isBeenPlayed);
-        f.field("FortressRecord", FortressRecord);
-        for (auto& [key, value] : ArcadeAchivementsDict) f.field("ArcadeAchivementsDict." + key, value);
-        f.field("Arcade_StageCompleteNoKilled_Achivement_Is_Available",
-                Arcade_StageCompleteNoKilled_Achivement_Is_Available);
-        f.field("Arcade_NoEnemiesThrough_Achivement_Is_Available", Arcade_NoEnemiesThrough_Achivement_Is_Available);
-        f.field("Arcade_Hits_Achivement_Is_Available", Arcade_Hits_Achivement_Is_Available);
-        object_field(f, "GameCanvas", GameCanvas);
-        f.field("FortressStageIndex", FortressStageIndex);
-      },
-      [] {
-        _instance = {};
-        ArcadeCoins = 0;
-        IsArcadeFirstRun = false;
-        Tutorial_movement_isBeenPlayed = false;
-        Tutorial_hitsCounter_isBeenPlayed = false;
-        Tutorial_grenade_isBeenPlayed = false;
-        Tutorial_Gold_isBeenPlayed = false;
-        Tutorial_power_isBeenPlayed = false;
-        Tutorial_EndBarrierEnemies_isBeenPlayed = false;
-        FortressRecord = 0;
-        ArcadeAchivementsDict.clear();
-        _sets_Arcade_Achivements_Availability(false);
-        GameCanvas = {};
-        FortressStageIndex = 5;
-      });
-}
+HEDGEROW_REGISTER_STATICS(Tarvo_GameManager, TARVO_GAMEMANAGER_STATICS)
 
 }  // namespace game

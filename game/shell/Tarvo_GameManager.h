@@ -18,27 +18,33 @@
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of Tarvo_GameManager: type, name, default (see game/common/static_fields.h).
+#define TARVO_GAMEMANAGER_STATICS(X)                                            \
+  X(engine::ObjectId, _instance, {}) /* the object of the surviving instance */ \
+  X(std::int32_t, ArcadeCoins, 0)                                               \
+  X(bool, IsArcadeFirstRun, false)                                              \
+  X(bool, Tutorial_movement_isBeenPlayed, false)                                \
+  X(bool, Tutorial_hitsCounter_isBeenPlayed, false)                             \
+  X(bool, Tutorial_grenade_isBeenPlayed, false)                                 \
+  X(bool, Tutorial_Gold_isBeenPlayed, false)                                    \
+  X(bool, Tutorial_power_isBeenPlayed, false)                                   \
+  X(bool, Tutorial_EndBarrierEnemies_isBeenPlayed, false)                       \
+  X(std::int32_t, FortressRecord, 0)                                            \
+  X(AchivementsDict, ArcadeAchivementsDict, {})                                 \
+  X(bool, Arcade_StageCompleteNoKilled_Achivement_Is_Available, false)          \
+  X(bool, Arcade_NoEnemiesThrough_Achivement_Is_Available, false)               \
+  X(bool, Arcade_Hits_Achivement_Is_Available, false)                           \
+  X(engine::ObjectId, GameCanvas, {})                                           \
+  X(std::int32_t, FortressStageIndex, 5)
+
 class Tarvo_GameManager : public engine::ComponentOf<Tarvo_GameManager, engine::Behaviour> {
  public:
-  static engine::ObjectId _instance;  // the object of the surviving instance
-  static std::int32_t ArcadeCoins;
-  static bool IsArcadeFirstRun;
-  static bool Tutorial_movement_isBeenPlayed;
-  static bool Tutorial_hitsCounter_isBeenPlayed;
-  static bool Tutorial_grenade_isBeenPlayed;
-  static bool Tutorial_Gold_isBeenPlayed;
-  static bool Tutorial_power_isBeenPlayed;
-  static bool Tutorial_EndBarrierEnemies_isBeenPlayed;
-  static std::int32_t FortressRecord;
-  static std::map<std::string, std::int32_t> ArcadeAchivementsDict;
-  static bool Arcade_StageCompleteNoKilled_Achivement_Is_Available;
-  static bool Arcade_NoEnemiesThrough_Achivement_Is_Available;
-  static bool Arcade_Hits_Achivement_Is_Available;
-  static engine::ObjectId GameCanvas;
-  static std::int32_t FortressStageIndex;
+  using AchivementsDict = std::map<std::string, std::int32_t>;  // stored value by its key
+  HEDGEROW_STATICS(TARVO_GAMEMANAGER_STATICS)
 
   void on_create() override;
 
@@ -61,8 +67,6 @@ class Tarvo_GameManager : public engine::ComponentOf<Tarvo_GameManager, engine::
   static void _sets_Arcade_Achivements_Availability(bool available);
   // The stored-settings key of achievement a of arcade stage s.
   static std::string _arcadeAchivementKey(int StageIndex, int AchivementIndex);
-
-  static void register_statics();
 
  private:
   static bool* _achivementAvailability(int AchivementIndex);

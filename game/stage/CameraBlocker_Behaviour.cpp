@@ -7,8 +7,7 @@ namespace game {
 
 void CameraBlocker_Behaviour::on_contact(engine::SceneObject& other) {
   if (!other.compare_tag("Player01")) return;
-  ST_Manager::CameraIsMoving = false;
-  ST_Manager::CamBlockIsBeenHit = true;
+  ST_Manager::CameraBlockGetsHit();
   world().remove(object());
 }
 

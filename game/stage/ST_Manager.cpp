@@ -7,8 +7,11 @@
 #include "engine/log.h"
 #include "engine/operations.h"
 #include "engine/render/camera.h"
+#include "engine/start_routine_on.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/common/stage_managers.h"
+#include "game/common/static_fields.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/BossGoldRewarding_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
@@ -18,8 +21,6 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/static_fields.h"
-#include "game/stage/stage_managers.h"
 #include "game/ui/UI_Manager.h"
 
 namespace game {
@@ -33,7 +34,6 @@ constexpr float kBackTriggerBehind = 80.0f;
 constexpr float kEndBarrierBehind = 21.0f;
 constexpr float kWakeAhead = 120.0f;
 constexpr float kScenerySpared = 60.0f;
-constexpr float kCameraStartSpeed = 9.0f;
 constexpr float kCameraSpeedStep = 1.5f;
 constexpr float kSwaySeconds = 2.5f;
 constexpr float kViewRate = 4.5f;  // degrees and size units per second
@@ -43,11 +43,6 @@ constexpr float kRifleViewAngle = 29.0f;
 constexpr float kRifleViewSize = 46.0f;
 constexpr float kPointerHeight = -0.6f;
 constexpr int kMainScreenScene = 0;
-
-engine::SceneObject* resolve(engine::ObjectId id) {
-  engine::World* world = engine::World::current();
-  return world ? world->resolve(id) : nullptr;
-}
 
 // Sets only the world x of an object, keeping its y and z.
 void set_x(engine::SceneObject* object, float x) {
@@ -84,33 +79,6 @@ void play_fanfare() {
 }
 
 }  // namespace
-
-int ST_Manager::CurrentStage = 0;
-std::string ST_Manager::CurrentStageName;
-int ST_Manager::CurrentStageBuildIndex = 0;
-float ST_Manager::DifficultyLevel = 1.0f;
-bool ST_Manager::GateIsOnStage = false;
-bool ST_Manager::CamBlockIsBeenHit = false;
-engine::ObjectId ST_Manager::StageTriggerFront;
-engine::ObjectId ST_Manager::StageTriggerBack;
-engine::ObjectId ST_Manager::PlayerEndBarrier;
-float ST_Manager::PlayerFrontPosition = 0.0f;
-engine::ObjectId ST_Manager::EnemiesAndObstaclesHolder;
-engine::ObjectId ST_Manager::ShotsHolder;
-engine::ObjectId ST_Manager::RewardsHolder;
-engine::ObjectId ST_Manager::Player01Holder;
-engine::ObjectId ST_Manager::GrenadePointer;
-bool ST_Manager::GrenadePointer_isTracking = false;
-engine::ObjectId ST_Manager::Player01;
-engine::ObjectId ST_Manager::MainCamera;
-engine::ObjectId ST_Manager::MainCameraRT;
-bool ST_Manager::Player01IsOnStage = false;
-bool ST_Manager::PlayerIsLowOnHealth = false;
-float ST_Manager::CameraNormalSpeed = kCameraStartSpeed;
-bool ST_Manager::CameraIsMoving = false;
-int ST_Manager::CamChangePosition_switcher = 1;
-bool ST_Manager::StageIsRunning = false;
-bool ST_Manager::BossIsOnStage = false;
 
 void ST_Manager::reflect(engine::FieldVisitor& fields) { fields.field("xPos_PlayerRespawn", xPos_PlayerRespawn); }
 
@@ -171,8 +139,10 @@ void ST_Manager::on_update() {
     _grenadePointer_Tracking();
   }
   if (CameraIsMoving && Player01IsOnStage && !is_fortress_stage()) {
-    _cameraTracking();
-    _playerFrontPosition_Tracking();
+    const float run = CameraNormalSpeed * delta_time();
+    _cameraTracking(run);
+    _playerFrontPosition_Tracking(run);
+    _playerCamVertForcedMovement(run);
   }
 }
 
@@ -216,7 +186,7 @@ void ST_Manager::_loading_StageTriggersAndLimits() {
   StageTriggerFront = found_with_tag("StageTriggerFront");
   StageTriggerBack = found_with_tag("StageTriggerBack");
   PlayerEndBarrier = found_by_name("PlayerEndBarrier");
-  set_x(resolve(PlayerEndBarrier), kEndBarrierStartX);
+  set_x(resolved(PlayerEndBarrier), kEndBarrierStartX);
 }
 
 void ST_Manager::_loading_StageHolders() {
@@ -247,29 +217,31 @@ void ST_Manager::_start_GateIsNotOnStage() { GateIsOnStage = false; }
 
 void ST_Manager::_stg_triggersTracking() {
   if (is_fortress_stage()) return;
-  set_x(resolve(StageTriggerFront), PlayerFrontPosition - kFrontTriggerAhead);
-  if (const engine::SceneObject* soldier = resolve(Player01)) {
-    set_x(resolve(StageTriggerBack), soldier->position().x + kBackTriggerBehind);
+  set_x(resolved(StageTriggerFront), PlayerFrontPosition - kFrontTriggerAhead);
+  if (const engine::SceneObject* soldier = resolved(Player01)) {
+    set_x(resolved(StageTriggerBack), soldier->position().x + kBackTriggerBehind);
   }
-  set_x(resolve(PlayerEndBarrier), PlayerFrontPosition + kEndBarrierBehind);
+  set_x(resolved(PlayerEndBarrier), PlayerFrontPosition + kEndBarrierBehind);
 }
 
 void ST_Manager::_grenadePointer_Tracking() {
   if (!GrenadePointer_isTracking) return;
-  engine::SceneObject* pointer = resolve(GrenadePointer);
-  const engine::SceneObject* soldier = resolve(Player01);
+  engine::SceneObject* pointer = resolved(GrenadePointer);
+  const engine::SceneObject* soldier = resolved(Player01);
   if (!pointer || !soldier) return;
   const glm::vec3 at = soldier->position();
   pointer->set_position({at.x - GrenadePointer_offset, kPointerHeight, at.z});
 }
 
-void ST_Manager::_cameraTracking() {
-  if (engine::SceneObject* camera = resolve(MainCamera)) {
-    set_x(camera, camera->position().x - CameraNormalSpeed * delta_time());
-  }
+void ST_Manager::_cameraTracking(float run) {
+  if (engine::SceneObject* camera = resolved(MainCamera)) set_x(camera, camera->position().x - run);
 }
 
-void ST_Manager::_playerFrontPosition_Tracking() { PlayerFrontPosition -= CameraNormalSpeed * delta_time(); }
+void ST_Manager::_playerFrontPosition_Tracking(float run) { PlayerFrontPosition -= run; }
+
+void ST_Manager::_playerCamVertForcedMovement(float run) {
+  if (engine::SceneObject* soldier = resolved(Player01)) set_x(soldier, soldier->position().x - run);
+}
 
 void ST_Manager::Player01Initialization(float x) {
   const auto found = RS_Manager::scenario_prefabs_dict.find("Player");
@@ -281,14 +253,14 @@ void ST_Manager::Player01Initialization(float x) {
     engine::log("ST_Manager: the registry holds no \"Player\" template; no soldier placed");
     return;
   }
-  engine::SceneObject& soldier = world().instantiate(*prefab, resolve(Player01Holder));
+  engine::SceneObject& soldier = world().instantiate(*prefab, resolved(Player01Holder));
   Player01 = soldier.id();
   set_x(&soldier, x);
   PlayerFrontPosition = soldier.position().x;
   Player01IsOnStage = true;
   if (!GateIsOnStage) CameraIsMoving = true;
   // Gold that landed on exactly 1000 while no soldier was on the stage is his now.
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) player->_checkGoldStatus();
+  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) player->_checkGoldStatus();
 }
 
 void ST_Manager::_Activates_Arcade_Scenario_Elements() {
@@ -324,7 +296,7 @@ engine::Routine ST_Manager::CameraChangePositionIE() {
     const float dt = delta_time();
     counter += dt;
     const float s = static_cast<float>(CamChangePosition_switcher);
-    if (engine::SceneObject* camera = resolve(MainCameraRT)) {
+    if (engine::SceneObject* camera = resolved(MainCameraRT)) {
       const glm::vec3 euler = camera->local_euler();
       camera->set_local_euler({euler.x - dt * s, euler.y - dt * s, euler.z});
       glm::vec3 position = camera->position();
@@ -352,8 +324,8 @@ engine::Routine ST_Manager::Camera_RifleGetsActive_PositionIE() {
 
 engine::Routine ST_Manager::_cameraViewIE(float angle, float size, float direction) {
   for (;;) {
-    engine::SceneObject* placement = resolve(MainCameraRT);
-    engine::Camera* camera = camera_of(resolve(MainCamera));
+    engine::SceneObject* placement = resolved(MainCameraRT);
+    engine::Camera* camera = camera_of(resolved(MainCamera));
     if (!placement || !camera) co_return;
     const glm::vec3 euler = placement->local_euler();
     if (!short_of(euler.x, angle, direction) || !short_of(camera->orthographic_size, size, direction)) co_return;
@@ -368,6 +340,19 @@ void ST_Manager::GrenadePointer_ON() { show(GrenadePointer, true); }
 
 void ST_Manager::GrenadePointer_OFF() { show(GrenadePointer, false); }
 
+void ST_Manager::GateGetsOnStage() { GateIsOnStage = true; }
+
+void ST_Manager::CameraBlockGetsHit() {
+  CameraIsMoving = false;
+  CamBlockIsBeenHit = true;
+}
+
+void ST_Manager::GateGetsDestroyed() {
+  CameraIsMoving = true;
+  GateIsOnStage = false;
+  CamBlockIsBeenHit = false;
+}
+
 // --- Stage flow --------------------------------------------------------------------------
 
 engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
@@ -376,7 +361,7 @@ engine::Routine ST_Manager::ARCADE_Stages_InitializationIE() {
   co_await engine::wait_seconds(1.0f);
   Player01Initialization(kArcadeEntryX);
   if (!Tarvo_GameManager::Tutorial_movement_isBeenPlayed) Tutorial_Starts("Movement");
-  if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->GoEffect(3);
+  if (auto* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->GoEffect(3);
 }
 
 engine::Routine ST_Manager::FORTRESS_Stage_InitializationIE() {
@@ -433,11 +418,11 @@ void ST_Manager::Tutorial_Stops() {
   engine::log("Stage resumes after tutorial");
 }
 
-void ST_Manager::PlayerGetsToFrontPosition() { set_x(resolve(Player01), PlayerFrontPosition); }
+void ST_Manager::PlayerGetsToFrontPosition() { set_x(resolved(Player01), PlayerFrontPosition); }
 
 void ST_Manager::Starts_GoldRewarding_while_boss_fight() {
   engine::log("Gold Rewarding while boss fight STARTED");
-  if (engine::SceneObject* managers = resolve(_ST_ManagersInstance)) managers->add<BossGoldRewarding_Behaviour>();
+  if (engine::SceneObject* managers = resolved(_ST_ManagersInstance)) managers->add<BossGoldRewarding_Behaviour>();
 }
 
 void ST_Manager::BossDies() { BossIsOnStage = false; }
@@ -447,9 +432,9 @@ void ST_Manager::Arcade_PlayerDown() { start_routine(PlayerDownIE()); }
 engine::Routine ST_Manager::PlayerDownIE() {
   // The soldier has fallen in this stage: "don't get killed" can no longer be earned here.
   Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available = false;
-  if (auto* audio = manager_on<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_DownsToHalf();
+  if (auto* audio = part_of<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_DownsToHalf();
   co_await engine::wait_seconds(1.0f);
-  if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) ui->PlayerDown_Arcade_MenuOpens();
+  if (auto* ui = part_of<UI_Manager>(_ST_ManagersInstance)) ui->PlayerDown_Arcade_MenuOpens();
   StageIsRunning = false;
 }
 
@@ -458,14 +443,13 @@ void ST_Manager::ArcadeContinues() { start_routine(ArcadeContinuesIE()); }
 engine::Routine ST_Manager::ArcadeContinuesIE() {
   UI_Manager::PopUpMinusArcadeCoin();
   play_fanfare();
-  if (auto* audio = manager_on<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_UpsToFull();
+  if (auto* audio = part_of<AUD_Manager>(_ST_ManagersInstance)) audio->BackgroundMusic_UpsToFull();
   co_await engine::wait_seconds(1.0f);
   Tarvo_GameManager::ArcadeCoins_new_value(-1);
   _cleansUp_Active_Enemies();
   Player01Initialization(xPos_PlayerRespawn);
-  if (auto* player = manager_on<Player_Manager>(_ST_ManagersInstance)) {
-    player->start_routine(player->ArenalineBoxCollectedIEnumerator(100.0f));
-  }
+  engine::start_routine_on(part_of<Player_Manager>(_ST_ManagersInstance),
+                           &Player_Manager::ArenalineBoxCollectedIEnumerator, 100.0f);
   StageIsRunning = true;
 }
 
@@ -485,9 +469,8 @@ engine::Routine ST_Manager::StageClearIE() {
   Analytics_Manager::StageCleared(CurrentStageBuildIndex);
   Tarvo_GameManager::Saves_Arcade_Stage_status(CurrentStageBuildIndex);
   if (Tarvo_GameManager::Arcade_StageCompleteNoKilled_Achivement_Is_Available) {
-    if (auto* ui = manager_on<UI_Manager>(_ST_ManagersInstance)) {
-      ui->start_routine(ui->Achivement_AnnouncerIE("DON'T GET KILLED, ACHIEVED!"));
-    }
+    engine::start_routine_on(part_of<UI_Manager>(_ST_ManagersInstance), &UI_Manager::Achivement_AnnouncerIE,
+                             "DON'T GET KILLED, ACHIEVED!");
     Tarvo_GameManager::Saves_Arcade_Achivements(CurrentStageBuildIndex, 0);
   }
   Player01IsOnStage = false;
@@ -503,58 +486,6 @@ engine::Routine ST_Manager::StageClearIE() {
   world().load_scene(NextSceneAfterClear(CurrentStageBuildIndex));
 }
 
-void ST_Manager::register_statics() {
-  engine::StaticState::add(
-      "ST_Manager",
-      [](engine::FieldVisitor& f) {
-        f.field("CurrentStage", CurrentStage);
-        f.field("CurrentStageName", CurrentStageName);
-        f.field("CurrentStageBuildIndex", CurrentStageBuildIndex);
-        f.field("DifficultyLevel", DifficultyLevel);
-        f.field("GateIsOnStage", GateIsOnStage);
-        f.field("CamBlockIsBeenHit", CamBlockIsBeenHit);
-        object_field(f, "StageTriggerFront", StageTriggerFront);
-        object_field(f, "StageTriggerBack", StageTriggerBack);
-        object_field(f, "PlayerEndBarrier", PlayerEndBarrier);
-        f.field("PlayerFrontPosition", PlayerFrontPosition);
-        object_field(f, "EnemiesAndObstaclesHolder", EnemiesAndObstaclesHolder);
-        object_field(f, "ShotsHolder", ShotsHolder);
-        object_field(f, "RewardsHolder", RewardsHolder);
-        object_field(f, "Player01Holder", Player01Holder);
-        object_field(f, "GrenadePointer", GrenadePointer);
-        f.field("GrenadePointer_isTracking", GrenadePointer_isTracking);
-        object_field(f, "Player01", Player01);
-        object_field(f, "MainCamera", MainCamera);
-        object_field(f, "MainCameraRT", MainCameraRT);
-        f.field("Player01IsOnStage", Player01IsOnStage);
-        f.field("PlayerIsLowOnHealth", PlayerIsLowOnHealth);
-        f.field("CameraNormalSpeed", CameraNormalSpeed);
-        f.field("CameraIsMoving", CameraIsMoving);
-        f.field("CamChangePosition_switcher", CamChangePosition_switcher);
-        f.field("StageIsRunning", StageIsRunning);
-        f.field("BossIsOnStage", BossIsOnStage);
-      },
-      [] {
-        CurrentStage = 0;
-        CurrentStageName.clear();
-        CurrentStageBuildIndex = 0;
-        DifficultyLevel = 1.0f;
-        GateIsOnStage = false;
-        CamBlockIsBeenHit = false;
-        StageTriggerFront = StageTriggerBack = PlayerEndBarrier = {};
-        PlayerFrontPosition = 0.0f;
-        EnemiesAndObstaclesHolder = ShotsHolder = RewardsHolder = Player01Holder = {};
-        GrenadePointer = {};
-        GrenadePointer_isTracking = false;
-        Player01 = MainCamera = MainCameraRT = {};
-        Player01IsOnStage = false;
-        PlayerIsLowOnHealth = false;
-        CameraNormalSpeed = kCameraStartSpeed;
-        CameraIsMoving = false;
-        CamChangePosition_switcher = 1;
-        StageIsRunning = false;
-        BossIsOnStage = false;
-      });
-}
+HEDGEROW_REGISTER_STATICS(ST_Manager, ST_MANAGER_STATICS)
 
 }  // namespace game

@@ -4,8 +4,8 @@
 // Set-up and frame step: at creation it reads the loaded stage and its difficulty, finds
 // the triggers, the end barrier, the four holders, the camera and the grenade pointer; each
 // frame, while the stage runs and the soldier is on it, the triggers and the grenade pointer
-// follow the soldier and (arcade only) the camera and the front position run ahead at
-// CameraNormalSpeed. It places the soldier, wakes what lies near the entry point, and runs the
+// follow the soldier and (arcade only) the camera, the front position and the soldier run
+// ahead at CameraNormalSpeed. It places the soldier, wakes what lies near the entry point, and runs the
 // camera moves the rest of the game asks for (speed-up, sway, machine-gun and rifle views).
 //
 // Stage flow: the arcade and fortress start-up routines (the soldier is placed 5 s after
@@ -16,6 +16,10 @@
 // Guards against state carried over or a stage resumed by mistake:
 //  - CamBlockIsBeenHit and CameraIsMoving are reset by the creation step, so a
 //    blocker hit in an earlier stage cannot stop the next one's camera.
+//  - The camera run's flags (CameraIsMoving, GateIsOnStage, CamBlockIsBeenHit) are written here
+//    only; gates and blockers report through GateGetsOnStage, CameraBlockGetsHit and
+//    GateGetsDestroyed. The run is worked out once per frame, in the frame step, and the
+//    camera, the front position and the soldier all move by that one distance.
 //  - Tutorial_Starts shows nothing while the soldier is off the stage (down, cleared, or not
 //    yet placed), so closing a panel can never resume a stage held by a down menu.
 //    The fortress start-up shows its panel just before placing the soldier.
@@ -25,8 +29,38 @@
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "game/common/static_fields.h"
 
 namespace game {
+
+// The statics of ST_Manager: type, name, default (see game/common/static_fields.h).
+#define ST_MANAGER_STATICS(X)                                                                 \
+  X(int, CurrentStage, 0) /* the active scene (by index) */                                   \
+  X(std::string, CurrentStageName, {})                                                        \
+  X(int, CurrentStageBuildIndex, 0)                                                           \
+  X(float, DifficultyLevel, 1.0f)                                                             \
+  X(bool, GateIsOnStage, false)                                                               \
+  X(bool, CamBlockIsBeenHit, false)                                                           \
+  X(engine::ObjectId, StageTriggerFront, {})                                                  \
+  X(engine::ObjectId, StageTriggerBack, {})                                                   \
+  X(engine::ObjectId, PlayerEndBarrier, {})                                                   \
+  X(float, PlayerFrontPosition, 0.0f)                                                         \
+  X(engine::ObjectId, EnemiesAndObstaclesHolder, {})                                          \
+  X(engine::ObjectId, ShotsHolder, {})                                                        \
+  X(engine::ObjectId, RewardsHolder, {})                                                      \
+  X(engine::ObjectId, Player01Holder, {})                                                     \
+  X(engine::ObjectId, GrenadePointer, {})                                                     \
+  X(bool, GrenadePointer_isTracking, false)                                                   \
+  X(engine::ObjectId, Player01, {})                                                           \
+  X(engine::ObjectId, MainCamera, {})                                                         \
+  X(engine::ObjectId, MainCameraRT, {}) /* the camera object's placement (the same object) */ \
+  X(bool, Player01IsOnStage, false)                                                           \
+  X(bool, PlayerIsLowOnHealth, false)                                                         \
+  X(float, CameraNormalSpeed, kCameraStartSpeed)                                              \
+  X(bool, CameraIsMoving, false)                                                              \
+  X(int, CamChangePosition_switcher, 1)                                                       \
+  X(bool, StageIsRunning, false)                                                              \
+  X(bool, BossIsOnStage, false)
 
 class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
  public:
@@ -37,32 +71,8 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   float cleanUp_dist = 60.0f;
 
   // --- Stage state (statics; the creation step resets the ones it names) -------------------
-  static int CurrentStage;  // the active scene (by index)
-  static std::string CurrentStageName;
-  static int CurrentStageBuildIndex;
-  static float DifficultyLevel;
-  static bool GateIsOnStage;
-  static bool CamBlockIsBeenHit;
-  static engine::ObjectId StageTriggerFront;
-  static engine::ObjectId StageTriggerBack;
-  static engine::ObjectId PlayerEndBarrier;
-  static float PlayerFrontPosition;
-  static engine::ObjectId EnemiesAndObstaclesHolder;
-  static engine::ObjectId ShotsHolder;
-  static engine::ObjectId RewardsHolder;
-  static engine::ObjectId Player01Holder;
-  static engine::ObjectId GrenadePointer;
-  static bool GrenadePointer_isTracking;
-  static engine::ObjectId Player01;
-  static engine::ObjectId MainCamera;
-  static engine::ObjectId MainCameraRT;  // the camera object's placement (the same object)
-  static bool Player01IsOnStage;
-  static bool PlayerIsLowOnHealth;
-  static float CameraNormalSpeed;
-  static bool CameraIsMoving;
-  static int CamChangePosition_switcher;
-  static bool StageIsRunning;
-  static bool BossIsOnStage;
+  static constexpr float kCameraStartSpeed = 9.0f;
+  HEDGEROW_STATICS(ST_MANAGER_STATICS)
 
   void reflect(engine::FieldVisitor& fields) override;
   const engine::Operations& operations() const override;
@@ -85,8 +95,11 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
 
   void _stg_triggersTracking();
   void _grenadePointer_Tracking();
-  void _cameraTracking();
-  void _playerFrontPosition_Tracking();
+  // The camera, the front position and the soldier advance by run, this frame's share of the
+  // camera run.
+  void _cameraTracking(float run);
+  void _playerFrontPosition_Tracking(float run);
+  void _playerCamVertForcedMovement(float run);
 
   // A new soldier from RS_Manager::scenario_prefabs_dict["Player"] under Player01Holder at x.
   void Player01Initialization(float x);
@@ -102,6 +115,14 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   engine::Routine Camera_RifleGetsActive_PositionIE();
   static void GrenadePointer_ON();
   static void GrenadePointer_OFF();
+
+  // --- The camera run's gates ----------------------------------------------------------
+  // A gate has woken: while it stands, placing a soldier leaves the camera still.
+  static void GateGetsOnStage();
+  // The soldier has reached the camera blocker in front of a gate: the run stops.
+  static void CameraBlockGetsHit();
+  // The gate has fallen: the run goes on (the caller speeds the camera up first).
+  static void GateGetsDestroyed();
 
   // --- Stage flow ----------------------------------------------------------------------
   engine::Routine ARCADE_Stages_InitializationIE();
@@ -123,8 +144,6 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
 
   // The scene a cleared stage hands over to: the next one, or the main screen after stage 4.
   static int NextSceneAfterClear(int StageIndex);
-
-  static void register_statics();
 
  private:
   // Tutorial_Starts without the soldier-on-stage rule (the fortress start-up's panel).

@@ -9,9 +9,9 @@
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/object_handles.h"
+#include "game/common/static_fields.h"
 #include "game/player/Player01Behaviour.h"
-#include "game/shell/static_fields.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
@@ -21,28 +21,16 @@ namespace {
 constexpr float kHighestAboveRest = 0.1f;
 constexpr float kLowestBelowRest = 0.05f;
 
-constexpr engine::Color kPressedColor{0.6f, 0.6f, 0.6f, 0.6f};
-constexpr engine::Color kReleasedColor{0.4f, 0.4f, 0.4f, 0.4f};
-
 engine::UiRect* pad_rect() { return part_of<engine::UiRect>(ScreenController_Manager::_rectTransform); }
 
 }  // namespace
-
-engine::ObjectId ScreenController_Manager::_rectTransform;
-glm::vec2 ScreenController_Manager::_anchorMinOrig{0.0f};
-glm::vec2 ScreenController_Manager::_anchorMaxOrig{0.0f};
-bool ScreenController_Manager::_buttonIsPressed = false;
-bool ScreenController_Manager::_buttonIsAvailable = false;
-engine::ObjectId ScreenController_Manager::PAD;
-engine::Color ScreenController_Manager::Pad_pressedColor = kPressedColor;
-engine::Color ScreenController_Manager::Pad_releasedColor = kReleasedColor;
 
 void ScreenController_Manager::on_create() {
   _componentsLoading();
   auto* handlers = object().get<engine::PointerHandlers>();
   if (!handlers) handlers = &object().add<engine::PointerHandlers>();
-  handlers->on_down = [this](glm::vec2) { OnPointerDown(); };
-  handlers->on_up = [this](glm::vec2) { OnPointerUp(); };
+  _padDown = handlers->add_down([this](glm::vec2) { OnPointerDown(); });
+  _padUp = handlers->add_up([this](glm::vec2) { OnPointerUp(); });
 }
 
 void ScreenController_Manager::_componentsLoading() {
@@ -114,29 +102,6 @@ void ScreenController_Manager::_setAnchors(glm::vec2 anchorMin, glm::vec2 anchor
   }
 }
 
-void ScreenController_Manager::register_statics() {
-  engine::StaticState::add(
-      "ScreenController_Manager",
-      [](engine::FieldVisitor& f) {
-        object_field(f, "_rectTransform", _rectTransform);
-        f.field("_anchorMinOrig", _anchorMinOrig);
-        f.field("_anchorMaxOrig", _anchorMaxOrig);
-        f.field("_buttonIsPressed", _buttonIsPressed);
-        f.field("_buttonIsAvailable", _buttonIsAvailable);
-        object_field(f, "PAD", PAD);
-        f.field("Pad_pressedColor", Pad_pressedColor);
-        f.field("Pad_releasedColor", Pad_releasedColor);
-      },
-      [] {
-        _rectTransform = {};
-        _anchorMinOrig = glm::vec2(0.0f);
-        _anchorMaxOrig = glm::vec2(0.0f);
-        _buttonIsPressed = false;
-        _buttonIsAvailable = false;
-        PAD = {};
-        Pad_pressedColor = kPressedColor;
-        Pad_releasedColor = kReleasedColor;
-      });
-}
+HEDGEROW_REGISTER_STATICS(ScreenController_Manager, SCREENCONTROLLER_MANAGER_STATICS)
 
 }  // namespace game

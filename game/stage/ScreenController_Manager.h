@@ -9,19 +9,27 @@
 #include "engine/behaviour.h"
 #include "engine/color.h"
 #include "engine/object_id.h"
+#include "engine/signal.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of ScreenController_Manager: type, name, default (see game/common/static_fields.h).
+#define SCREENCONTROLLER_MANAGER_STATICS(X)                                                   \
+  X(engine::ObjectId, _rectTransform, {}) /* the pad element, whose layout rectangle moves */ \
+  X(glm::vec2, _anchorMinOrig, glm::vec2(0.0f))                                               \
+  X(glm::vec2, _anchorMaxOrig, glm::vec2(0.0f))                                               \
+  X(bool, _buttonIsPressed, false)                                                            \
+  X(bool, _buttonIsAvailable, false)                                                          \
+  X(engine::ObjectId, PAD, {}) /* the object "PAD", whose image is the pad's picture */       \
+  X(engine::Color, Pad_pressedColor, kPressedColor)                                           \
+  X(engine::Color, Pad_releasedColor, kReleasedColor)
+
 class ScreenController_Manager : public engine::ComponentOf<ScreenController_Manager, engine::Behaviour> {
  public:
-  static engine::ObjectId _rectTransform;  // the pad element, whose layout rectangle moves
-  static glm::vec2 _anchorMinOrig;
-  static glm::vec2 _anchorMaxOrig;
-  static bool _buttonIsPressed;
-  static bool _buttonIsAvailable;
-  static engine::ObjectId PAD;  // the object "PAD", whose image is the pad's picture
-  static engine::Color Pad_pressedColor;
-  static engine::Color Pad_releasedColor;
+  static constexpr engine::Color kPressedColor{0.6f, 0.6f, 0.6f, 0.6f};
+  static constexpr engine::Color kReleasedColor{0.4f, 0.4f, 0.4f, 0.4f};
+  HEDGEROW_STATICS(SCREENCONTROLLER_MANAGER_STATICS)
 
   float _screenCoordX = 0.0f;
   float _screenCoordY = 0.0f;
@@ -34,9 +42,10 @@ class ScreenController_Manager : public engine::ComponentOf<ScreenController_Man
   void OnPointerDown();
   void OnPointerUp();
 
-  static void register_statics();
-
  private:
+  engine::Connection _padDown;  // the press and release of the pad, bound at creation
+  engine::Connection _padUp;
+
   void _createMovementVector();
   void _anchor_UI_limiter();
   static void _setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax);

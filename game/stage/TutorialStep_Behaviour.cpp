@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_group.h"
 #include "engine/world.h"
+#include "game/common/object_handles.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/stage/ST_Manager.h"
 
@@ -27,11 +28,11 @@ const engine::Operations& TutorialStep_Behaviour::operations() const {
 }
 
 void TutorialStep_Behaviour::on_create() {
-  _cg = object().get<engine::UiGroup>();
+  _cg = object().id();
   const engine::SceneObject* ok = object().child("Ok_Button");
-  Ok_Button = ok ? ok->get<engine::Button>() : nullptr;
-  if (Ok_Button) {
-    Ok_Button->add_click([this] { TutorialStep_fades_out(); });
+  Ok_Button = ok ? ok->id() : engine::ObjectId{};
+  if (auto* button = part_of<engine::Button>(Ok_Button)) {
+    _okClick = button->add_click([this] { TutorialStep_fades_out(); });
   } else {
     engine::log("TutorialStep_Behaviour: panel \"" + object().name() + "\" has no child \"Ok_Button\" with a button");
   }
@@ -46,9 +47,11 @@ void TutorialStep_Behaviour::TutorialStep_fades_out() {
 
 engine::Routine TutorialStep_Behaviour::_fadesOutIE() {
   co_await engine::next_frame();
-  while (_cg && _cg->opacity() > 0.0f) {
-    _cg->set_opacity(_cg->opacity() - kFadePerSecond * delta_time());
+  engine::UiGroup* group = part_of<engine::UiGroup>(_cg);
+  while (group && group->opacity() > 0.0f) {
+    group->set_opacity(group->opacity() - kFadePerSecond * delta_time());
     co_await engine::next_frame();
+    group = part_of<engine::UiGroup>(_cg);  // found again each frame: a handle, not a pointer
   }
   ST_Manager::Tutorial_Stops();
   world().remove(object());

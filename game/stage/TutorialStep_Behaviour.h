@@ -5,30 +5,26 @@
 // resumes the stage (ST_Manager::Tutorial_Stops) and removes the panel. A second press while
 // it fades does nothing.
 #include "engine/behaviour.h"
+#include "engine/object_id.h"
 #include "engine/routine.h"
-
-namespace engine {
-class Button;
-class UiGroup;
-}  // namespace engine
+#include "engine/signal.h"
 
 namespace game {
 
 class TutorialStep_Behaviour : public engine::ComponentOf<TutorialStep_Behaviour, engine::Behaviour> {
  public:
-  engine::UiGroup* _cg = nullptr;  // the panel's own UI group
+  engine::ObjectId _cg;  // the panel, whose own UI group fades
   bool IsFading = false;
-  engine::Button* Ok_Button = nullptr;  // the button of the child "Ok_Button"
-
-  TutorialStep_Behaviour() = default;
-  // A copy (an instance of the panel) finds its own group and button at its creation step.
-  TutorialStep_Behaviour(const TutorialStep_Behaviour& other) : ComponentOf(other) {}
+  engine::ObjectId Ok_Button;  // the child "Ok_Button", whose button fades the panel out
 
   const engine::Operations& operations() const override;
 
   void on_create() override;
   void TutorialStep_fades_out();
   engine::Routine _fadesOutIE();
+
+ private:
+  engine::Connection _okClick;  // dropped with the panel
 };
 
 }  // namespace game

@@ -2,27 +2,32 @@
 // The stage's user interface on "00_STAGE_MANAGERS". For now: the stage canvas (found by its
 // tag "StageCanvas" at creation), under which tutorial panels go, and its holders of effects
 // and of floating health bars (found by name); the HUD objects the player's state writes to,
-// found by name at creation; the double-shooting display, hidden at start and shown and hidden
-// on request; effects placed under their parent; and the other HUD, menu and effect
-// operations, which have no effect yet.
+// found by name at creation; and the double-shooting display, hidden at start and shown and
+// hidden on request. The other HUD, menu and effect operations are placeholders that show
+// nothing yet.
 #include <string>
 
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of UI_Manager: type, name, default (see game/common/static_fields.h).
+#define UI_MANAGER_STATICS(X)                                                          \
+  X(engine::ObjectId, StageCanvas, {})                                                 \
+  X(engine::ObjectId, StageCanvasEffectsHolder, {})                                    \
+  X(engine::ObjectId, StageCanvasHealthBarsHolder, {})                                 \
+  X(engine::ObjectId, DoubleShoot_UI, {}) /* shown only while double shooting is on */ \
+  X(engine::ObjectId, stage_GoldText, {}) /* "GoldText", a text label */               \
+  X(engine::ObjectId, GoldScrollBar, {})  /* "GoldScrollbar", a scrollbar */           \
+  X(engine::ObjectId, GoldBarHandle, {})  /* "GoldHandle", an image */                 \
+  X(engine::ObjectId, PauseButton, {})    /* "PauseButton", a button */
+
 class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
  public:
-  static engine::ObjectId StageCanvas;
-  static engine::ObjectId StageCanvasEffectsHolder;
-  static engine::ObjectId StageCanvasHealthBarsHolder;
-  static engine::ObjectId DoubleShoot_UI;  // shown only while double shooting is on
-  static engine::ObjectId stage_GoldText;  // "GoldText", a text label
-  static engine::ObjectId GoldScrollBar;   // "GoldScrollbar", a scrollbar
-  static engine::ObjectId GoldBarHandle;   // "GoldHandle", an image
-  static engine::ObjectId PauseButton;     // "PauseButton", a button
+  HEDGEROW_STATICS(UI_MANAGER_STATICS)
 
   void on_create() override;
   void on_start() override;
@@ -35,7 +40,7 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   void GoEffect(int times);
   void PlayerDown_Arcade_MenuOpens();
   static void PopUpMinusArcadeCoin();
-  // Shows up to three templates as one effect on canvas, under parent.
+  // Shows up to three templates as one effect on canvas, under parent (nothing yet).
   static void EffectToUI(engine::ObjectId Element0, engine::ObjectId Element1, engine::ObjectId Element2,
                          engine::ObjectId Canvas, engine::ObjectId Parent);
   engine::Routine Achivement_AnnouncerIE(std::string _incomingText);
@@ -57,8 +62,6 @@ class UI_Manager : public engine::ComponentOf<UI_Manager, engine::Behaviour> {
   static void BoomPopUp(engine::ObjectId PositionOnStage);
   static void ArghPopUp(engine::ObjectId PositionOnStage);
   static void GoldUI_Value_Updates();
-
-  static void register_statics();
 };
 
 }  // namespace game

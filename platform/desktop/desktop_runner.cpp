@@ -10,6 +10,8 @@
 
 #include "engine/input/input.h"
 #include "engine/world.h"
+#include "platform/common/fixed_step_clock.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/frame_overlay.h"
 #include "platform/desktop/frame_stats.h"
@@ -17,8 +19,6 @@
 #include "platform/gles/advert_card.h"
 #include "platform/gles/font.h"
 #include "platform/gles/frame_drawing.h"
-#include "platform/headless/fixed_step_clock.h"
-#include "platform/headless/headless_runner.h"
 #include "platform/openal/openal_audio.h"
 
 namespace platform {
@@ -47,7 +47,7 @@ bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* adver
 }
 
 bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& window, FrameDrawing& drawing,
-                     HeadlessRunner& steps, const DesktopRunOptions& options) {
+                     FixedStepRunner& steps, const DesktopRunOptions& options) {
   using Clock = std::chrono::steady_clock;
   DesktopInput events(input, options.gamepads, options.gamepad_targets);
   FixedStepClock clock(1.0 / options.steps_per_second, kMostStepsPerFrame);
@@ -122,7 +122,7 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
     return false;
   }
   input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
-  HeadlessRunner steps(world, input, options.steps_per_second);
+  FixedStepRunner steps(world, input, options.steps_per_second);
   if (options.script) steps.set_script(*options.script);
 
   if (options.screenshot_file.empty()) {

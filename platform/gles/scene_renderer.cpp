@@ -191,8 +191,8 @@ void SceneRenderer::upload(Mesh& mesh, const MeshData& data) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                data.indices.data(), GL_STATIC_DRAW);
   mesh.index_count = static_cast<GLsizei>(data.indices.size());
-  const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-  auto attribute = [stride](GLuint location, GLint size, std::size_t offset) {
+  constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  auto attribute = [](GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
   };

@@ -18,9 +18,9 @@
 #include <emscripten/html5.h>
 
 #include "engine/input/input_script.h"
+#include "platform/common/fixed_step_clock.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/gles/frame_drawing.h"
-#include "platform/headless/fixed_step_clock.h"
-#include "platform/headless/headless_runner.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_input.h"
 
@@ -71,7 +71,7 @@ class WebRunner {
   std::unique_ptr<WebCanvas> canvas_;
   std::unique_ptr<FrameDrawing> drawing_;  // null while the context is lost
   WebInput input_;
-  HeadlessRunner steps_;
+  FixedStepRunner steps_;
   FixedStepClock clock_;
   bool playing_ = false;
   double last_frame_ms_ = 0.0;

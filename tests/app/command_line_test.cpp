@@ -64,6 +64,10 @@ TEST(CommandLineTest, HelpListsThePublicOptions) {
                              "--dump-state", "--screenshot"}) {
     EXPECT_NE(result.output.find(option), std::string::npos) << option;
   }
+  // The dump's sections and the asset override are part of the interface too.
+  for (const char* documented : {"statics (", "ui (", "audio (", "$HEDGEROW_ASSETS"}) {
+    EXPECT_NE(result.output.find(documented), std::string::npos) << documented;
+  }
 }
 
 std::string temp_path(const std::string& name) { return std::string(HEDGEROW_TEST_BINARY_DIR) + "/" + name; }
@@ -74,6 +78,7 @@ TEST(HeadlessRunTest, RunsExactlySecondsTimesFpsFramesAndDumpsState) {
   options.seconds = 2.5;
   options.fps = 30;
   options.data_dir = temp_path("run-data");
+  options.asset_dir = HEDGEROW_SOURCE_DIR "/assets";
   options.dump_state_file = temp_path("dump.json");
   options.log_file = temp_path("run.log");
   ASSERT_EQ(app::run_game(options), 0);

@@ -14,14 +14,14 @@
 #include "engine/standard_systems.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
+#include "game/boot/game_boot.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/game_boot.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
+#include "platform/common/fixed_step_runner.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/gamepad_finger.h"
 #include "platform/desktop/gamepads.h"
-#include "platform/headless/headless_runner.h"
 
 namespace {
 
@@ -137,9 +137,9 @@ TEST_F(VirtualControllerTest, TheStickHoldsTheRealPadSoTheSoldierSteersAndFiresA
   engine::Input& stage_input = engine::add_standard_systems(world);
   engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
   std::string error;
-  ASSERT_TRUE(game::boot_game(world, {1, ""}, error)) << error;
+  ASSERT_TRUE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
   platform::DesktopInput window(stage_input, gamepads.get(), {"PAD", "GrenadeButton"});
-  platform::HeadlessRunner steps(world, stage_input, 60.0);
+  platform::FixedStepRunner steps(world, stage_input, 60.0);
   engine::InputScriptError parse_error;
   steps.set_script(*engine::parse_input_script("6.0 click Ok_Button\n", parse_error));
   game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;  // no panel at the first hit

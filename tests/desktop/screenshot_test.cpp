@@ -138,7 +138,7 @@ TEST_F(ScreenshotTest, EmissionBatchingAndHiddenRenderers) {
   const engine::Camera& camera = add_camera({0, 0, -10}, {0, 0, 0}, true);
   add_light({0, 0, 0}, 0.0f, {1.0f, 1.0f, 1.0f, 1.0f});
   engine::MeshRenderer& glowing = add_box({-3, 0, 0}, 1.5f, {0.2f, 0.2f, 0.2f, 1.0f});
-  glowing.material.set_color("_EmissionColor", {0.5f, 0.0f, 0.6f, 1.0f});
+  glowing.set_color("_EmissionColor", {0.5f, 0.0f, 0.6f, 1.0f});
   engine::MeshRenderer& hidden = add_box({0, 0, 0}, 1.5f, {1, 1, 1, 1});
   hidden.set_enabled(false);
   engine::MeshRenderer& child = add_box({0, 0, 0}, 1.0f, {0, 1, 0, 1});
@@ -221,7 +221,7 @@ TEST_F(ScreenshotTest, MainTextureReadsTheRightWayUp) {
   texture->width = 2;
   texture->height = 2;
   texture->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-  box.material.set_texture("_MainTex", texture);
+  box.set_texture("_MainTex", texture);
 
   const std::vector<std::uint8_t> frame = draw();
   const auto at = [&](float x, float y) {

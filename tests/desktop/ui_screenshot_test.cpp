@@ -225,7 +225,7 @@ TEST_F(UiScreenshotTest, StoreTextureDrawsInSceneAndUiWithoutKeepingPixels) {
   box.set_local_scale(glm::vec3(16.0f));
   engine::Material& material = box.add<engine::MeshRenderer>().material;
   material.color = {1, 1, 1, 1};
-  material.set_texture("_MainTex", whole->texture);
+  material.main_texture = whole->texture;
   engine::SceneObject& parent = canvas("Canvas");
   image("Whole", parent, {100, 60}, {120, 120}, {1, 1, 1, 1}).sprite = whole;
   auto blue = std::make_shared<engine::Sprite>();  // the bottom-left texel

@@ -1,4 +1,7 @@
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +181,33 @@ TEST_F(AudioSourceTest, PlayOnStartPlaysWhenAttachedToAnActiveObjectAndCopiesSta
   AudioSource silent_copy(*playing);
   EXPECT_FALSE(silent_copy.is_playing());
   EXPECT_TRUE(silent_copy.play_on_start);
+}
+
+TEST_F(AudioSourceTest, TheSoundBookCountsStartsByRequestAndListsWhatLoops) {
+  engine::AudioSystem& audio = *world_.system<engine::AudioSystem>();
+  source_->clip = clip_of("05_EFFECTS/AUDIO/Fanfare_S", 1.0f);
+  source_->play("Fanfare_Sound");
+  source_->play("Fanfare_Sound");
+  source_->clip = nullptr;
+  source_->play("Victory_Sound");  // no clip: nothing starts, nothing is counted
+
+  engine::SceneObject& background = world_.create_object("AudioBackGround_Speaker");
+  AudioSource& music = background.add<AudioSource>();
+  music.clip = clip_of("05_EFFECTS/AUDIO/Music_Stage01", 0.25f);
+  music.loop = true;
+  music.play();     // a plain play counts under the clip's asset name
+  run_frames(100);  // a loop that wraps is still one start
+
+  const std::map<std::string, int, std::less<>> expected = {{"Fanfare_Sound", 2}, {"Music_Stage01", 1}};
+  EXPECT_EQ(audio.start_counts(), expected);
+  EXPECT_EQ(audio.looping_sources(), std::vector<const AudioSource*>{&music});
+  music.stop();
+  EXPECT_TRUE(audio.looping_sources().empty());
+  music.play();
+  world_.remove(background);
+  run_frames(1);
+  EXPECT_TRUE(audio.looping_sources().empty()) << "a removed speaker loops no more";
+  EXPECT_EQ(audio.start_counts().at("Music_Stage01"), 2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/behaviour.h"
+#include "engine/captured_log.h"
+#include "engine/start_routine_on.h"
 #include "engine/world.h"
 
 namespace {
@@ -23,6 +25,12 @@ class Host : public ComponentOf<Host, Behaviour> {
   const engine::Operations& operations() const override {
     static const auto table = engine::Operations::of<Host>({{"Explode", &Host::Explode}});
     return table;
+  }
+  Routine CountsIE(int& frames) {
+    for (;;) {
+      ++frames;
+      co_await engine::next_frame();
+    }
   }
 };
 
@@ -60,7 +68,7 @@ class RoutinesTest : public ::testing::Test {
 
 TEST_F(RoutinesTest, FirstSegmentRunsAtOnce) {
   double finished = -1;
-  host->start_routine(wait_then_mark(finished, world, 1.0f));
+  world.start_routine(*host, wait_then_mark(finished, world, 1.0f));
   EXPECT_EQ(events, std::vector<std::string>({"begin"}));
 }
 
@@ -87,7 +95,7 @@ TEST_F(RoutinesTest, AFiveSecondWaitFromTheFirstFrameEndsInTheFrameAtFiveSeconds
 
 TEST_F(RoutinesTest, TwoSecondWaitStandsStillDuringAPause) {
   double finished = -1;
-  host->start_routine(wait_then_mark(finished, world, 2.0f));
+  world.start_routine(*host, wait_then_mark(finished, world, 2.0f));
   frames(60);  // 1 s
   world.set_time_scale(0.0f);
   frames(600);  // 10 s of pause
@@ -101,7 +109,7 @@ TEST_F(RoutinesTest, TwoSecondWaitStandsStillDuringAPause) {
 
 TEST_F(RoutinesTest, OneFrameWaitsKeepRunningAtTimeScaleZero) {
   int counted = 0;
-  host->start_routine(count_frames(counted));
+  world.start_routine(*host, count_frames(counted));
   world.set_time_scale(0.0f);
   frames(5);
   EXPECT_EQ(counted, 6);
@@ -124,7 +132,7 @@ TEST_F(RoutinesTest, RoutinesEndWithTheirHostObjectAndDoNotResumeOnReactivation)
     const engine::ObjectId parent_id = parent.id();
     const engine::ObjectId child_id = child.id();
     int counted = 0;
-    child.add<Host>().start_routine(count_frames(counted));
+    world.start_routine(child.add<Host>(), count_frames(counted));
     frames(2);
     c.end(world, child);
     int at_end = counted;
@@ -144,8 +152,8 @@ TEST_F(RoutinesTest, RoutinesEndWithTheirHostObjectAndDoNotResumeOnReactivation)
 TEST_F(RoutinesTest, StopAllEndsOnlyTheHostsOwnRoutines) {
   Host& other = world.create_object("Other").add<Host>();
   int mine = 0, theirs = 0;
-  host->start_routine(count_frames(mine));
-  other.start_routine(count_frames(theirs));
+  world.start_routine(*host, count_frames(mine));
+  world.start_routine(other, count_frames(theirs));
   host->stop_all_routines();
   frames(3);
   EXPECT_EQ(mine, 1);
@@ -154,11 +162,11 @@ TEST_F(RoutinesTest, StopAllEndsOnlyTheHostsOwnRoutines) {
 
 TEST_F(RoutinesTest, RoutinesAndCallsMadeAfterAStopAreEndedByTheNextStop) {
   int first = 0, second = 0;
-  host->start_routine(count_frames(first));
+  world.start_routine(*host, count_frames(first));
   host->invoke("Explode", 0.1f);
   host->stop_all_routines();
   host->cancel_invokes();
-  host->start_routine(count_frames(second));
+  world.start_routine(*host, count_frames(second));
   host->invoke("Explode", 0.1f);
   host->stop_all_routines();
   host->cancel_invokes();
@@ -169,13 +177,68 @@ TEST_F(RoutinesTest, RoutinesAndCallsMadeAfterAStopAreEndedByTheNextStop) {
 }
 
 TEST_F(RoutinesTest, DelayedCallRunsAfterItsGameTimeAndUnknownNamesAreHarmless) {
+  CapturedLog log;
   host->invoke("Explode", 1.3f);
   host->invoke("ST_ManagerInitialization", 0.5f);
+  host->invoke("ST_ManagerInitialization", 0.7f);
   world.set_time_scale(0.2f);  // slow motion: five times slower
   frames(60 * 6);
   EXPECT_TRUE(events.empty());
   frames(60 * 1);
   EXPECT_EQ(events, std::vector<std::string>({"explode"}));
+  EXPECT_EQ(log.lines, std::vector<std::string>(
+                           {"Delayed call \"ST_ManagerInitialization\" on \"Host\": no operation of that name"}))
+      << "told once, naming the object and the operation";
+}
+
+// A routine started on an inactive or removed host does not run, and says so once per object
+// and routine, naming both.
+TEST_F(RoutinesTest, RoutineOnAHostThatCannotRunItIsToldOnceAndNotStarted) {
+  CapturedLog log;
+  int counted = 0;
+  object->set_active(false);
+  EXPECT_EQ(engine::start_routine_on(host, &Host::CountsIE, counted), 0u);
+  EXPECT_EQ(engine::start_routine_on(host, &Host::CountsIE, counted), 0u);
+  SceneObject& going = world.create_object("Going");
+  Host& removed = going.add<Host>();
+  going.remove<Host>();
+  engine::start_routine_on(&removed, &Host::CountsIE, counted);
+  frames(3);
+  EXPECT_EQ(counted, 0);
+  EXPECT_EQ(world.running_routine_count(), 0u);
+  EXPECT_EQ(log.lines, std::vector<std::string>({
+                           "Routine CountsIE not started: its host \"Host\" is inactive",
+                           "Routine CountsIE not started: its host \"Going\" is removed",
+                       }));
+}
+
+// start_routine_on hosts the routine on the behaviour it belongs to: it ends with that
+// behaviour's object, not with the caller's; a missing host starts nothing.
+class Caller : public ComponentOf<Caller, Behaviour> {
+ public:
+  Host* target = nullptr;
+  int* counted = nullptr;  // the test's, as the routine outlives its caller
+  engine::RoutineId started = 0;
+  void on_start() override { started = engine::start_routine_on(target, &Host::CountsIE, *counted); }
+};
+
+TEST_F(RoutinesTest, RoutineStartedOnAnotherBehaviourEndsWithThatBehaviour) {
+  int counted = 0;
+  Caller& caller = world.create_object("Caller").add<Caller>();
+  caller.target = host;
+  caller.counted = &counted;
+  Caller& without_target = world.create_object("Lonely").add<Caller>();
+  without_target.counted = &counted;
+  frames(1);
+  EXPECT_NE(caller.started, 0u);
+  EXPECT_EQ(without_target.started, 0u) << "a missing host starts nothing";
+  world.remove(caller.object());  // the caller goes: the routine is not its own
+  frames(2);
+  EXPECT_EQ(counted, 3);
+  world.remove(*object);
+  frames(2);
+  EXPECT_EQ(counted, 3);
+  EXPECT_EQ(world.running_routine_count(), 0u);
 }
 
 TEST_F(RoutinesTest, DelayedCallIsCancelledWhenItsObjectIsRemoved) {

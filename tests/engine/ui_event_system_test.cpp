@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/captured_log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_group.h"
@@ -19,17 +20,18 @@ using testing::UiTestWorld;
 // Records pointer calls and clicks of every element it is attached to, in order.
 struct Journal {
   std::vector<std::string> lines;
+  std::vector<Connection> bound;  // the journal's handlers last as long as it does
 
   void listen(SceneObject& object) {
     auto& handlers = object.get<PointerHandlers>() ? *object.get<PointerHandlers>() : object.add<PointerHandlers>();
     const std::string name = object.name();
-    handlers.on_down = [this, name](glm::vec2) { lines.push_back("down " + name); };
-    handlers.on_up = [this, name](glm::vec2) { lines.push_back("up " + name); };
+    bound.push_back(handlers.add_down([this, name](glm::vec2) { lines.push_back("down " + name); }));
+    bound.push_back(handlers.add_up([this, name](glm::vec2) { lines.push_back("up " + name); }));
   }
   Button& button(SceneObject& object) {
     Button& button = object.add<Button>();
     const std::string name = object.name();
-    button.add_click([this, name] { lines.push_back("click " + name); });
+    bound.push_back(button.add_click([this, name] { lines.push_back("click " + name); }));
     return button;
   }
 };
@@ -146,7 +148,7 @@ TEST(PointerRelease, ReachesThePressedElementAfterItMoved) {
   journal.listen(pad);
   journal.listen(other);
   glm::vec2 released_at{0.0f};
-  pad.get<PointerHandlers>()->on_up = [&](glm::vec2 at) { released_at = at; };
+  journal.bound.push_back(pad.get<PointerHandlers>()->add_up([&](glm::vec2 at) { released_at = at; }));
 
   ui.press({50.0f, 50.0f});
   UiRect& rect = *pad.get<UiRect>();
@@ -155,7 +157,7 @@ TEST(PointerRelease, ReachesThePressedElementAfterItMoved) {
   ui.step();
   ui.release({950.0f, 550.0f});  // over "Other" now
 
-  EXPECT_EQ(journal.lines, (Lines{"down Pad"}));
+  EXPECT_EQ(journal.lines, (Lines{"down Pad", "up Pad"}));
   EXPECT_EQ(released_at, glm::vec2(950.0f, 550.0f));
 }
 
@@ -223,20 +225,26 @@ TEST(ScriptedClick, ClicksOnlyAnActiveReactingButtonOfThatName) {
   }
 }
 
-TEST(ScriptedClick, TakesTheActiveObjectOfThatName) {
+// A click that reaches no reacting button does nothing, and tells so once per name.
+TEST(ScriptedClick, TakesTheActiveObjectOfThatNameAndTellsOfMisses) {
   UiTestWorld ui;
+  CapturedLog log;
   SceneObject& canvas = ui.canvas("Canvas");
   Journal journal;
   SceneObject& hidden = ui.image("Retry", canvas, {0, 0}, {100, 100});
-  journal.button(hidden).add_click([&] { journal.lines.push_back("hidden"); });
+  journal.bound.push_back(journal.button(hidden).add_click([&] { journal.lines.push_back("hidden"); }));
   hidden.set_active(false);
   journal.button(ui.image("Retry", canvas, {0, 0}, {100, 100}));
+  journal.button(ui.image("Locked", canvas, {0, 0}, {100, 100})).interactable = false;
   ui.world.create_object("Nothing");
-  ui.input->click("Retry");
-  ui.input->click("Nothing");  // no button on it
-  ui.input->click("Missing");
+  for (const char* name : {"Retry", "Nothing", "Missing", "Missing", "Locked"}) ui.input->click(name);
   ui.step();
   EXPECT_EQ(journal.lines, (Lines{"click Retry"}));
+  EXPECT_EQ(log.lines, (Lines{
+                           "Scripted click on \"Nothing\": no active object of that name has a button",
+                           "Scripted click on \"Missing\": no active object of that name has a button",
+                           "Scripted click on \"Locked\": its button does not react now",
+                       }));
 }
 
 // Logs its start and frame steps into the journal.
@@ -258,9 +266,9 @@ TEST(UiHandlers, RunBeforeTheFramesStartAndFrameSteps) {
   journal.listen(pad);
   Button& button = journal.button(pad);
   // A handler that creates a behaviour: its start runs in the same frame, after the handlers.
-  button.add_click([&] { ui.world.create_object("Menu").add<StepLogger>(&journal); });
+  journal.bound.push_back(button.add_click([&] { ui.world.create_object("Menu").add<StepLogger>(&journal); }));
   // Removing the pressed object from a handler is safe: removal waits for the end of frame.
-  button.add_click([&] { ui.world.remove(pad); });
+  journal.bound.push_back(button.add_click([&] { ui.world.remove(pad); }));
 
   ui.input->pointer_down({50.0f, 50.0f});
   ui.input->pointer_up();

@@ -18,8 +18,8 @@
 #include "engine/standard_systems.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_components.h"
 #include "platform/scratch_folder.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(ContentBoot, BrokenFilesStopTheGameWithEveryErrorListed) {
   engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
   world.add_system(std::make_unique<engine::ResourceStore>(root.path(), world, game::game_components()));
   std::string error;
-  EXPECT_FALSE(game::boot_game(world, {1, ""}, error));
+  EXPECT_FALSE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error));
   EXPECT_NE(error.find("2 broken resource files"), std::string::npos) << error;
   // Each broken file with its object path and field, one a line.
   EXPECT_NE(error.find("Stage1.scene.json: object \"00_STAGE_MANAGERS/Inner\""), std::string::npos) << error;
@@ -57,7 +57,7 @@ TEST(ContentBoot, AStartSceneOutsideTheListIsRefused) {
   engine::World world;
   engine::WorldScope scope(world);
   std::string error;
-  EXPECT_FALSE(game::boot_game(world, {6, ""}, error));
+  EXPECT_FALSE(game::boot_game(world, {6, "", HEDGEROW_SOURCE_RESOURCES}, error));
   EXPECT_NE(error.find("no scene 6"), std::string::npos) << error;
 }
 

@@ -36,6 +36,9 @@
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_components.h"
+#include "game/boot/scene_list.h"
 #include "game/enemies/Atrezzo_Behaviour.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Obstacle_Behaviour.h"
@@ -53,9 +56,6 @@
 #include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
-#include "game/shell/scene_list.h"
 #include "game/stage/CameraBlocker_Behaviour.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
@@ -170,7 +170,7 @@ class ContentTest : public ::testing::Test {
   void SetUp() override {
     engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
-    auto added = std::make_unique<engine::ResourceStore>(game::default_resource_root(), world, game::game_components());
+    auto added = std::make_unique<engine::ResourceStore>(HEDGEROW_SOURCE_RESOURCES, world, game::game_components());
     store = added.get();
     world.add_system(std::move(added));
   }
@@ -977,7 +977,7 @@ class BootedContentTest : public ::testing::Test {
   }
   void boot(int scene) {
     std::string error;
-    ASSERT_TRUE(game::boot_game(world, {scene, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(world, {scene, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
   }
 
   engine::World world;
@@ -1104,7 +1104,7 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
     engine::WorldScope fresh_scope(fresh);
     engine::add_standard_systems(fresh);
     std::string error;
-    ASSERT_TRUE(game::boot_game(fresh, {first, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(fresh, {first, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     auto count_with = [&fresh](auto probe) {
       int count = 0;
       for (engine::SceneObject* object : fresh.all_objects()) count += probe(*object) ? 1 : 0;
@@ -1135,7 +1135,7 @@ TEST_F(BootedContentTest, ThePersistentObjectsAreMadeOnceWhicheverSceneComesFirs
 TEST_F(BootedContentTest, AWorldIsBootedOnce) {
   boot(1);
   std::string error;
-  EXPECT_FALSE(game::boot_game(world, {2, ""}, error));
+  EXPECT_FALSE(game::boot_game(world, {2, "", HEDGEROW_SOURCE_RESOURCES}, error));
   EXPECT_EQ(error, "the world is already booted");
   world.step(1.0f / 60.0f);
   EXPECT_EQ(world.active_scene_index(), 1);
@@ -1150,7 +1150,7 @@ TEST_F(BootedContentTest, EachStageSceneBootsWithItsHudAndPadFound) {
     engine::WorldScope fresh_scope(fresh);
     engine::add_standard_systems(fresh);
     std::string error;
-    ASSERT_TRUE(game::boot_game(fresh, {index, ""}, error)) << error;
+    ASSERT_TRUE(game::boot_game(fresh, {index, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     EXPECT_EQ(fresh.active_scene_index(), index);
     EXPECT_EQ(fresh.active_scene_name(), game::scene_title(index));
     EXPECT_TRUE(fresh.resolve(game::UI_Manager::StageCanvas));
@@ -1188,7 +1188,7 @@ TEST_P(HudLayoutTest, EveryHudElementIsOnScreenAndNoButtonCoversAnother) {
     SCOPED_TRACE("scene " + std::to_string(index));
     std::string error;
     if (index == 1) {
-      ASSERT_TRUE(game::boot_game(world, {index, ""}, error)) << error;
+      ASSERT_TRUE(game::boot_game(world, {index, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
     } else {
       world.load_scene_now(index);
     }

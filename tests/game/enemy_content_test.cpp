@@ -23,6 +23,9 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_components.h"
+#include "game/boot/scene_list.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/Enemy_Vert_Mov_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
@@ -30,9 +33,6 @@
 #include "game/enemies/StationaryExplosion.h"
 #include "game/player/Rewards_Behaviour.h"
 #include "game/player/Shot.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
-#include "game/shell/scene_list.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class EnemyContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::add_standard_systems(world);
-    auto added = std::make_unique<engine::ResourceStore>(game::default_resource_root(), world, game::game_components());
+    auto added = std::make_unique<engine::ResourceStore>(HEDGEROW_SOURCE_RESOURCES, world, game::game_components());
     store = added.get();
     world.add_system(std::move(added));
   }

@@ -4,7 +4,6 @@
 // pickup the gate leaves. On the way the enemies take hits into the combo and hit back.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,15 +30,9 @@ class GateRunTest : public ::testing::Test {
 
   // The state dump after `seconds` of the run, and its log in `log`.
   nlohmann::json run(int seconds, std::string& log) {
-    const std::filesystem::path dump = folder / "state.json";
-    const std::string command = "timeout 120 " HEDGEROW_TEST_BINARY_DIR
-                                "/app/hedgerow --headless --scene 1 --seconds " +
-                                std::to_string(seconds) + " --data-dir " + (folder / "data").string() + " --input " +
-                                (folder / "play.txt").string() + " --log " + (folder / "log.txt").string() +
-                                " --dump-state " + dump.string() + " >" + (folder / "out.txt").string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << read_file(folder / "out.txt");
+    nlohmann::json dump = game::testing::run_stage_one(folder, seconds);
     log = read_file(folder / "log.txt");
-    return nlohmann::json::parse(read_file(dump));
+    return dump;
   }
 
   const std::filesystem::path folder =

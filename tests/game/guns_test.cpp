@@ -9,6 +9,7 @@
 #include "engine/captured_log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
+#include "engine/start_routine_on.h"
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/Shot.h"
 #include "game/player/WP_Manager.h"
@@ -172,7 +173,7 @@ TEST_F(GunsTest, GoldGatheredDuringTheMachineGunLengthensItsRun) {
   game::WP_Manager::Set_Machinegun_AsCurrentGun();
   stage.frames(1);
   stage.seconds(5.0f);
-  stage.player->start_routine(stage.player->GoldCollectedIEnumerator(100));
+  engine::start_routine_on(stage.player, &Player_Manager::GoldCollectedIEnumerator, 100);
   stage.seconds(5.5f);
   EXPECT_EQ(gun()->name(), "GunPlayer_Middle(Clone)");
   stage.seconds(0.6f);

@@ -21,14 +21,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_components.h"
+#include "game/boot/game_statics.h"
 #include "game/player/DoubleShootUI_Counter.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/Player01Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/RS_Manager.h"
-#include "game/shell/game_boot.h"
-#include "game/shell/game_components.h"
-#include "game/shell/game_statics.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/ui/UI_Manager.h"
@@ -41,7 +41,7 @@ class PlayerTestWorld {
  public:
   PlayerTestWorld() {
     engine::add_standard_systems(world);
-    world.add_system(std::make_unique<engine::ResourceStore>(default_resource_root(), world, game_components()));
+    world.add_system(std::make_unique<engine::ResourceStore>(HEDGEROW_SOURCE_RESOURCES, world, game_components()));
     register_game_statics();
     engine::StaticState::reset_all();
     world.create_object("00_RESOURCES").add<RS_Manager>();

@@ -12,9 +12,9 @@
 #include "engine/resources/resource_store.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/boot/game_components.h"
+#include "game/boot/game_statics.h"
 #include "game/resources/RS_Manager.h"
-#include "game/shell/game_components.h"
-#include "game/shell/game_statics.h"
 #include "platform/scratch_folder.h"
 
 namespace {

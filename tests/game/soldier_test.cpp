@@ -1,6 +1,6 @@
-// The soldier: steering from the pad with the first-press glide and the lane's limits, the run
-// with the camera, the return to the centre, and hits from enemy bullets and shells (and the
-// buzz they give the device).
+// The soldier: steering from the pad with the first-press glide and the lane's limits, the
+// return to the centre, and hits from enemy bullets and shells (and the buzz they give the
+// device). (The run with the camera is the stage manager's: stage_setup_test.)
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include "engine/services/platform_services.h"
 #include "engine/services/recorded_vibration.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
-#include "game/shell/Tarvo_GameManager.h"
 #include "game/shell/comfort_settings.h"
 #include "player_test_world.h"
 
@@ -40,7 +39,7 @@ class SoldierTest : public ::testing::Test {
     return other;
   }
   engine::Color body_emission() const {
-    return soldier->child("Mesh")->get<engine::MeshRenderer>()->material.get_color("_EmissionColor");
+    return soldier->child("Mesh")->get<engine::MeshRenderer>()->get_color("_EmissionColor");
   }
 
   game::testing::PlayerTestWorld stage;
@@ -107,16 +106,6 @@ TEST_F(SoldierTest, NearTheTargetTheGlideEndsEachFrameOneStepShortBelowIt) {
   EXPECT_FLOAT_EQ(z(), -6.755f);
 }
 
-TEST_F(SoldierTest, RunsWithTheCameraInArcadeStagesButNeverMovesAlongTheLaneInTheFortress) {
-  ST_Manager::CameraIsMoving = true;
-  stage.seconds(1.0f);
-  EXPECT_NEAR(soldier->position().x, -8.7f - 9.0f, 1e-3f);
-
-  ST_Manager::CurrentStageBuildIndex = game::Tarvo_GameManager::FortressStageIndex;
-  stage.seconds(1.0f);
-  EXPECT_NEAR(soldier->position().x, -17.7f, 1e-3f);
-}
-
 TEST_F(SoldierTest, NothingMovesWhileTheStageIsPaused) {
   ST_Manager::CameraIsMoving = true;
   ST_Manager::StageIsRunning = false;
@@ -180,9 +169,10 @@ TEST_P(SoldierShellTest, AShellBurstsOnTheSoldierAndItsExplosionCostsFifty) {
 
 INSTANTIATE_TEST_SUITE_P(Shells, SoldierShellTest, ::testing::Values("ShotEnemy_01(Clone)", "ShotEnemy_02(Clone)"));
 
-TEST_F(SoldierTest, AHitLeavesAStainOnTheScreenAndAHeavyFlareWhereTheSoldierStands) {
+// The stain on the screen is not built yet; until it can fade, none is left there.
+TEST_F(SoldierTest, AHitLeavesAHeavyFlareWhereTheSoldierStandsAndNoStainYet) {
   soldier->get<Player01Behaviour>()->_getsDamaged(-10);
-  EXPECT_EQ(stage.count_named("HitStainUI(Clone)"), 1);
+  EXPECT_EQ(stage.count_named("HitStainUI(Clone)"), 0);
   const engine::SceneObject* flare = stage.world.find("FlareLight_Heavy(Clone)");
   ASSERT_NE(flare, nullptr);
   EXPECT_EQ(flare->parent(), nullptr);

@@ -22,9 +22,9 @@
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/shell/game_boot.h"
+#include "game/boot/game_boot.h"
 #include "game/stage/ST_Manager.h"
-#include "platform/headless/headless_runner.h"
+#include "platform/common/fixed_step_runner.h"
 
 namespace {
 
@@ -84,6 +84,7 @@ ProgramRun run_program(double seconds) {
   options.log_file = (dir / "run.log").string();
   options.dump_state_file = (dir / "dump.json").string();
   options.data_dir = (dir / "data").string();
+  options.asset_dir = HEDGEROW_SOURCE_DIR "/assets";
   EXPECT_EQ(app::run_game(options), 0);
   ProgramRun run;
   run.log = read_log(dir / "run.log");
@@ -139,8 +140,8 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
     engine::Input& input = engine::add_standard_systems(world);
     engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
     std::string error;
-    ASSERT_TRUE(game::boot_game(world, {1, ""}, error)) << error;
-    platform::HeadlessRunner runner(world, input, 60.0);
+    ASSERT_TRUE(game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error)) << error;
+    platform::FixedStepRunner runner(world, input, 60.0);
     engine::InputScriptError parse_error;
     runner.set_script(*engine::parse_input_script("6.0 click Ok_Button\n", parse_error));
 

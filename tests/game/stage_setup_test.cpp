@@ -99,11 +99,12 @@ TEST_F(StageSetupTest, ArcadeStagesMakeTheirAchievementsAvailableAndTheFortressN
   EXPECT_FALSE(Tarvo_GameManager::Arcade_Hits_Achivement_Is_Available);
 }
 
+// The camera, the front position and the soldier run together, by one distance a frame.
 TEST_F(StageSetupTest, TheSoldierArrivesAfterFiveSecondsAndTheRunGoesAtNineUnitsASecond) {
   stage.load(1);
   stage.seconds(4.9f);
   EXPECT_FALSE(ST_Manager::Player01IsOnStage);
-  stage.seconds(0.2f);
+  for (int frame = 0; frame < 12 && !ST_Manager::Player01IsOnStage; ++frame) stage.frames(1);
   ASSERT_TRUE(ST_Manager::Player01IsOnStage);
   engine::SceneObject* soldier = stage.object(ST_Manager::Player01);
   ASSERT_NE(soldier, nullptr);
@@ -118,10 +119,14 @@ TEST_F(StageSetupTest, TheSoldierArrivesAfterFiveSecondsAndTheRunGoesAtNineUnits
   stage.seconds(2.0f);
   EXPECT_NEAR(stage.camera()->position().x, camera_x - 18.0f, 1e-3f);
   EXPECT_NEAR(ST_Manager::PlayerFrontPosition, front - 18.0f, 1e-3f);
-  // The triggers follow before the run moves on, so they stand where the front was a frame ago.
-  const float last_front = ST_Manager::PlayerFrontPosition + 9.0f * game::testing::kStep;
+  EXPECT_NEAR(soldier->position().x, -8.7f - 18.0f, 1e-3f);
+  // The triggers follow before the run moves on, so they stand where the front and the soldier
+  // were a frame ago.
+  const float last_run = 9.0f * game::testing::kStep;
+  const float last_front = ST_Manager::PlayerFrontPosition + last_run;
   EXPECT_NEAR(stage.object(ST_Manager::StageTriggerFront)->position().x, last_front - 120.0f, 1e-3f);
-  EXPECT_NEAR(stage.object(ST_Manager::StageTriggerBack)->position().x, soldier->position().x + 80.0f, 1e-3f);
+  EXPECT_NEAR(stage.object(ST_Manager::StageTriggerBack)->position().x, soldier->position().x + last_run + 80.0f,
+              1e-3f);
   EXPECT_NEAR(stage.object(ST_Manager::PlayerEndBarrier)->position().x, last_front + 21.0f, 1e-3f);
 }
 
@@ -132,11 +137,13 @@ TEST_F(StageSetupTest, NothingMovesWhileTheStageIsStopped) {
   ST_Manager::GrenadePointer_isTracking = true;
   const float camera_x = stage.camera()->position().x;
   const float front = ST_Manager::PlayerFrontPosition;
+  const float soldier_x = stage.object(ST_Manager::Player01)->position().x;
   const float trigger_x = stage.object(ST_Manager::StageTriggerFront)->position().x;
   const glm::vec3 pointer = stage.object(ST_Manager::GrenadePointer)->position();
   stage.seconds(1.0f);
   EXPECT_EQ(stage.camera()->position().x, camera_x);
   EXPECT_EQ(ST_Manager::PlayerFrontPosition, front);
+  EXPECT_EQ(stage.object(ST_Manager::Player01)->position().x, soldier_x);
   EXPECT_EQ(stage.object(ST_Manager::StageTriggerFront)->position().x, trigger_x);
   EXPECT_EQ(stage.object(ST_Manager::GrenadePointer)->position(), pointer);
 }
@@ -177,7 +184,8 @@ TEST_F(StageSetupTest, TheGrenadePointerStandsAheadOfTheSoldierWhileTracking) {
   ST_Manager::GrenadePointer_isTracking = true;
   stage.frames(1);
   const glm::vec3 soldier = stage.object(ST_Manager::Player01)->position();
-  EXPECT_FLOAT_EQ(pointer->position().x, soldier.x - 68.0f);
+  // Placed before the run moves on: 68 ahead of where the soldier stood a frame ago.
+  EXPECT_NEAR(pointer->position().x, soldier.x + 9.0f * game::testing::kStep - 68.0f, 1e-4f);
   EXPECT_FLOAT_EQ(pointer->position().y, -0.6f);
   EXPECT_FLOAT_EQ(pointer->position().z, soldier.z);
   ST_Manager::GrenadePointer_OFF();

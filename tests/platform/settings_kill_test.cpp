@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings/settings_file.h"
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "platform/scratch_folder.h"
 
 namespace {

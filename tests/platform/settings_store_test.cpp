@@ -1,4 +1,4 @@
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 
 #include <sys/stat.h>
 

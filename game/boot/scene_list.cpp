@@ -1,4 +1,4 @@
-#include "game/shell/scene_list.h"
+#include "game/boot/scene_list.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/shell/game_statics.h"
+#include "game/boot/game_statics.h"
 
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"

@@ -1,4 +1,4 @@
-#include "game/shell/game_components.h"
+#include "game/boot/game_components.h"
 
 #include "engine/resources/engine_components.h"
 #include "game/enemies/Atrezzo_Behaviour.h"

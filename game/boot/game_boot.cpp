@@ -1,4 +1,4 @@
-#include "game/shell/game_boot.h"
+#include "game/boot/game_boot.h"
 
 #include <memory>
 #include <vector>
@@ -7,14 +7,12 @@
 #include "engine/resources/resource_store.h"
 #include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/boot/game_components.h"
+#include "game/boot/game_statics.h"
+#include "game/boot/scene_list.h"
 #include "game/shell/Tarvo_GameManager.h"
-#include "game/shell/game_components.h"
-#include "game/shell/game_statics.h"
-#include "game/shell/scene_list.h"
 
 namespace game {
-
-std::string default_resource_root() { return std::string(HEDGEROW_ASSET_DIR) + "/resources"; }
 
 bool boot_game(engine::World& world, const BootOptions& options, std::string& error) {
   if (options.start_scene < 0 || options.start_scene >= kSceneCount) {
@@ -31,7 +29,11 @@ bool boot_game(engine::World& world, const BootOptions& options, std::string& er
 
   engine::ResourceStore* store = world.system<engine::ResourceStore>();
   if (!store) {
-    auto added = std::make_unique<engine::ResourceStore>(default_resource_root(), world, game_components());
+    if (options.resource_root.empty()) {
+      error = "no resource folder to load the game from";
+      return false;
+    }
+    auto added = std::make_unique<engine::ResourceStore>(options.resource_root, world, game_components());
     store = added.get();
     world.add_system(std::move(added));
   }

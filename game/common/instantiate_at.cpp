@@ -1,4 +1,4 @@
-#include "game/enemies/instantiate_at.h"
+#include "game/common/instantiate_at.h"
 
 #include "engine/world.h"
 

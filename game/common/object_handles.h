@@ -1,8 +1,8 @@
 #pragma once
-// Small helpers for code that holds scene objects by handle, the HUD's above all: finding them
-// by name or tag, reaching their parts, showing and hiding them, and setting their picture's
-// colour or their bar's fill. A handle that no longer resolves, or an object without the part,
-// is left alone.
+// Small helpers for code that holds scene objects by handle (the HUD's above all): resolving
+// them, finding them by name or tag, reaching their parts, showing and hiding them, and setting
+// their picture's colour or their bar's fill. A handle that no longer resolves, or an object
+// without the part, is left alone.
 #include <string_view>
 
 #include "engine/color.h"
@@ -11,10 +11,17 @@
 
 namespace game {
 
+// The live object held by id in the current world, or nullptr when it is gone (or there is no
+// world).
+inline engine::SceneObject* resolved(engine::ObjectId id) {
+  engine::World* world = engine::World::current();
+  return world ? world->resolve(id) : nullptr;
+}
+
 // The Part on the object held by id, or nullptr when the object is gone or has none.
 template <class Part>
 Part* part_of(engine::ObjectId id) {
-  const engine::SceneObject* object = engine::World::current()->resolve(id);
+  const engine::SceneObject* object = resolved(id);
   return object ? object->get<Part>() : nullptr;
 }
 

@@ -1,22 +1,16 @@
 #pragma once
 // Reaching the managers on "00_STAGE_MANAGERS" (ST_Manager, Player_Manager, UI_Manager,
-// AUD_Manager), through a held handle of that object or by finding it, and the mode test
-// that code all over the game branches on.
+// AUD_Manager) by finding that object (a held handle of it goes through part_of), and the mode
+// test that code all over the game branches on.
 #include "engine/object_id.h"
 #include "engine/world.h"
+#include "game/common/object_handles.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
-#include "game/ui/hud_parts.h"
 
 namespace game {
 
 inline constexpr const char* kStageManagersName = "00_STAGE_MANAGERS";
-
-// The Manager on the object held by managers, or nullptr when it is gone or has none.
-template <class Manager>
-Manager* manager_on(engine::ObjectId managers) {
-  return part_of<Manager>(managers);
-}
 
 // The Manager on the stage's "00_STAGE_MANAGERS", or nullptr.
 template <class Manager>

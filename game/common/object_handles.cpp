@@ -1,4 +1,4 @@
-#include "game/ui/hud_parts.h"
+#include "game/common/object_handles.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
@@ -17,7 +17,7 @@ engine::ObjectId found_with_tag(std::string_view tag) {
 }
 
 void show(engine::ObjectId object, bool shown) {
-  if (engine::SceneObject* found = engine::World::current()->resolve(object)) found->set_active(shown);
+  if (engine::SceneObject* found = resolved(object)) found->set_active(shown);
 }
 
 void tint(engine::ObjectId object, const engine::Color& color) {

@@ -1,4 +1,4 @@
-#include "platform/headless/fixed_step_clock.h"
+#include "platform/common/fixed_step_clock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/headless/analytics_file_log.h"
+#include "platform/posix/analytics_file_log.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/headless/url_launcher.h"
+#include "platform/posix/url_launcher.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "platform/headless/headless_runner.h"
+#include "platform/common/fixed_step_runner.h"
 
 #include <cmath>
 
@@ -7,12 +7,12 @@
 
 namespace platform {
 
-HeadlessRunner::HeadlessRunner(engine::World& world, engine::Input& input, double frames_per_second)
+FixedStepRunner::FixedStepRunner(engine::World& world, engine::Input& input, double frames_per_second)
     : world_(world), input_(input), step_(1.0 / frames_per_second) {}
 
-void HeadlessRunner::run_for(double seconds) { run_frames(static_cast<std::uint64_t>(std::llround(seconds / step_))); }
+void FixedStepRunner::run_for(double seconds) { run_frames(static_cast<std::uint64_t>(std::llround(seconds / step_))); }
 
-void HeadlessRunner::run_frames(std::uint64_t frames) {
+void FixedStepRunner::run_frames(std::uint64_t frames) {
   engine::WorldScope scope(world_);
   for (std::uint64_t i = 0; i < frames; ++i) {
     // Half a step of tolerance so an event at 6.5 s is not lost to rounding of k / fps.

@@ -1,6 +1,7 @@
 #pragma once
-// Runs a world at a fixed time step, as fast as the machine allows: no window, no sound
-// device. Tests, the autoplay bot and benchmarks drive the game through it.
+// Runs a world at a fixed time step, as fast as the machine allows, delivering scripted input
+// on time. The headless program, tests and benchmarks run it straight through; the desktop
+// loop asks it for the frames its clock says are due.
 #include <cstdint>
 #include <optional>
 
@@ -13,9 +14,9 @@ class Input;
 
 namespace platform {
 
-class HeadlessRunner {
+class FixedStepRunner {
  public:
-  HeadlessRunner(engine::World& world, engine::Input& input, double frames_per_second);
+  FixedStepRunner(engine::World& world, engine::Input& input, double frames_per_second);
 
   void set_script(engine::InputScript script) { player_.emplace(std::move(script)); }
   // Runs exactly round(seconds * fps) frames; scripted events are delivered before the first
