@@ -42,36 +42,28 @@ const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 WebInput::WebInput(engine::Input& input, WebCanvas& canvas, AdvertCard* advert)
     : input_(input), canvas_(canvas), advert_(advert) {
-  const char* target = WebCanvas::kSelector;
-  emscripten_set_touchstart_callback(target, this, EM_TRUE, on_touch);
-  emscripten_set_touchmove_callback(target, this, EM_TRUE, on_touch);
-  emscripten_set_touchend_callback(target, this, EM_TRUE, on_touch);
-  emscripten_set_touchcancel_callback(target, this, EM_TRUE, on_touch);
-  emscripten_set_mousedown_callback(target, this, EM_TRUE, on_mouse);
-  emscripten_set_mousemove_callback(target, this, EM_TRUE, on_mouse);
-  emscripten_set_mouseup_callback(target, this, EM_TRUE, on_mouse);
-  emscripten_set_mouseleave_callback(target, this, EM_TRUE, on_mouse_leave);
-  emscripten_set_keydown_callback(kWindow, this, EM_TRUE, on_key);
-  emscripten_set_keyup_callback(kWindow, this, EM_TRUE, on_key);
-  emscripten_set_resize_callback(kWindow, this, EM_FALSE, on_resize);
-  emscripten_set_visibilitychange_callback(this, EM_FALSE, on_visibility);
+  listen(true);
   input_.set_screen_size(static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()));
 }
 
-WebInput::~WebInput() {
+WebInput::~WebInput() { listen(false); }
+
+void WebInput::listen(bool on) {
+  void* self = on ? this : nullptr;
+  const auto use = [on](auto handler) { return on ? handler : nullptr; };
   const char* target = WebCanvas::kSelector;
-  emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseup_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseleave_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  emscripten_set_resize_callback(kWindow, nullptr, EM_FALSE, nullptr);
-  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+  emscripten_set_touchstart_callback(target, self, EM_TRUE, use(on_touch));
+  emscripten_set_touchmove_callback(target, self, EM_TRUE, use(on_touch));
+  emscripten_set_touchend_callback(target, self, EM_TRUE, use(on_touch));
+  emscripten_set_touchcancel_callback(target, self, EM_TRUE, use(on_touch));
+  emscripten_set_mousedown_callback(target, self, EM_TRUE, use(on_mouse));
+  emscripten_set_mousemove_callback(target, self, EM_TRUE, use(on_mouse));
+  emscripten_set_mouseup_callback(target, self, EM_TRUE, use(on_mouse));
+  emscripten_set_mouseleave_callback(target, self, EM_TRUE, use(on_mouse_leave));
+  emscripten_set_keydown_callback(kWindow, self, EM_TRUE, use(on_key));
+  emscripten_set_keyup_callback(kWindow, self, EM_TRUE, use(on_key));
+  emscripten_set_resize_callback(kWindow, self, EM_FALSE, use(on_resize));
+  emscripten_set_visibilitychange_callback(self, EM_FALSE, use(on_visibility));
 }
 
 void WebInput::pointer(Phase phase, AdvertTaps::Finger finger, double css_x, double css_y) {

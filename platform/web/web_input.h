@@ -39,6 +39,8 @@ class WebInput {
   static EM_BOOL on_resize(int type, const EmscriptenUiEvent* event, void* self);
   static EM_BOOL on_visibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
+  // Sets (or, with false, clears) every handler.
+  void listen(bool on);
   using Phase = AdvertTaps::Phase;
   // A pointer event at CSS pixels from the canvas's top-left corner.
   void pointer(Phase phase, AdvertTaps::Finger finger, double css_x, double css_y);
