@@ -379,8 +379,9 @@ async function run(name, group) {
 await run('app', installAndOffline);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: chromiumArgs });
 try {
-  await run('stage', () => playStage(browser));
+  // The settings' pages come first, so the stage's page opens in a browser already running.
   await run('settings', () => storedSettings(browser));
+  await run('stage', () => playStage(browser));
 } finally {
   await browser.close();
 }
