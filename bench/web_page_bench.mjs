@@ -3,7 +3,8 @@
 //   - the download, gzipped (what a host that compresses sends);
 //   - navigation to the first frame on the canvas, in a browser already running (a page was
 //     open before) and in a browser just started (its GPU process and renderer start too);
-//   - frames drawn per second while stage 1 runs, over ten seconds from the start.
+//   - frames drawn per second while stage 1 runs, over its first four seconds (the movement
+//     tutorial's panel stops the stage at five).
 //
 //   scripts/serve-web &   then   node bench/web_page_bench.mjs [URL] [RUNS]
 //
@@ -58,6 +59,8 @@ function download() {
   return { bytes, gzipped };
 }
 
+// First frames in one browser (a page was open before each), then the stage's frame rate:
+// measured apart, as a page that has just drawn hard leaves the software renderer busy.
 async function runningBrowser() {
   const browser = await chromium.launch(launch);
   const times = [];
@@ -68,13 +71,20 @@ async function runningBrowser() {
     await warm.close();
     for (let i = 0; i < runs; i++) {
       const context = await browser.newContext(phone);
+      times.push(await firstFrame(await context.newPage()));
+      await context.close();
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+    }
+    for (let i = 0; i < runs; i++) {
+      const context = await browser.newContext(phone);
       const page = await context.newPage();
-      times.push(await firstFrame(page));
+      await firstFrame(page);
       await page.touchscreen.tap(450, 200);  // the start cover
       const count = () => page.evaluate(() => Module.ccall('hedgerow_frames_drawn', 'number', [], []));
+      await page.waitForTimeout(500);
       const before = await count();
       const start = Date.now();
-      await page.waitForTimeout(10000);
+      await page.waitForTimeout(4000);
       rates.push((await count() - before) / ((Date.now() - start) / 1000));
       await context.close();
     }
