@@ -292,6 +292,25 @@ async function playStage(browser) {
   check('stage: the pad follows the finger', held.statics['ScreenController_Manager._buttonIsPressed'] === true,
     held.statics['ScreenController_Manager._buttonIsPressed']);
   await phone.picture('stage1-firing.png');
+
+  // A phone may take the GPU away and give it back: the game draws on after it.
+  const lost = await phone.peek(`(() => {
+    const loser = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    loser.loseContext();
+    window.hedgerowRestoreContext = () => loser.restoreContext();
+    return Module.ccall('hedgerow_frames_drawn', 'number', [], []);
+  })()`);
+  await sleep(500);
+  await phone.peek('window.hedgerowRestoreContext()');
+  const drawnAgain = await phone.waitFor('frames after the context came back', async () => {
+    const drawn = await phone.peek(`Module.ccall('hedgerow_frames_drawn', 'number', [], [])`);
+    return drawn > lost + 10 ? drawn : null;
+  }, 15000).catch(() => null);
+  const backAgain = await phone.picture('stage1-context-back.png');
+  const lit = share(backAgain, ([r, g, b]) => r + g + b > 90);
+  check('render: a lost WebGL context comes back and the stage is drawn again',
+    drawnAgain !== null && phone.lines.some((line) => line.includes('WebGL context back; drawing again')) && lit > 0.6,
+    { lost, drawnAgain, lit });
   check('page: no error in the console', phone.errors.length === 0, phone.errors.join(' | '));
   await phone.close();
 }
