@@ -1,18 +1,65 @@
 #include "app/command_line.h"
 
-#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+
+#include "engine/input/key_names.h"
+#include "engine/text/decimal_number.h"
+#include "engine/text/escaped_text.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kLastScene = 5;
+constexpr double kLongestRun = 1.0e6;
+constexpr double kFewestSteps = 1.0;
+constexpr double kMostSteps = 1000.0;
 
 std::string usage_error(const std::string& message) {
-  return "hedgerow: " + message + "\nRun 'hedgerow --help' for the options.\n";
+  return "hedgerow: " + engine::escaped_text(message) + "\nRun 'hedgerow --help' for the options.\n";
+}
+
+std::string bad_number(const std::string& option, const std::string& what, const std::string& text) {
+  return option + " expects " + what + ", not '" + text.substr(0, 32) + "'";
+}
+
+// The numbers of the command line, each read as text and converted here: CLI11 takes "nan",
+// "inf" and hex floats, and NaN passes any range check.
+struct NumberTexts {
+  std::string scene, seconds, fps, seed;
+};
+
+// Sets the options given from their texts; the problem with the first one that is wrong.
+std::optional<std::string> read_numbers(const CLI::App& cli, const NumberTexts& texts, RunOptions& options) {
+  const auto given = [&cli](const char* option) { return cli.get_option(option)->count() > 0; };
+  if (given("--scene")) {
+    const std::optional<std::int64_t> scene = engine::parse_whole_number(texts.scene, 0, kLastScene);
+    if (!scene) return bad_number("--scene", "a scene index from 0 to " + std::to_string(kLastScene), texts.scene);
+    options.scene = static_cast<int>(*scene);
+  }
+  if (given("--seed")) {
+    const std::optional<std::int64_t> seed = engine::parse_whole_number(texts.seed, 0, UINT32_MAX);
+    if (!seed) return bad_number("--seed", "a whole number from 0 to 4294967295", texts.seed);
+    options.seed = static_cast<std::uint32_t>(*seed);
+  }
+  const auto in_range = [](std::optional<double> value, double lowest, double highest) {
+    return value && *value >= lowest && *value <= highest;
+  };
+  if (given("--seconds")) {
+    const std::optional<double> value = engine::parse_decimal(texts.seconds);
+    if (!in_range(value, 0.0, kLongestRun))
+      return bad_number("--seconds", "a decimal from 0 to 1000000", texts.seconds);
+    options.seconds = *value;
+  }
+  if (given("--fps")) {
+    const std::optional<double> value = engine::parse_decimal(texts.fps);
+    if (!in_range(value, kFewestSteps, kMostSteps)) return bad_number("--fps", "a decimal from 1 to 1000", texts.fps);
+    options.fps = *value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -25,30 +72,37 @@ std::string default_data_dir() {
 
 ParseResult parse_command_line(int argc, const char* const* argv) {
   RunOptions options;
-  double seconds = -1.0;
   CLI::App cli{
       "Hedgerow: a Second World War lane shooter.\n"
       "Without --headless the game opens a window; with it, it runs at full speed with\n"
       "no window or sound, for tests and benchmarks."};
   cli.name("hedgerow");
   cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
-  cli.add_option("--scene", options.scene,
+  NumberTexts numbers;
+  cli.add_option("--scene", numbers.scene,
                  "Start at scene index N: 0 main screen, 1-4 a new arcade run, 5 the fortress")
-      ->check(CLI::Range(0, kLastScene));
-  cli.add_option("--seconds", seconds,
-                 "Run for T seconds of game time, then exit 0 (default: 60 headless; a window\n"
-                 "runs until it is closed)")
-      ->check(CLI::Range(0.0, 1.0e6));
-  cli.add_option("--fps", options.fps, "Fixed simulation steps per second (default 60)")
-      ->check(CLI::Range(1.0, 1000.0));
-  cli.add_option("--seed", options.seed, "Random seed; one seed makes a whole run repeatable");
+      ->type_name("N");
+  cli.add_option("--seconds", numbers.seconds,
+                 "Run for T seconds of game time (0 to 1000000), then exit 0 (default: 60\n"
+                 "headless; a window runs until it is closed)")
+      ->type_name("T");
+  cli.add_option("--fps", numbers.fps, "Fixed simulation steps per second, 1 to 1000 (default 60)")->type_name("F");
+  cli.add_option("--seed", numbers.seed, "Random seed; one seed makes a whole run repeatable")->type_name("S");
   cli.add_option("--data-dir", options.data_dir,
-                 "Folder for stored settings and other player files (default: " + default_data_dir() + ")");
+                 "Folder for stored settings and other player files; one game at a time saves\n"
+                 "there (default: " +
+                     default_data_dir() + ")");
   cli.add_option("--input", options.input_file,
-                 "Scripted input, one event per line: '<s> down <x> <y>', '<s> move <x> <y>',\n"
-                 "'<s> up', '<s> click <Name>', '<s> key <Name>' (x, y: screen fractions from\n"
-                 "the bottom-left; s: seconds of run time)");
-  cli.add_option("--log", options.log_file, "Write the log to FILE ('-' for standard output)");
+                 "Scripted input (at most 1 MiB), one event per line: '<s> down <x> <y>',\n"
+                 "'<s> move <x> <y>', '<s> up', '<s> click <Name>', '<s> key <Key>' (x, y: screen\n"
+                 "fractions from the bottom-left; s: seconds of run time; '#' after a blank\n"
+                 "starts a comment; Key: " +
+                     engine::key_names_text() + ")")
+      ->type_name("FILE");
+  cli.add_option("--log", options.log_file,
+                 "Write the log to FILE ('-' for standard output) line by line; without it\n"
+                 "only warnings go to standard error")
+      ->type_name("FILE");
   cli.add_option("--dump-state", options.dump_state_file,
                  "At exit, write the run's state as JSON: scene, scene_name, frame, time;\n"
                  "objects (count by tag); statics ('Class.Field': value); ui (each named UI\n"
@@ -78,7 +132,11 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
     result.output = usage_error(error.what());
     return result;
   }
-  if (seconds >= 0.0) options.seconds = seconds;
+  if (const std::optional<std::string> problem = read_numbers(cli, numbers, options)) {
+    result.exit_code = 2;
+    result.output = usage_error(*problem);
+    return result;
+  }
   if (!options.screenshot_file.empty() && !options.seconds) {
     result.exit_code = 2;
     result.output = usage_error("--screenshot needs --seconds T (the game time of the picture)");

@@ -1,26 +1,29 @@
 #include "app/game_program.h"
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <utility>
 
 #include "app/asset_folder.h"
 #include "app/state_dump.h"
+#include "app/writable_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/log.h"
 #include "engine/services/platform_services.h"
 #include "engine/standard_systems.h"
+#include "engine/text/escaped_text.h"
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
 #include "platform/common/fixed_step_runner.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/posix/analytics_file_log.h"
 #include "platform/posix/file_settings_store.h"
+#include "platform/posix/log_file.h"
 #include "platform/posix/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
 #include "platform/desktop/desktop_runner.h"
@@ -42,26 +45,59 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 60.0;
 
+// Messages may quote file names and file text: their lines are printed escaped.
 int fail(const std::string& message) {
-  std::cerr << "hedgerow: " << message << '\n';
+  std::cerr << "hedgerow: " << engine::escaped_lines(message) << '\n';
   return 2;
 }
 
+// Input scripts are short text files; a larger file (or a device such as /dev/zero) is
+// refused after reading this much.
+constexpr std::size_t kLargestInputScript = std::size_t{1} << 20;
+
 bool read_script(const std::string& path, engine::InputScript& script, std::string& error) {
+  std::error_code status;
+  if (std::filesystem::is_directory(path, status)) {
+    error = "the input file " + path + " is a folder";
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = "cannot read the input file " + path;
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
+  std::string text(kLargestInputScript + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (file.bad()) {
+    error = "cannot read the input file " + path;
+    return false;
+  }
+  if (text.size() > kLargestInputScript) {
+    error = "the input file " + path + " is larger than 1 MiB";
+    return false;
+  }
   engine::InputScriptError parse_error;
-  std::optional<engine::InputScript> parsed = engine::parse_input_script(text.str(), parse_error);
+  std::optional<engine::InputScript> parsed = engine::parse_input_script(text, parse_error);
   if (!parsed) {
     error = path + ":" + std::to_string(parse_error.line) + ": " + parse_error.message;
     return false;
   }
   script = std::move(*parsed);
+  return true;
+}
+
+// The files a run writes at its end, checked before it starts.
+bool outputs_writable(const RunOptions& options, std::string& error) {
+  const std::pair<const char*, const std::string&> outputs[] = {{"state dump", options.dump_state_file},
+                                                                {"screenshot", options.screenshot_file}};
+  for (const auto& [what, path] : outputs) {
+    if (path.empty()) continue;
+    if (const std::optional<std::string> problem = unwritable_file_problem(path)) {
+      error = std::string("cannot write the ") + what + " " + path + ": " + *problem;
+      return false;
+    }
+  }
   return true;
 }
 
@@ -164,20 +200,13 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
 
 }  // namespace
 
-bool open_log(const std::string& target, std::shared_ptr<std::ofstream>& file) {
-  if (target.empty()) {
-    engine::Log::set_sink({});
-    return true;
-  }
-  if (target == "-") {
-    engine::Log::set_sink(
-        [](double time, std::string_view message) { std::cout << engine::Log::format_line(time, message) << '\n'; });
-    return true;
-  }
-  file = std::make_shared<std::ofstream>(target, std::ios::binary | std::ios::trunc);
-  if (!*file) return false;
-  engine::Log::set_sink(
-      [file](double time, std::string_view message) { *file << engine::Log::format_line(time, message) << '\n'; });
+bool open_log(const std::string& target, std::unique_ptr<platform::LogFile>& file, std::string& error) {
+  if (target.empty()) return true;
+  file = target == "-" ? platform::LogFile::standard_output() : platform::LogFile::create(target, error);
+  if (!file) return false;
+  engine::Log::set_sink([log = file.get()](double time, std::string_view message) {
+    log->write_line(engine::Log::format_line(time, message));
+  });
   return true;
 }
 
@@ -185,14 +214,15 @@ int run_game(const RunOptions& options) {
   engine::InputScript script;
   std::string error;
   if (!options.input_file.empty() && !read_script(options.input_file, script, error)) return fail(error);
+  if (!outputs_writable(options, error)) return fail(error);
   std::string asset_dir = options.asset_dir;
   if (asset_dir.empty()) {
     const std::optional<std::string> found = find_asset_folder(error);
     if (!found) return fail(error);
     asset_dir = *found;
   }
-  std::shared_ptr<std::ofstream> log_file;
-  if (!open_log(options.log_file, log_file)) return fail("cannot write the log file " + options.log_file);
+  std::unique_ptr<platform::LogFile> log_file;
+  if (!open_log(options.log_file, log_file, error)) return fail(error);
 
   int exit_code = 0;
   {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/text/escaped_text.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,8 @@ Log::Clock& clock() {
   return instance;
 }
 
+double now() { return clock() ? clock()() : 0.0; }
+
 std::set<std::string, std::less<>>& told_keys() {
   static std::set<std::string, std::less<>> keys;
   return keys;
@@ -26,19 +30,19 @@ std::set<std::string, std::less<>>& told_keys() {
 std::string Log::format_line(double game_time, std::string_view message) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%.3f\t", game_time);
-  std::string line = stamp;
-  line.append(message);
-  return line;
+  return stamp + escaped_text(message);
 }
 
 void Log::write(std::string_view message) {
-  const double now = clock() ? clock()() : 0.0;
+  if (sink()) sink()(now(), message);
+}
+
+void Log::warn(std::string_view message) {
   if (sink()) {
-    sink()(now, message);
+    sink()(now(), message);
     return;
   }
-  const std::string line = format_line(now, message);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "%s\n", format_line(now(), message).c_str());
 }
 
 bool first_time(std::string_view key) {

@@ -521,7 +521,7 @@ void World::remove_scene_objects(int index) {
 
 void World::load_scene_now(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= catalog_.size()) {
-    log("Scene index " + std::to_string(index) + " does not exist");
+    warn("Scene index " + std::to_string(index) + " does not exist");
     return;
   }
   remove_scene_objects(-1);

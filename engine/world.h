@@ -1,15 +1,28 @@
 #pragma once
 // The world: every scene object, the frame loop, timed routines, delayed calls, time, random
-// numbers and the scenes by index. One frame (step) runs, in order:
-//   0. input that arrived since the last frame (world systems' frame_begin: pointer, clicks)
-//   1. start steps of behaviours created since the last frame
-//   2. the physics step of the world systems (contacts), skipped when frame time is 0
-//   3. start steps of behaviours created by contacts
-//   4. frame steps of every enabled behaviour on an active object, in creation order
+// numbers and the scenes by index.
+//
+// One frame (step) runs, in this order (tests/engine/world_frame_order_test.cpp pins it):
+//   0. input that arrived since the last frame is delivered (world systems' frame_begin:
+//      pointer presses and releases, button clicks): handlers run before any frame step
+//   1. start steps of every behaviour created since the last pass
+//   2. the physics step of the world systems: rigid bodies move, trigger contacts begin (both
+//      sides get on_contact); skipped when frame time is 0 (time scale 0)
+//   3. start steps again, for behaviours created by contact handlers
+//   4. frame steps of every enabled behaviour on an active object not pending removal, in
+//      creation order
 //   5. timed routines that are due, then delayed calls that are due
-//   6. late frame of the world systems
-//   7. removals requested this frame (and timed removals now due), children with parents
-//   8. a requested scene load
+//   6. late frame of the world systems (UI layout, audio bookkeeping)
+//   7. removals requested this frame, and timed removals now due, take effect (children with
+//      their parents; on_remove, then the memory goes and handles read as none)
+//   8. a requested scene load replaces the scene; background loads requested earlier finish
+//
+// The world's time during a frame is the time at its start, and the clock moves on by the
+// frame time once the frame is done: the first frame of a run is at 0 s, a line logged in it
+// says 0.000, and a 5 s wait started in it ends in the frame at 5 s. Frame time is the step
+// times the time scale; at time scale 0, second-waits, delays and timed removals stand still
+// while one-frame waits and frame steps keep running.
+//
 // Finds skip templates, inactive objects and objects pending removal, and return the oldest
 // matching object first.
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the template and scene file reader as file text, builds whatever
-// it accepts into a world and runs a frame. No input may crash it.
+// it accepts into a world with every component the game's files may name, and runs a few
+// frames. No input may crash it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,15 +8,17 @@
 
 #include "engine/fields.h"
 #include "engine/log.h"
-#include "engine/resources/engine_components.h"
 #include "engine/resources/object_builder.h"
 #include "engine/resources/object_file_reader.h"
 #include "engine/resources/resource_store.h"
+#include "engine/static_state.h"
 #include "engine/world.h"
+#include "game/boot/game_components.h"
+#include "game/boot/game_statics.h"
 
 namespace {
 
-// The field kinds no engine component declares, so the reader meets every kind.
+// The field kinds no component declares, so the reader meets every kind.
 struct FuzzSettings : engine::ComponentOf<FuzzSettings> {
   int count = 0;
   glm::vec3 direction{0.0f};
@@ -28,8 +31,7 @@ struct FuzzSettings : engine::ComponentOf<FuzzSettings> {
 };
 
 engine::ComponentRegistry fuzz_registry() {
-  engine::ComponentRegistry registry;
-  engine::register_engine_components(registry);
+  engine::ComponentRegistry registry = game::game_components();
   registry.add<FuzzSettings>("FuzzSettings");
   return registry;
 }
@@ -37,6 +39,9 @@ engine::ComponentRegistry fuzz_registry() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool registered = (game::register_game_statics(), true);
+  (void)registered;
+  engine::StaticState::reset_all();  // each input plays from the managers' defaults
   engine::Log::set_sink([](double, std::string_view) {});
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   engine::World world;
@@ -50,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto scene = engine::read_scene_file(text, "fuzz.scene.json", store, error)) {
     engine::build_scene_objects(world, *scene);
   }
-  world.step(1.0f / 60.0f);
+  for (int frame = 0; frame < 3; ++frame) world.step(1.0f / 60.0f);
   return 0;
 }

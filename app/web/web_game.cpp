@@ -10,6 +10,7 @@
 #include "game/boot/game_boot.h"
 #include "platform/gles/advert_card.h"
 #include "platform/openal/openal_audio.h"
+#include "platform/posix/log_file.h"
 #include "platform/web/browser_page_opener.h"
 #include "platform/web/browser_settings_store.h"
 #include "platform/web/browser_vibration.h"
@@ -42,10 +43,8 @@ platform::AdvertCard* install_browser_services(const engine::World& world) {
 WebGame::~WebGame() = default;
 
 bool start_web_game(const RunOptions& options, std::string& error) {
-  std::shared_ptr<std::ofstream> no_file;
-  open_log("-", no_file);  // the page's console
-
   auto game = std::make_unique<WebGame>();
+  if (!open_log("-", game->log, error)) return false;  // the page's console
   game->world = std::make_unique<engine::World>();
   engine::World& world = *game->world;
   engine::WorldScope scope(world);

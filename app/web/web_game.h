@@ -14,6 +14,7 @@ class World;
 
 namespace platform {
 class AdvertCard;
+class LogFile;
 class OpenAlAudio;
 class WebRunner;
 }  // namespace platform
@@ -25,6 +26,7 @@ namespace app::web {
 inline constexpr const char* kFontFile = "/fonts/DejaVuSans.ttf";
 
 struct WebGame {
+  std::unique_ptr<platform::LogFile> log;  // every line to the page's console
   std::unique_ptr<engine::World> world;
   engine::Input* input = nullptr;
   platform::OpenAlAudio* sound = nullptr;  // the world's audio backend; opened by play()

@@ -1,9 +1,9 @@
 #include "engine/input/input_script.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/input/input.h"
+#include "engine/input/key_names.h"
+#include "engine/text/decimal_number.h"
+#include "engine/text/escaped_text.h"
 
 namespace engine {
 
@@ -25,14 +25,18 @@ std::string_view next_word(std::string_view& rest) {
   return word;
 }
 
-// A finite decimal number that fills the whole word.
-std::optional<double> parse_number(std::string_view word) {
-  if (word.empty() || word.size() > 64) return std::nullopt;
-  std::string copy(word);
-  char* end = nullptr;
-  double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+// Scripts longer than the longest run a command line allows are refused.
+constexpr double kLatestTime = 1.0e6;
+
+// Text of the file in a message: escaped and cut short.
+std::string shown(std::string_view text) { return "'" + escaped_text(text.substr(0, 32)) + "'"; }
+
+// The line without its comment: '#' at its start or after a blank runs to the end.
+std::string_view without_comment(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  }
+  return line;
 }
 
 bool fail(InputScriptError& error, int line, std::string message) {
@@ -43,12 +47,12 @@ bool fail(InputScriptError& error, int line, std::string message) {
 
 bool parse_position(std::string_view& rest, ScriptedEvent& event, InputScriptError& error) {
   for (int axis = 0; axis < 2; ++axis) {
-    std::string_view word = next_word(rest);
-    std::optional<double> value = parse_number(word);
-    if (!value)
-      return fail(error, event.line, std::string("expected a screen fraction for ") + (axis == 0 ? "x" : "y"));
-    if (*value < 0.0 || *value > 1.0) {
-      return fail(error, event.line, "screen fractions run from 0 to 1, got " + std::string(word));
+    const std::string_view word = next_word(rest);
+    const std::optional<double> value = parse_decimal(word);
+    if (!value || *value < 0.0 || *value > 1.0) {
+      return fail(error, event.line,
+                  std::string("expected a screen fraction from 0 to 1 for ") + (axis == 0 ? "x" : "y") + ", got " +
+                      shown(word));
     }
     event.position[axis] = static_cast<float>(*value);
   }
@@ -57,8 +61,11 @@ bool parse_position(std::string_view& rest, ScriptedEvent& event, InputScriptErr
 
 bool parse_line(std::string_view text, ScriptedEvent& event, InputScriptError& error) {
   std::string_view rest = text;
-  std::optional<double> time = parse_number(next_word(rest));
-  if (!time || *time < 0.0) return fail(error, event.line, "expected a time in seconds (0 or more)");
+  const std::string_view time_word = next_word(rest);
+  const std::optional<double> time = parse_decimal(time_word);
+  if (!time || *time < 0.0 || *time > kLatestTime) {
+    return fail(error, event.line, "expected a time in seconds from 0 to 1000000, got " + shown(time_word));
+  }
   event.time = *time;
   std::string_view verb = next_word(rest);
   if (verb == "down" || verb == "move") {
@@ -71,9 +78,11 @@ bool parse_line(std::string_view text, ScriptedEvent& event, InputScriptError& e
     event.name = std::string(trim(rest));
     rest = {};
     if (event.name.empty()) return fail(error, event.line, "expected a name after " + std::string(verb));
+    if (event.kind == ScriptedEvent::Kind::Key && !is_key_name(event.name)) {
+      return fail(error, event.line, "unknown key " + shown(event.name) + " (" + key_names_text() + ")");
+    }
   } else {
-    return fail(error, event.line,
-                "unknown event '" + std::string(verb.substr(0, 32)) + "' (down, move, up, click, key)");
+    return fail(error, event.line, "unknown event " + shown(verb) + " (down, move, up, click, key)");
   }
   if (!trim(rest).empty()) return fail(error, event.line, "unexpected text after the event");
   return true;
@@ -87,9 +96,9 @@ std::optional<InputScript> parse_input_script(std::string_view text, InputScript
   while (!text.empty() || line_number == 0) {
     ++line_number;
     std::size_t end = text.find('\n');
-    std::string_view line = trim(text.substr(0, end));
+    std::string_view line = trim(without_comment(text.substr(0, end)));
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (line.empty() || line.front() == '#') {
+    if (line.empty()) {
       if (text.empty()) break;
       continue;
     }

@@ -4,9 +4,11 @@
 //   <seconds> move <x> <y>    from its bottom-left corner, 0 to 1)
 //   <seconds> up              release it
 //   <seconds> click <Name>    press and release the button on the object of that name
-//   <seconds> key <Name>      press a key (Escape, Left, Right, F3, ...)
-// Times are seconds of real (unscaled) run time, so a script can click through a pause.
-// Blank lines and lines starting with '#' are ignored.
+//   <seconds> key <Name>      press a key (one of engine/input/key_names.h)
+// Times are seconds of real (unscaled) run time, from 0 to 1000000, so a script can click
+// through a pause. Numbers are decimal (engine/text/decimal_number.h). A '#' at the start of a
+// line or after a blank starts a comment that runs to the end of the line; blank lines are
+// ignored. Messages show the file's text escaped.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -5,8 +5,23 @@
 namespace engine {
 
 bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) {
+  using Event = nlohmann::json::parse_event_t;
+  // The parser itself does not recurse; values opened deeper than the limit are dropped as
+  // they are read, and the whole text is then refused.
+  bool too_deep = false;
+  const nlohmann::json::parser_callback_t within_depth = [&too_deep](int depth, Event event, nlohmann::json&) {
+    const bool opens = event == Event::object_start || event == Event::array_start;
+    if (!opens || depth < kMaxJsonDepth) return true;
+    too_deep = true;
+    return false;
+  };
   try {
-    out = nlohmann::json::parse(text.begin(), text.end());
+    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), within_depth);
+    if (too_deep) {
+      error = "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels of objects and arrays";
+      return false;
+    }
+    out = std::move(parsed);
     return true;
   } catch (const nlohmann::json::exception& problem) {
     // The library's messages start with "[json.exception.parse_error.101] "; keep the rest.

@@ -1,5 +1,6 @@
 #include "engine/resources/object_file_reader.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <nlohmann/json.hpp>
@@ -14,9 +15,13 @@ namespace {
 
 using nlohmann::json;
 
-json without(const json& object, std::initializer_list<const char*> keys) {
-  json copy = object;
-  for (const char* key : keys) copy.erase(key);
+// The object's entries but those under keys, copied one by one so the subtrees left out (an
+// object's children) are never copied.
+json without(const json& object, std::initializer_list<std::string_view> keys) {
+  json copy = json::object();
+  for (const auto& [key, value] : object.items()) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) copy[key] = value;
+  }
   return copy;
 }
 

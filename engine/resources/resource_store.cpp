@@ -77,11 +77,11 @@ std::shared_ptr<const A> ResourceStore::load_file(Cache<A>& cache, std::string_v
   std::string bytes;
   const std::filesystem::path file = file_of(path, kind);
   if (!valid_resource_path(path) || !read_file(file, bytes, entry.error)) {
-    if (!entry.error.empty()) log(entry.error);
+    if (!entry.error.empty()) warn(entry.error);
     return nullptr;
   }
   entry.asset = reader(bytes, file.string(), entry.error);
-  if (!entry.asset) log(entry.error);
+  if (!entry.asset) warn(entry.error);
   return entry.asset;
 }
 
@@ -120,17 +120,25 @@ ResourceStore::TemplateEntry& ResourceStore::template_entry(std::string_view pat
   std::string bytes;
   const std::filesystem::path file = file_of(path, ResourceKind::Template);
   if (!valid_resource_path(path) || !read_file(file, bytes, entry.error)) {
-    if (!entry.error.empty()) log(entry.error);
+    if (!entry.error.empty()) warn(entry.error);
+    return entry;
+  }
+  if (templates_being_read_ >= kMaxTemplateChain) {
+    entry.error = file.string() + ": templates name templates more than " + std::to_string(kMaxTemplateChain) +
+                  " deep through their references";
+    warn(entry.error);
     return entry;
   }
   // Read while the entry stands empty: a reference back to this template finds this message.
   entry.error = "template \"" + std::string(path) + "\" names itself through its own references";
   std::string problem;
+  ++templates_being_read_;
   std::shared_ptr<const ObjectNode> node =
       read_template_file(bytes, file.string(), resource_name(path), *this, problem);
+  --templates_being_read_;
   if (!node) {
     entry.error = problem;
-    log(entry.error);
+    warn(entry.error);
     return entry;
   }
   entry.error.clear();
@@ -213,7 +221,7 @@ std::shared_ptr<const SceneDescription> ResourceStore::scene(std::string_view pa
 bool ResourceStore::build_scene(std::string_view path, World& world) {
   std::shared_ptr<const SceneDescription> description = scene(path);
   if (!description) {
-    log("Scene \"" + std::string(path) + "\" cannot be built: " + why_missing(path, ResourceKind::Scene));
+    warn("Scene \"" + std::string(path) + "\" cannot be built: " + why_missing(path, ResourceKind::Scene));
     return false;
   }
   build_scene_objects(world, *description);

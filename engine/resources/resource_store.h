@@ -70,10 +70,14 @@ class ResourceStore : public WorldSystem {
     std::shared_ptr<const ObjectNode> node;
   };
   // A template a data file names: nullptr with the reason, also when templates name each
-  // other in a circle.
+  // other in a circle or through a chain longer than kMaxTemplateChain.
   const LoadedTemplate* template_for_data_file(std::string_view path, std::string& problem);
 
  private:
+  // Templates read while another is being read (its references) nest at most this deep, so
+  // a long chain of files cannot exhaust the stack.
+  static constexpr int kMaxTemplateChain = 64;
+
   template <class A>
   struct Cached {
     std::shared_ptr<const A> asset;
@@ -105,6 +109,7 @@ class ResourceStore : public WorldSystem {
   Cache<AnimationClip> animations_;
   Cache<SceneDescription> scenes_;
   std::map<std::string, TemplateEntry, std::less<>> templates_;
+  int templates_being_read_ = 0;  // templates whose reading has reached the one being read
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 bool HeadlessUrlOpener::open(std::string_view address) {
   if (const std::optional<std::string> problem = web_address_problem(address)) {
-    log(refused_web_address_line(address, *problem));
+    warn(refused_web_address_line(address, *problem));
     return false;
   }
   opened_.emplace_back(address);

@@ -1,6 +1,11 @@
 #include "engine/services/web_address.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/text/escaped_text.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -26,15 +31,20 @@ std::size_t scheme_length(std::string_view address) {
 
 std::optional<std::string> web_address_problem(std::string_view address) {
   if (address.empty()) return "the address is empty";
-  for (const char c : address) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return "the address holds a control character";
-    if (byte == ' ') return "the address holds a space";
+  for (std::string_view rest = address; !rest.empty();) {
+    const std::optional<char32_t> character = take_utf8_character(rest);
+    if (!character) return "the address is not UTF-8";
+    if (is_control_character(*character)) return "the address holds a control character";
+    if (*character == ' ') return "the address holds a space";
   }
   const std::size_t host_start = scheme_length(address);
   if (host_start == 0) return "only http:// and https:// addresses are opened";
-  if (host_start == address.size() || address.find_first_of("/?#", host_start) == host_start) {
-    return "the address has no host";
+  const std::size_t host_end = std::min(address.find_first_of("/?#", host_start), address.size());
+  if (host_end == host_start) return "the address has no host";
+  // "https://user:password@host/": a browser would send the name and password, or show a host
+  // that is not the one it opens.
+  if (address.substr(host_start, host_end - host_start).find('@') != std::string_view::npos) {
+    return "the address holds a user name or password";
   }
   return std::nullopt;
 }

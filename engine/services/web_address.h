@@ -1,7 +1,8 @@
 #pragma once
-// Which addresses may go to the system browser: http:// or https:// (either case), then a
-// host, and no spaces or control characters anywhere. This keeps local files, scripts and
-// command-line options ("-h") away from the browser launcher.
+// Which addresses may go to the system browser: well-formed UTF-8 starting http:// or https://
+// (either case), then a host with no user name or password, and no spaces or control
+// characters (C0, DEL, C1) anywhere. This keeps local files, scripts, command-line options
+// ("-h") and disguised hosts away from the browser launcher.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,25 +1,13 @@
 #include "engine/ui/font_metrics.h"
 
+#include "engine/text/utf8.h"
 #include "engine/ui/text_lines.h"
 
 namespace engine {
 
 char32_t take_character(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  char32_t character = extra == 0 ? lead : lead & (0x3F >> extra);
-  std::size_t used = 1;
-  for (; used <= static_cast<std::size_t>(extra) && used < text.size(); ++used) {
-    const auto next = static_cast<unsigned char>(text[used]);
-    if ((next & 0xC0) != 0x80) break;
-    character = (character << 6) | (next & 0x3F);
-  }
-  if (used != static_cast<std::size_t>(extra) + 1) {
-    character = lead;
-    used = 1;
-  }
-  text.remove_prefix(used);
-  return character;
+  return take_utf8_character(text).value_or(lead);
 }
 
 float ApproximateFontMetrics::advance(char32_t, float size) const { return 0.6f * size; }

@@ -171,7 +171,7 @@ void Enemy_Behaviour::_set_EnemyesParameters() {
     ShotSpeaker = *kind.speaker;
   }
   Health_orig = Health;
-  if (!known) engine::log("Enemy_Behaviour: \"" + name + "\" names no enemy kind; it neither fires nor lasts a hit");
+  if (!known) engine::warn("Enemy_Behaviour: \"" + name + "\" names no enemy kind; it neither fires nor lasts a hit");
 
   if (name_holds(name, "Turret") && ST_Manager::GateIsOnStage) {
     if (engine::SceneObject* gate = world().find_with_tag("EnemyGates")) {
@@ -421,8 +421,8 @@ void Enemy_Behaviour::SetStageTexture() {
   _StringToSetTexture = stage_texture_key(object().name(), ST_Manager::CurrentStageBuildIndex);
   const auto found = RS_Manager::Textures_Dictionary.find(_StringToSetTexture);
   if (found == RS_Manager::Textures_Dictionary.end() || !found->second) {
-    engine::log("Enemy_Behaviour: no texture \"" + _StringToSetTexture + "\" for \"" + object().name() +
-                "\"; it keeps its own");
+    engine::warn("Enemy_Behaviour: no texture \"" + _StringToSetTexture + "\" for \"" + object().name() +
+                 "\"; it keeps its own");
     return;
   }
   auto apply = [&](engine::SceneObject* part) {

@@ -17,10 +17,10 @@ void ShotSpawn_Autoaim_Behaviour::Autoaiming() {
   x_off = soldier->position().x - own.x;
   z_off = own.z - soldier->position().z;
   // The ratio's arctangent, not the two-argument form: results stay within +-90 degrees. Level
-  // with the soldier on both axes the ratio is 0/0; that case faces along the lane like the
-  // other level ones instead of turning to a NaN.
-  if (x_off == 0.0f && z_off == 0.0f) {
-    alpha = 90.0f;
+  // with the soldier across the lane the ratio has no value: it faces along the lane, as the
+  // arctangent's limit does (and towards +90 degrees where the soldier stands).
+  if (x_off == 0.0f) {
+    alpha = z_off < 0.0f ? -90.0f : 90.0f;
   } else {
     alpha = std::atan(z_off / x_off) * RadToDeg;
   }

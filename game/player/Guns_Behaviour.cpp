@@ -51,7 +51,7 @@ void Guns_Behaviour::on_start() {
 void Guns_Behaviour::_loading_ManagingParameters() {
   const engine::SceneObject* spawn = object().child("ShotSpawn");
   _ShotSpawn = spawn ? spawn->id() : engine::ObjectId{};
-  if (!spawn) engine::log("Guns_Behaviour: \"" + object().name() + "\" has no child \"ShotSpawn\"");
+  if (!spawn) engine::warn("Guns_Behaviour: \"" + object().name() + "\" has no child \"ShotSpawn\"");
   Shot = RS_Manager::PlayerShot;
   _CounterForShotsLimits = 0.0f;
 }

@@ -13,7 +13,7 @@ void MachinegunGrenade_Ready_Signs_Behaviour::on_start() {
   if (auto* image = object().get<engine::Image>()) {
     image->color = {1.0f, 1.0f, 1.0f, 1.0f};
   } else {
-    engine::log("MachinegunGrenade_Ready_Signs_Behaviour: \"" + object().name() + "\" has no Image");
+    engine::warn("MachinegunGrenade_Ready_Signs_Behaviour: \"" + object().name() + "\" has no Image");
   }
 }
 

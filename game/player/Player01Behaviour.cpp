@@ -65,7 +65,7 @@ void Player01Behaviour::on_start() {
   WP_Manager::_loading_GunHolder();
   const engine::SceneObject* mesh = object().child("Mesh");
   _Player01_Renderer = mesh ? mesh->id() : engine::ObjectId{};
-  if (!mesh) engine::log("Player01Behaviour: \"" + object().name() + "\" has no child \"Mesh\"");
+  if (!mesh) engine::warn("Player01Behaviour: \"" + object().name() + "\" has no child \"Mesh\"");
 }
 
 void Player01Behaviour::_loading_MovementParameters_ARCADE_and_ENDLESS() {

@@ -163,7 +163,7 @@ void Player_Manager::_loading_GrenadeParameters() {
   if (auto* clicks = part_of<engine::Button>(GrenadeButton)) {
     _grenadeButtonClick = clicks->add_click([] { GrenadeIsBeenThrown(); });
   } else {
-    engine::log("Player_Manager: no object \"GrenadeButton\" with a Button");
+    engine::warn("Player_Manager: no object \"GrenadeButton\" with a Button");
   }
 }
 

@@ -25,7 +25,7 @@ void Shot::on_start() {
   if (auto* body = object().get<engine::RigidBody>()) {
     body->velocity = object().forward() * speed;
   } else {
-    engine::log("Shot: \"" + object().name() + "\" has no RigidBody and stays where it is");
+    engine::warn("Shot: \"" + object().name() + "\" has no RigidBody and stays where it is");
   }
   world().remove(object(), kLifetimeSeconds);
 }

@@ -21,7 +21,7 @@ bool swaps_gun_to(engine::ObjectId gun) {
   engine::SceneObject* holder = world.resolve(WP_Manager::_GunHolder);
   const engine::SceneObject* gun_template = world.resolve(gun);
   if (!holder || !gun_template) {
-    engine::log("WP_Manager: no soldier's \"GunHolder\" or no gun template; the gun stays");
+    engine::warn("WP_Manager: no soldier's \"GunHolder\" or no gun template; the gun stays");
     return false;
   }
   if (engine::SceneObject* current = world.find_with_tag("PlayerGun")) world.remove(*current);
@@ -35,7 +35,7 @@ void WP_Manager::_loading_GunHolder() {
   const engine::SceneObject* soldier = engine::World::current()->find_with_tag("Player01");
   const engine::SceneObject* holder = soldier ? soldier->child("GunHolder") : nullptr;
   _GunHolder = holder ? holder->id() : engine::ObjectId{};
-  if (!holder) engine::log("WP_Manager: no object tagged \"Player01\" with a child \"GunHolder\"");
+  if (!holder) engine::warn("WP_Manager: no object tagged \"Player01\" with a child \"GunHolder\"");
 }
 
 void WP_Manager::Set_Rifle_AsCurrentGun() {

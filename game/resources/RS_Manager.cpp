@@ -140,8 +140,8 @@ void RS_Manager::loading_resources_dict(std::unordered_map<std::string, engine::
     for (engine::Asset& asset : store->load_folder(path_in_assets_folder)) {
       const std::string name = asset.name;
       if (made.count(name)) {
-        engine::log("RS_Manager: two assets named \"" + name + "\" in " + std::string(path_in_assets_folder) +
-                    "; keeping " + made[name].path);
+        engine::warn("RS_Manager: two assets named \"" + name + "\" in " + std::string(path_in_assets_folder) +
+                     "; keeping " + made[name].path);
         continue;
       }
       made.emplace(name, std::move(asset));

@@ -31,7 +31,7 @@ void Tarvo_GameManager::_loading_GameCanvas() {
   if (_instance != object().id()) return;
   const engine::SceneObject* canvas = object().child("GameCanvas");
   GameCanvas = canvas ? canvas->id() : engine::ObjectId{};
-  if (!canvas) engine::log("Tarvo_GameManager: object \"" + object().name() + "\" has no child \"GameCanvas\"");
+  if (!canvas) engine::warn("Tarvo_GameManager: object \"" + object().name() + "\" has no child \"GameCanvas\"");
 }
 
 void Tarvo_GameManager::ArcadeCoins_new_value(int _incomingValue) {

@@ -250,7 +250,7 @@ void ST_Manager::Player01Initialization(float x) {
           ? found->second.object_template
           : nullptr;
   if (!prefab) {
-    engine::log("ST_Manager: the registry holds no \"Player\" template; no soldier placed");
+    engine::warn("ST_Manager: the registry holds no \"Player\" template; no soldier placed");
     return;
   }
   engine::SceneObject& soldier = world().instantiate(*prefab, resolved(Player01Holder));
@@ -391,7 +391,7 @@ void ST_Manager::_showTutorial(const std::string& TutorialStepString) {
       world && found != RS_Manager::Tutorial_Dictionary.end() ? world->resolve(found->second) : nullptr;
   if (!panel) {
     // Without a panel there would be no OK button to resume the stage.
-    engine::log("Tutorial_Starts: the registry holds no tutorial panel \"" + TutorialStepString + "\"");
+    engine::warn("Tutorial_Starts: the registry holds no tutorial panel \"" + TutorialStepString + "\"");
     return;
   }
   StageIsRunning = false;

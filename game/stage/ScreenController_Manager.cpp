@@ -40,10 +40,10 @@ void ScreenController_Manager::_componentsLoading() {
     _anchorMinOrig = rect->anchor_min;
     _anchorMaxOrig = rect->anchor_max;
   } else {
-    engine::log("ScreenController_Manager: object \"" + object().name() + "\" has no UiRect");
+    engine::warn("ScreenController_Manager: object \"" + object().name() + "\" has no UiRect");
   }
   PAD = found_by_name("PAD");
-  if (!part_of<engine::Image>(PAD)) engine::log("ScreenController_Manager: no object \"PAD\" with an Image");
+  if (!part_of<engine::Image>(PAD)) engine::warn("ScreenController_Manager: no object \"PAD\" with an Image");
   Pad_pressedColor = kPressedColor;
   Pad_releasedColor = kReleasedColor;
   tint(PAD, Pad_releasedColor);

@@ -34,7 +34,7 @@ void TutorialStep_Behaviour::on_create() {
   if (auto* button = part_of<engine::Button>(Ok_Button)) {
     _okClick = button->add_click([this] { TutorialStep_fades_out(); });
   } else {
-    engine::log("TutorialStep_Behaviour: panel \"" + object().name() + "\" has no child \"Ok_Button\" with a button");
+    engine::warn("TutorialStep_Behaviour: panel \"" + object().name() + "\" has no child \"Ok_Button\" with a button");
   }
 }
 

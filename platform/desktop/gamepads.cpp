@@ -39,7 +39,7 @@ float steer_of(SDL_GameController* controller) {
 
 Gamepads::Gamepads() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    engine::log(std::string("Game controllers cannot be used: ") + SDL_GetError());
+    engine::warn(std::string("Game controllers cannot be used: ") + SDL_GetError());
   }
 }
 

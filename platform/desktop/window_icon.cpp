@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 bool not_set(const std::string& png_file, const std::string& why) {
-  engine::log("Window icon " + png_file + " not set: " + why);
+  engine::warn("Window icon " + png_file + " not set: " + why);
   return false;
 }
 

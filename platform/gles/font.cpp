@@ -90,7 +90,7 @@ Glyph Font::make_glyph(char32_t codepoint) {
     atlas_.resize(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(atlas_height_), 0);
   }
   if (pen_y_ + height > atlas_height_) {
-    if (!atlas_full_logged_) engine::log("font: the glyph atlas is full; further characters are not drawn");
+    if (!atlas_full_logged_) engine::warn("font: the glyph atlas is full; further characters are not drawn");
     atlas_full_logged_ = true;
     stbtt_FreeSDF(field, nullptr);
     return glyph;

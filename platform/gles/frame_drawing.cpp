@@ -11,7 +11,7 @@ std::unique_ptr<Font> load_font(const std::string& path) {
   if (path.empty()) return nullptr;  // the UI renderer says so once, at the first label
   std::string error;
   std::unique_ptr<Font> font = Font::load(path, error);
-  if (!font) engine::log(error + ": text is not drawn");
+  if (!font) engine::warn(error + ": text is not drawn");
   return font;
 }
 

@@ -244,7 +244,7 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
                            const engine::Color* outline_color) {
   if (pixel_size <= 0.0f) return;
   if (!font_) {
-    if (!no_font_logged_) engine::log("UI: no DejaVu Sans font installed (fonts-dejavu-core); text is not drawn");
+    if (!no_font_logged_) engine::warn("UI: no DejaVu Sans font installed (fonts-dejavu-core); text is not drawn");
     no_font_logged_ = true;
     return;
   }

@@ -29,13 +29,13 @@ bool OpenAlAudio::open_device(const char* device_name) {
   opened_ = true;
   ALCdevice* device = openal_library::open_output(device_name);
   if (!device) {
-    engine::log("audio: no sound device; the game plays on silently");
+    engine::warn("audio: no sound device; the game plays on silently");
     waiting_.clear();
     return false;
   }
   ALCcontext* context = openal_library::make_current_context(device, {});
   if (!context) {
-    engine::log("audio: the sound device cannot be used; the game plays on silently");
+    engine::warn("audio: the sound device cannot be used; the game plays on silently");
     waiting_.clear();
     return false;
   }
@@ -65,7 +65,7 @@ void OpenAlAudio::use(ALCdevice* device, ALCcontext* context) {
     alGenSources(1, &voice.name);
     alSourcei(voice.name, AL_SOURCE_RELATIVE, AL_TRUE);
   }
-  if (alGetError() != AL_NO_ERROR) engine::log("audio: not every voice could be made");
+  if (alGetError() != AL_NO_ERROR) engine::warn("audio: not every voice could be made");
 }
 
 OpenAlAudio::~OpenAlAudio() {
@@ -140,7 +140,7 @@ ALuint OpenAlAudio::buffer_for(const std::shared_ptr<const engine::AudioClip>& c
                static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sample_rate);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &buffer.name);
-    engine::log("audio: the clip " + clip->path + " cannot be played");
+    engine::warn("audio: the clip " + clip->path + " cannot be played");
     buffer.name = 0;
   }
   buffers_[clip.get()] = buffer;

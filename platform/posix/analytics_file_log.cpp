@@ -32,7 +32,7 @@ void AnalyticsFileLog::record(std::string_view event, const engine::AnalyticsVal
 void AnalyticsFileLog::report_failure(const std::string& error) {
   if (failure_reported_) return;
   failure_reported_ = true;
-  engine::log("Analytics file " + path_ + " " + error + "; analytics events are dropped");
+  engine::warn("Analytics file " + path_ + " " + error + "; analytics events are dropped");
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/settings/settings_file.h"
+#include "platform/posix/write_all.h"
 
 namespace platform {
 namespace {
@@ -76,17 +77,6 @@ std::optional<std::string> read_file(const std::string& path, std::string& error
   return text;
 }
 
-bool write_all(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
-}
-
 // Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL): the
 // rename is then as durable as they allow.
 bool sync_folder(const std::string& folder, std::string& error) {
@@ -111,7 +101,30 @@ FileSettingsStore::FileSettingsStore(std::string data_dir)
     report_write_failure("cannot create the data folder " + folder_ + ": " + failure.message());
     return;
   }
+  take_folder();
   load();
+}
+
+void FileSettingsStore::take_folder() {
+  lock_ = std::make_unique<DataFolderLock>(folder_);
+  if (lock_->outcome() == DataFolderLock::Outcome::TakenByAnother) {
+    may_write_ = false;
+    write_failure_reported_ = true;
+    engine::warn("Data folder " + folder_ + " is in use by another Hedgerow; playing on without saving");
+    return;
+  }
+  remove_temporary_files();
+}
+
+// Left by writes that were killed; no other process writes here while this one holds the folder.
+void FileSettingsStore::remove_temporary_files() const {
+  const std::string prefix = std::filesystem::path(path_).filename().string() + ".tmp";
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, failure)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    if (name.rfind(prefix, 0) == 0 && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+  }
 }
 
 std::int32_t FileSettingsStore::get(std::string_view key) const { return engine::settings_value(values_, key); }
@@ -140,6 +153,10 @@ void FileSettingsStore::load() {
 }
 
 void FileSettingsStore::move_aside(const std::string& problem) {
+  if (!may_write_) {  // the file is another process's to move
+    engine::warn("Settings file " + path_ + " " + problem + "; playing on from defaults");
+    return;
+  }
   const std::string aside = aside_name(path_);
   std::string outcome;
   if (std::rename(path_.c_str(), aside.c_str()) == 0) {
@@ -150,7 +167,7 @@ void FileSettingsStore::move_aside(const std::string& problem) {
     write_failure_reported_ = true;
     outcome = failed("move it aside to", aside) + "; playing on from defaults, in memory only";
   }
-  engine::log("Settings file " + path_ + " " + problem + "; " + outcome);
+  engine::warn("Settings file " + path_ + " " + problem + "; " + outcome);
 }
 
 void FileSettingsStore::save() {
@@ -160,14 +177,16 @@ void FileSettingsStore::save() {
 }
 
 bool FileSettingsStore::write_file(std::string& error) const {
-  const std::string temporary = path_ + ".tmp";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string temporary = path_ + ".tmp-XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     error = failed("create", temporary);
     return false;
   }
-  bool written = write_all(fd, engine::format_settings(values_));
-  if (!written) error = failed("write", temporary);
+  bool written = fchmod(fd, 0644) == 0;  // as readable as a file the player made
+  if (!written) error = failed("set the permissions of", temporary);
+  written = written && write_all(fd, engine::format_settings(values_));
+  if (!written && error.empty()) error = failed("write", temporary);
   if (written && fsync(fd) != 0) {
     error = failed("sync", temporary);
     written = false;
@@ -190,7 +209,7 @@ bool FileSettingsStore::write_file(std::string& error) const {
 void FileSettingsStore::report_write_failure(const std::string& error) {
   if (write_failure_reported_) return;
   write_failure_reported_ = true;
-  engine::log("Settings cannot be saved (" + error + "); playing on with settings in memory only");
+  engine::warn("Settings cannot be saved (" + error + "); playing on with settings in memory only");
 }
 
 }  // namespace platform

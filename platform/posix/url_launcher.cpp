@@ -20,7 +20,7 @@ UrlLauncher::~UrlLauncher() { reap_finished(); }
 bool UrlLauncher::open(std::string_view address) {
   reap_finished();
   if (const std::optional<std::string> problem = engine::web_address_problem(address)) {
-    engine::log(engine::refused_web_address_line(address, *problem));
+    engine::warn(engine::refused_web_address_line(address, *problem));
     return false;
   }
   std::string program = program_;
@@ -29,7 +29,7 @@ bool UrlLauncher::open(std::string_view address) {
   pid_t child = 0;
   const int failure = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
   if (failure != 0) {
-    engine::log("Web page " + argument + " not opened: cannot start " + program_ + ": " + std::strerror(failure));
+    engine::warn("Web page " + argument + " not opened: cannot start " + program_ + ": " + std::strerror(failure));
     return false;
   }
   running_.push_back(child);

@@ -26,12 +26,12 @@ namespace platform {
 
 bool BrowserPageOpener::open(std::string_view address) {
   if (const std::optional<std::string> problem = engine::web_address_problem(address)) {
-    engine::log(engine::refused_web_address_line(address, *problem));
+    engine::warn(engine::refused_web_address_line(address, *problem));
     return false;
   }
   const std::string text(address);
   if (!hedgerow_open_tab(text.c_str())) {
-    engine::log("Web page " + text + " not opened: the browser blocked the new tab");
+    engine::warn("Web page " + text + " not opened: the browser blocked the new tab");
     return false;
   }
   return true;

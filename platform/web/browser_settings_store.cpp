@@ -122,7 +122,7 @@ void BrowserSettingsStore::set_aside(const std::string& problem) {
     write_failure_reported_ = true;
     outcome = "they cannot be moved aside; playing on from defaults, in memory only";
   }
-  engine::log("Stored settings " + std::string(kKey) + " are corrupt: " + problem + "; " + outcome);
+  engine::warn("Stored settings " + std::string(kKey) + " are corrupt: " + problem + "; " + outcome);
 }
 
 void BrowserSettingsStore::save() {
@@ -135,7 +135,7 @@ void BrowserSettingsStore::save() {
 void BrowserSettingsStore::report_write_failure(const std::string& error) {
   if (write_failure_reported_) return;
   write_failure_reported_ = true;
-  engine::log("Settings cannot be saved (" + error + "); playing on with settings in memory only");
+  engine::warn("Settings cannot be saved (" + error + "); playing on with settings in memory only");
 }
 
 }  // namespace platform

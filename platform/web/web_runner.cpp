@@ -86,7 +86,7 @@ EM_BOOL WebRunner::on_context_restored(int, const void*, void* self) {
   std::string error;
   runner.drawing_ = FrameDrawing::create(runner.options_.font_path, error);
   if (!runner.drawing_) {
-    engine::log("WebGL context back but the renderer cannot start: " + error);
+    engine::warn("WebGL context back but the renderer cannot start: " + error);
     return EM_TRUE;
   }
   runner.drawn_width_ = 0;  // draw the next frame whatever it holds

@@ -1,5 +1,6 @@
 // The hedgerow command line and a whole headless run through it.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "app/command_line.h"
 #include "app/game_program.h"
+#include "app/writable_file.h"
+#include "platform/scratch_folder.h"
 
 namespace {
 
@@ -37,6 +40,19 @@ TEST(CommandLineTest, ReadsTheHeadlessOptions) {
   EXPECT_EQ(result.options->log_file, "-");
 }
 
+TEST(CommandLineTest, ReadsDecimalNumbersUpToTheEndsOfTheirRanges) {
+  app::ParseResult result = parse({"--scene", "+5", "--seconds", "1e6", "--fps", "1000", "--seed", "4294967295"});
+  ASSERT_TRUE(result.options) << result.output;
+  EXPECT_EQ(result.options->scene, 5);
+  EXPECT_EQ(*result.options->seconds, 1.0e6);
+  EXPECT_EQ(result.options->fps, 1000.0);
+  EXPECT_EQ(result.options->seed, 4294967295u);
+  result = parse({"--seconds", "0", "--fps", "1.5"});
+  ASSERT_TRUE(result.options) << result.output;
+  EXPECT_EQ(*result.options->seconds, 0.0);
+  EXPECT_EQ(result.options->fps, 1.5);
+}
+
 TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
   const std::vector<std::vector<const char*>> bad = {
       {"--scene", "9"},
@@ -48,11 +64,24 @@ TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
       {"--screenshot", "a.png"},
       {"--headless", "--screenshot", "a.png", "--seconds", "1"},
       {"stray"},
+      // Numbers are finite decimals in range: NaN compares false both ways, so it once passed.
+      {"--fps", "nan"},
+      {"--seconds", "nan"},
+      {"--fps", "inf"},
+      {"--seconds", "1e400"},
+      {"--seconds", "0x1p-1"},
+      {"--scene", "0x1"},
+      {"--scene", "1.0"},
+      {"--seed", "4294967296"},
+      {"--seed", "1e3"},
+      {"--fps", ""},
+      {"--fps", " 30"},
   };
   for (const auto& args : bad) {
     app::ParseResult result = parse(args);
-    EXPECT_FALSE(result.options) << args[0];
-    EXPECT_EQ(result.exit_code, 2) << args[0];
+    const std::string shown = args[0] + std::string(args.size() > 1 ? std::string(" ") + args[1] : "");
+    EXPECT_FALSE(result.options) << shown;
+    EXPECT_EQ(result.exit_code, 2) << shown;
     EXPECT_LE(line_count(result.output), 3) << result.output;
   }
 }
@@ -104,6 +133,48 @@ TEST(HeadlessRunTest, BadInputFileStopsWithItsLineNumber) {
   EXPECT_EQ(code, 2);
   EXPECT_NE(err.find("bad-input.txt:2:"), std::string::npos) << err;
   EXPECT_LE(line_count(err), 3);
+}
+
+// Problems with the files a run reads or writes stop it before it starts, in one line naming
+// the file and with code 2: the log it would have written is never created.
+TEST(HeadlessRunTest, UnusableFilesAreReportedBeforeTheRunStarts) {
+  ScratchFolder scratch;
+  scratch.write("big.txt", std::string((1 << 20) + 1, '#'));
+  std::filesystem::create_directories(scratch.path("folder"));
+  struct Case {
+    std::string input, dump, says;
+  };
+  const Case cases[] = {
+      {scratch.path("folder"), "", "the input file " + scratch.path("folder") + " is a folder"},
+      {scratch.path("big.txt"), "", "the input file " + scratch.path("big.txt") + " is larger than 1 MiB"},
+      {"", scratch.path("no/such/dump.json"), "cannot write the state dump " + scratch.path("no/such/dump.json")},
+      {"", scratch.path("folder"), "cannot write the state dump " + scratch.path("folder") + ": Is a directory"},
+  };
+  for (const Case& c : cases) {
+    app::RunOptions options;
+    options.headless = true;
+    options.seconds = 1;
+    options.data_dir = scratch.path("data");
+    options.input_file = c.input;
+    options.dump_state_file = c.dump;
+    options.log_file = scratch.path("run.log");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::run_game(options), 2) << c.says;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("hedgerow: " + c.says, 0), 0u) << err;
+    EXPECT_EQ(line_count(err), 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(options.log_file)) << c.says;
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch.path("data"))) << "no player files were touched";
+}
+
+TEST(HeadlessRunTest, ADumpFileThatCanBeWrittenIsLeftAloneUntilTheRunEnds) {
+  ScratchFolder scratch;
+  scratch.write("old.json", "old");
+  EXPECT_FALSE(app::unwritable_file_problem(scratch.path("old.json")));
+  EXPECT_EQ(scratch.read("old.json"), "old");
+  EXPECT_FALSE(app::unwritable_file_problem(scratch.path("new.json")));
+  EXPECT_FALSE(std::filesystem::exists(scratch.path("new.json")));
 }
 
 }  // namespace

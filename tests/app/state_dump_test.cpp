@@ -18,7 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_group.h"
 #include "platform/headless/recording_audio_backend.h"
-#include "tests/engine/ui_test_world.h"
+#include "tests/engine/ui/ui_test_world.h"
 #include "tests/game/program_run.h"
 
 namespace {
