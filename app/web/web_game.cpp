@@ -43,7 +43,10 @@ platform::AdvertCard* install_browser_services(const engine::World& world) {
 WebGame::~WebGame() = default;
 
 bool start_web_game(const RunOptions& options, std::string& error) {
-  auto game = std::make_unique<WebGame>();
+  // Kept until the page closes even when it cannot start: the log and the installed services
+  // point into it.
+  the_game() = std::make_unique<WebGame>();
+  WebGame* game = the_game().get();
   if (!open_log("-", game->log, error)) return false;  // the page's console
   game->world = std::make_unique<engine::World>();
   engine::World& world = *game->world;
@@ -64,12 +67,13 @@ bool start_web_game(const RunOptions& options, std::string& error) {
   run.advert = game->advert;
   run.font_path = kFontFile;
   game->runner = platform::WebRunner::start(world, *game->input, std::move(run), error);
-  if (!game->runner) return false;
-  the_game() = std::move(game);
-  return true;
+  return game->runner != nullptr;
 }
 
-WebGame* running_web_game() { return the_game().get(); }
+WebGame* running_web_game() {
+  WebGame* game = the_game().get();
+  return game && game->runner ? game : nullptr;
+}
 
 void play() {
   WebGame* game = running_web_game();
