@@ -1,8 +1,10 @@
-// The busiest moment of the combat loop: stage 1 booted from its files and run until the stage
-// places the soldier, the run stopped as at a gate, the soldier holding the pad and firing, 40
-// awake enemies of every kind firing in bursts across the lane, and 200 bullets in flight. One
-// iteration is one whole game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per
-// step.
+// The busiest moments of the combat loop: stage 1 booted from its files and run until the stage
+// places the soldier, the run stopped as at a gate, the soldier holding the pad and firing, and
+// 40 awake enemies of every kind firing in bursts across the lane. One iteration is one whole
+// game step (World::step) at 60 fps.
+//   BM_CombatFrame: with 200 bullets in flight; the goal is under 0.1 ms of CPU per step.
+//   BM_CombatEffectsFrame: with what the fight puts on the screen instead: 40 gold pop-ups
+//   flying to the HUD and 20 hit stains fading; the goal is under 0.15 ms.
 #include <memory>
 #include <random>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/services/platform_services.h"
 #include "engine/settings/memory_settings.h"
 #include "engine/standard_systems.h"
+#include "engine/start_routine_on.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
@@ -23,12 +26,16 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
+#include "game/ui/PopUpMotion_Behaviour.h"
+#include "game/ui/UI_Manager.h"
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kEnemies = 40;
 constexpr int kBullets = 200;
+constexpr int kPopUps = 40;
+constexpr int kStains = 20;
 
 const char* const kKinds[] = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
                               "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
@@ -68,9 +75,9 @@ class CombatStage {
   }
   ~CombatStage() { engine::PlatformServices::reset(); }
 
-  // Brings the bullets in flight back to 200 with more of the player's shots (those that hit a
-  // machine are spent), and keeps the soldier alive; returns how many were still flying.
-  int top_up() {
+  // Brings the bullets in flight back to `bullets` with more of the player's shots (those that hit
+  // a machine are spent), and keeps the soldier alive; returns how many were still flying.
+  int top_up(int bullets = kBullets) {
     int flying = 0;
     engine::SceneObject* holder = world.resolve(game::ST_Manager::ShotsHolder);
     if (holder) {
@@ -81,7 +88,7 @@ class CombatStage {
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
     const int still_flying = flying;
     std::uniform_real_distribution<float> x(soldier_x - 120.0f, soldier_x - 10.0f), z(-22.0f, 9.0f);
-    for (; bullet && flying < kBullets; ++flying) {
+    for (; bullet && flying < bullets; ++flying) {
       engine::SceneObject& shot =
           world.instantiate(*bullet, holder, glm::vec3(x(random), 3.4f, z(random)), glm::vec3(0.0f, -90.0f, 0.0f));
       auto* behaviour = shot.get<game::Shot>();
@@ -98,6 +105,36 @@ class CombatStage {
         at.x = row_x(static_cast<int>(i));
         enemy->set_position(at);
       }
+    }
+    return still_flying;
+  }
+
+  // Brings the gold pop-ups still flying back to 40, each from an enemy to the gold display, and
+  // the hit stains on the screen back to 20; the gold they bring is taken away again, so that
+  // the machine gun never takes over. Returns the pop-ups that were still flying.
+  int top_up_effects() {
+    game::Player_Manager::GoldInt_Current = 0.0f;
+    int flying = 0;
+    int stains = 0;
+    for (const engine::SceneObject* object : world.all_objects()) {
+      const auto* pop_up = object->get<game::PopUpMotion_Behaviour>();
+      flying += pop_up && pop_up->_counter <= 1.0f && !object->pending_removal();
+      stains += object->name() == "HitStainUI(Clone)" && !object->pending_removal();
+    }
+    const int still_flying = flying;
+    const engine::SceneObject* original = world.resolve(game::RS_Manager::NumbersPopUpMotion);
+    for (; original && flying < kPopUps; ++flying) {
+      engine::SceneObject& pop_up =
+          world.instantiate(*original, world.resolve(game::UI_Manager::StageCanvasHealthBarsHolder));
+      const engine::ObjectId from = enemies[static_cast<std::size_t>(flying) % enemies.size()];
+      engine::start_routine_on(pop_up.get<game::PopUpMotion_Behaviour>(),
+                               &game::PopUpMotion_Behaviour::PopUpMotion_AnimationIE, "Gold", "+100",
+                               engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, from, game::UI_Manager::GoldPopUpReciever_RT,
+                               2.0f, 1.5f, engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, 1.0f);
+    }
+    for (; stains < kStains; ++stains) {
+      game::UI_Manager::EffectToUI(game::RS_Manager::HitStainUI, {}, {}, game::UI_Manager::StageCanvas,
+                                   game::UI_Manager::StageCanvasEffectsHolder);
     }
     return still_flying;
   }
@@ -157,5 +194,28 @@ void BM_CombatFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(stage.world.live_object_count());
 }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_CombatEffectsFrame(benchmark::State& state) {
+  CombatStage stage;
+  if (!stage.ok) {
+    state.SkipWithError("stage 1 did not boot");
+    return;
+  }
+  stage.top_up(0);
+  stage.top_up_effects();
+  double flying = 0.0;
+  for (auto _ : state) {
+    stage.world.step(kStep);
+    state.PauseTiming();
+    stage.top_up(0);
+    flying += stage.top_up_effects();
+    state.ResumeTiming();
+  }
+  // Pop-ups still flying after each step, of the 40 it began with.
+  state.counters["pop_ups_after_step"] = benchmark::Counter(flying, benchmark::Counter::kAvgIterations);
+  state.counters["awake_enemies"] = stage.awake_enemies();
+  state.counters["objects"] = static_cast<double>(stage.world.live_object_count());
+}
+BENCHMARK(BM_CombatEffectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
 #include "game/player/Player01Behaviour.h"
+#include "game/player/PlayerEndBarrier_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Rewards_Behaviour.h"
 #include "game/player/Shot.h"
@@ -28,13 +29,21 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
+#include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/CameraBlocker_Behaviour.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
+#include "game/ui/BoomAnimation_Behaviour.h"
+#include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/RTScaleUpAndDown_Behaviour.h"
+#include "game/ui/StageTextInitialization.h"
+#include "game/ui/UIFadeInImage_1_5sec.h"
+#include "game/ui/UIFadeOut_Behaviour.h"
+#include "game/ui/UIFlashes.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/WaveWarning_Behaviour.h"
 
 namespace game {
 
@@ -62,6 +71,7 @@ engine::ComponentRegistry game_components() {
   registry.add<HitsCounter_Counter>("HitsCounter_Counter");
   registry.add<MachinegunGrenade_Ready_Signs_Behaviour>("MachinegunGrenade_Ready_Signs_Behaviour");
   registry.add<Player01Behaviour>("Player01Behaviour");
+  registry.add<PlayerEndBarrier_Behaviour>("PlayerEndBarrier_Behaviour");
   registry.add<Player_Manager>("Player_Manager");
   registry.add<Rewards_Behaviour>("Rewards_Behaviour");
   registry.add<Shot>("Shot");
@@ -69,13 +79,25 @@ engine::ComponentRegistry game_components() {
   registry.add<RS_Manager>("RS_Manager");
   registry.add<Advertisements_Manager>("Advertisements_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
+  registry.add<MainScreen_Manager>("MainScreen_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
   registry.add<CameraBlocker_Behaviour>("CameraBlocker_Behaviour");
   registry.add<ST_Manager>("ST_Manager");
   registry.add<ScreenController_Manager>("ScreenController_Manager");
   registry.add<TutorialStep_Behaviour>("TutorialStep_Behaviour");
+  registry.add<BoomAnimation_Behaviour>("BoomAnimation_Behaviour");
+  registry.add<PopUpMotion_Behaviour>("PopUpMotion_Behaviour");
   registry.add<RTScaleUpAndDown_Behaviour>("RTScaleUpAndDown_Behaviour");
+  registry.add<StageTextInitialization>("StageTextInitialization");
+  registry.add<UIFadeInImage_1_5sec>("UIFadeInImage_1_5sec");
+  registry.add<UIFadeOut_Behaviour>("UIFadeOut_Behaviour");
+  registry.add<UIFlashes0_45sec>("UIFlashes0_45sec");
+  registry.add<UIFlashes1_3Sec>("UIFlashes1_3Sec");
+  registry.add<UIFlashes2Sec>("UIFlashes2Sec");
+  registry.add<UIFlashes6Sec>("UIFlashes6Sec");
+  registry.add<UIFlashes8Sec>("UIFlashes8Sec");
   registry.add<UI_Manager>("UI_Manager");
+  registry.add<WaveWarning_Behaviour>("WaveWarning_Behaviour");
   return registry;
 }
 

@@ -8,6 +8,8 @@
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
+#include "game/shell/Analytics_Manager.h"
+#include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
@@ -25,6 +27,8 @@ void register_game_statics() {
   AUD_Manager::register_statics();
   RS_Manager::register_statics();
   Advertisements_Manager::register_statics();
+  Analytics_Manager::register_statics();
+  MainScreen_Manager::register_statics();
   Tarvo_GameManager::register_statics();
   ST_Manager::register_statics();
   ScreenController_Manager::register_statics();

@@ -1,7 +1,10 @@
 #include "game/common/object_handles.h"
 
+#include <utility>
+
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 
 namespace game {
@@ -26,6 +29,10 @@ void tint(engine::ObjectId object, const engine::Color& color) {
 
 void fill(engine::ObjectId object, float fraction) {
   if (auto* bar = part_of<engine::Scrollbar>(object)) bar->set_size(fraction);
+}
+
+void set_text(engine::ObjectId object, std::string text) {
+  if (auto* label = part_of<engine::Text>(object)) label->text = std::move(text);
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 // Small helpers for code that holds scene objects by handle (the HUD's above all): resolving
 // them, finding them by name or tag, reaching their parts, showing and hiding them, and setting
-// their picture's colour or their bar's fill. A handle that no longer resolves, or an object
+// their picture's colour, their bar's fill or their label's text. A handle that no longer resolves, or an object
 // without the part, is left alone.
+#include <string>
 #include <string_view>
 
 #include "engine/color.h"
@@ -35,5 +36,7 @@ void show(engine::ObjectId object, bool shown);
 void tint(engine::ObjectId object, const engine::Color& color);
 // The size (fill fraction) of the object's Scrollbar.
 void fill(engine::ObjectId object, float fraction);
+// The text of the object's Text label.
+void set_text(engine::ObjectId object, std::string text);
 
 }  // namespace game

@@ -13,4 +13,8 @@ engine::Routine FortressStage_Manager::CheckWaveEndsIE() {
   co_return;
 }
 
+void FortressStage_Manager::WaveProgression_Scrollbar_NewValue() {
+  HEDGEROW_PLACEHOLDER("FortressStage_Manager::WaveProgression_Scrollbar_NewValue");
+}
+
 }  // namespace game

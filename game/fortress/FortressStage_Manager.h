@@ -1,7 +1,7 @@
 #pragma once
 // The fortress's wave manager on "00_FORTRESS_STAGE_MANAGER". For now only the soldier's
-// death in the fortress and the end-of-wave check that every enemy death starts, which do
-// nothing yet.
+// death in the fortress, the end-of-wave check that every enemy death starts and the kill a
+// "KILL" pop-up brings to the wave bar, which do nothing yet.
 #include "engine/behaviour.h"
 #include "engine/routine.h"
 
@@ -11,6 +11,8 @@ class FortressStage_Manager : public engine::ComponentOf<FortressStage_Manager, 
  public:
   void Fortress_PlayerDown();
   engine::Routine CheckWaveEndsIE();
+  // One kill more on the wave's progress bar (a "KILL" pop-up has reached it).
+  static void WaveProgression_Scrollbar_NewValue();
 };
 
 }  // namespace game

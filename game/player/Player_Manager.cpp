@@ -1,6 +1,5 @@
 #include "game/player/Player_Manager.h"
 
-#include <sstream>
 #include <string>
 
 #include "engine/log.h"
@@ -9,7 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
+#include "game/common/number_text.h"
 #include "game/common/object_handles.h"
 #include "game/common/stage_managers.h"
 #include "game/common/static_fields.h"
@@ -51,13 +52,6 @@ void removes_low_health_overlay() {
   if (engine::SceneObject* overlay = engine::World::current()->find("LowHealthUI(Clone)")) {
     engine::World::current()->remove(*overlay);
   }
-}
-
-// The gold number as the HUD shows it: whole numbers without decimals.
-std::string gold_text(float gold) {
-  std::ostringstream text;
-  text << gold;
-  return text.str();
 }
 
 void styles_gold_text(const engine::Color& color, int largest_size) {
@@ -213,7 +207,7 @@ void Player_Manager::GrenadeIsBeenThrown() {
   tint(GrenadeBarHandle, kGrenadeLoading);
   if (engine::SceneObject* picture = resolved(GrenadeImage)) {
     picture->remove<RTScaleUpAndDown_Behaviour>();
-    picture->set_local_scale({1.0f, 1.0f, picture->local_scale().z});
+    if (auto* rect = picture->get<engine::UiRect>()) rect->scale = {1.0f, 1.0f, rect->scale.z};
   }
   // The bar is not redrawn: it shows full until the next hit redraws it.
   _grenadeLoader_Counter = 0.0f;
@@ -338,7 +332,7 @@ void Player_Manager::_start_GoldParameters() {
 
 engine::Routine Player_Manager::GoldCollectedIEnumerator(int _incomingGold) {
   GoldInt_Current += static_cast<float>(_incomingGold);
-  if (auto* text = part_of<engine::Text>(UI_Manager::stage_GoldText)) text->text = gold_text(GoldInt_Current);
+  set_text(UI_Manager::stage_GoldText, float_text(GoldInt_Current));
   if (GoldInt_Current >= GoldInt_Max) GoldInt_Current = GoldInt_Max;
   _checkGoldStatus();
   styles_gold_text(kYellow, 50);

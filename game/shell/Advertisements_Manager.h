@@ -1,7 +1,7 @@
 #pragma once
 // Shows the long advert when the player claims arcade coins or continues a fortress
 // run. Its behaviour sits on one object that survives scene loads; a later copy removes its
-// object. For now only the single instance and PlayLongAd.
+// object. On the desktop the advert is a full-screen card.
 #include <string>
 
 #include "engine/behaviour.h"

@@ -1,14 +1,33 @@
 #pragma once
-// Reports game events to the analytics service. For now only the stage-clear and gate-clear
-// reports' operations, which send nothing yet.
+// Reports game events to the analytics service: a gate destroyed ("CheckpointClear", with the
+// section of the stage it fell in), a button pressed ("Button Pressed") and a stage cleared
+// ("Stage Cleared"). Its behaviour sits on one object that survives scene loads; a later copy
+// removes its object. The reports are static, so callers need no reference to it.
+#include <string>
+
 #include "engine/behaviour.h"
+#include "engine/object_id.h"
+#include "game/common/static_fields.h"
 
 namespace game {
 
+// The statics of Analytics_Manager: type, name, default (see game/common/static_fields.h).
+#define ANALYTICS_MANAGER_STATICS(X)                                                \
+  X(engine::ObjectId, _instance, {}) /* the object of the surviving instance */     \
+  X(float, Start, 0.0f)              /* x where the stage's first section begins */ \
+  X(float, Checkpoint00, 0.0f)       /* x of the first checkpoint */                \
+  X(float, Checkpoint01, 0.0f)       /* x of the second checkpoint */               \
+  X(std::string, StageStep, {})      /* "A" or "B", the section last reported ("" none yet) */
+
 class Analytics_Manager : public engine::ComponentOf<Analytics_Manager, engine::Behaviour> {
  public:
-  static void StageCleared(int StageIndex);
+  HEDGEROW_STATICS(ANALYTICS_MANAGER_STATICS)
+
+  void on_create() override;
+
   static void CheckpointClear(int StageIndex, float PlayerPositionX);
+  static void ButtonPressed(const std::string& incomingText);
+  static void StageCleared(int StageIndex);
 };
 
 }  // namespace game

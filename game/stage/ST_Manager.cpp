@@ -414,6 +414,12 @@ void ST_Manager::_showTutorial(const std::string& TutorialStepString) {
 }
 
 void ST_Manager::Tutorial_Stops() {
+  if (!Player01IsOnStage) {
+    // The soldier fell while the panel was up (a hit in the frame that opened it): the stage
+    // stays stopped for the down menu, or stays over after a clear.
+    engine::log("Stage stays stopped after tutorial: the soldier is off the stage");
+    return;
+  }
   StageIsRunning = true;
   engine::log("Stage resumes after tutorial");
 }

@@ -21,7 +21,8 @@
 //    GateGetsDestroyed. The run is worked out once per frame, in the frame step, and the
 //    camera, the front position and the soldier all move by that one distance.
 //  - Tutorial_Starts shows nothing while the soldier is off the stage (down, cleared, or not
-//    yet placed), so closing a panel can never resume a stage held by a down menu.
+//    yet placed), and Tutorial_Stops resumes the stage only while he is on it (a panel opened
+//    in the frame he fell), so closing a panel can never resume a stage held by a down menu.
 //    The fortress start-up shows its panel just before placing the soldier.
 //  - The stage clear of a scene index 5 or above loads the main screen, not a missing scene.
 #include <string>
@@ -129,7 +130,7 @@ class ST_Manager : public engine::ComponentOf<ST_Manager, engine::Behaviour> {
   engine::Routine FORTRESS_Stage_InitializationIE();
   // Stops the stage and shows the panel RS_Manager::Tutorial_Dictionary[key] on the stage canvas.
   static void Tutorial_Starts(const std::string& TutorialStepString);
-  // Resumes the stage (logs "Stage resumes after tutorial").
+  // Resumes the stage (logs "Stage resumes after tutorial") while the soldier is on it.
   static void Tutorial_Stops();
   void PlayerGetsToFrontPosition();
   void Starts_GoldRewarding_while_boss_fight();

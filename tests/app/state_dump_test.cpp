@@ -140,15 +140,16 @@ TEST_F(StateDumpRunTest, ShowsTheHudWithItsTextsAndTheStageMusic) {
     EXPECT_TRUE(ui[counter]["text"].is_string()) << counter;
   }
   EXPECT_EQ(ui["GoldText"]["text"], "0");
-  EXPECT_EQ(ui["PowerText"]["text"], "1");
+  EXPECT_EQ(ui["PowerText"]["text"], "20") << "the power the bullets carry";
+  EXPECT_EQ(ui["AdrenalineText"]["text"],
+            std::to_string(static_cast<int>(dump["statics"]["Player_Manager.AdrenalineFloat"].get<float>())));
   EXPECT_EQ(ui["Title"]["text"], "HIT COMBO") << "the combo tutorial is up";
   EXPECT_EQ(ui["PAD"]["sprite"], "Pad_sprite");
   EXPECT_TRUE(ui["AdrenalineBar"]["scrollbar_size"].is_number());
   EXPECT_EQ(dump["statics"]["Player_Manager._Adr_Full_color"], json({0.627, 0.627, 1.0, 1.0}));
 
-  EXPECT_EQ(dump["audio"]["played"]["ArcadeStageMusic_S"], 1);
-  EXPECT_EQ(dump["audio"]["looping"]["AudioBackGround_Speaker"],
-            json({{"clip", "ArcadeStageMusic_S"}, {"volume", 0.75}}));
+  EXPECT_EQ(dump["audio"]["played"].value("Stage1Music_S", 0), 1);
+  EXPECT_EQ(dump["audio"]["looping"]["AudioBackGround_Speaker"], json({{"clip", "Stage1Music_S"}, {"volume", 0.75}}));
 }
 
 }  // namespace

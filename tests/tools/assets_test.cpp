@@ -24,6 +24,7 @@
 #pragma GCC diagnostic pop
 
 #include "tools/assetgen/asset_catalogue.h"
+#include "tools/assetgen/loudness.h"
 
 namespace {
 
@@ -131,6 +132,22 @@ TEST(tools_assets, EveryCatalogueFileIsThereAndDecodesAsItsKind) {
         expect_animation(entry, bytes);
         break;
     }
+  }
+}
+
+// The sound balance: each clip is made as loud as the catalogue says (the figures allow for the
+// speaker it plays on), which also shows that none of them had to stop short to keep its peaks
+// below full scale.
+TEST(tools_assets, EveryClipHasTheLoudnessOfTheBalanceAndNeverClips) {
+  for (const assetgen::SoundAsset& sound : assetgen::sound_assets()) {
+    const Bytes bytes = read_file(kRoot / assetgen::asset_file_name({sound.path, AssetKind::sound_clip}));
+    ASSERT_GT(bytes.size(), 44u) << sound.path;
+    std::vector<float> samples((bytes.size() - 44) / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = static_cast<float>(static_cast<std::int16_t>(u16_at(bytes, 44 + 2 * i))) / 32768.0f;
+    }
+    EXPECT_NEAR(assetgen::loudness_db(samples.data(), samples.size(), 22050), sound.loudness, 0.2) << sound.path;
+    EXPECT_LE(assetgen::peak_db(samples.data(), samples.size()), assetgen::kPeakCeilingDb + 0.05f) << sound.path;
   }
 }
 

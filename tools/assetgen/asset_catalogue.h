@@ -59,6 +59,14 @@ enum class SpriteLook {
   panel,
   button,
   white,
+  hit_stain,
+  low_health_edge,
+  destroyed_flash,
+  black,
+  boom_burst,
+  shout_bubble,
+  boss_warning_band,
+  word_flash_band,
 };
 
 struct SpriteAsset {
@@ -93,12 +101,19 @@ enum class SoundLook {
   fanfare,
   arcade_music,
   fortress_music,
+  spring_music,  // the four arcade stages' own loops, after their seasons (see stage_palette.h)
+  autumn_music,
+  winter_music,
+  desert_music,
   speech,  // a line spoken by the speech synthesizer
 };
 
 struct SoundAsset {
   std::string path;
   SoundLook look;
+  // dB of full scale of the loudest tenth of a second (loudness.h), chosen with the volume of
+  // the speaker the sound plays on, so that what is heard is balanced (README.md).
+  float loudness;
   std::string_view line = {};  // what is spoken, for SoundLook::speech
   int pitch = 50;              // speech synthesizer pitch, 0 to 99
 };
@@ -209,48 +224,63 @@ inline std::vector<SpriteAsset> sprite_assets() {
   sprites.push_back({hud + "Panel_sprite", SpriteLook::panel});
   sprites.push_back({hud + "Button_sprite", SpriteLook::button});
   sprites.push_back({hud + "White_sprite", SpriteLook::white});
+  // Screen effects and pop-ups of the stage.
+  const std::string effects = "04_UI_AND_DISPLAY/FX/";
+  sprites.push_back({effects + "HitStain_sprite", SpriteLook::hit_stain});
+  sprites.push_back({effects + "LowHealthEdge_sprite", SpriteLook::low_health_edge});
+  sprites.push_back({effects + "DestroyedFlash_sprite", SpriteLook::destroyed_flash});
+  sprites.push_back({effects + "Black_sprite", SpriteLook::black});
+  sprites.push_back({effects + "BoomBurst_sprite", SpriteLook::boom_burst});
+  sprites.push_back({effects + "ShoutBubble_sprite", SpriteLook::shout_bubble});
+  sprites.push_back({effects + "BossWarningBand_sprite", SpriteLook::boss_warning_band});
+  sprites.push_back({effects + "WordFlashBand_sprite", SpriteLook::word_flash_band});
   return sprites;
 }
 
 inline std::vector<SoundAsset> sound_assets() {
   const std::string audio = "05_EFFECTS/AUDIO/";
+  const std::string music = "05_EFFECTS/MUSIC/";
   return {
-      {audio + "RewardCollected_S", SoundLook::reward_chime},
-      {audio + "PowerUp_HealthCollected_S", SoundLook::health_pickup},
-      {audio + "PowerCollected_S", SoundLook::power_pickup},
-      {audio + "OrchestraHit_S", SoundLook::orchestra_hit},
-      {audio + "StationaryExplosion_S", SoundLook::big_explosion},
-      {audio + "GrenadeExplosion_S", SoundLook::grenade_explosion},
-      {audio + "GrenadeThrow_S", SoundLook::grenade_throw},
-      {audio + "BulletHit_S", SoundLook::bullet_hit},
-      {audio + "M1GarandPing_S", SoundLook::clip_ping},
-      {audio + "Reload_S", SoundLook::reload},
-      {audio + "EnemyShot_Low_S", SoundLook::enemy_rifle},
-      {audio + "EnemyShot_Middle_S", SoundLook::enemy_machine_gun},
-      {audio + "EnemyShot_Heavy_S", SoundLook::enemy_cannon},
-      {audio + "EnemySoldierDies_01_S", SoundLook::speech, "Argh!", 30},
-      {audio + "EnemySoldierDies_02_S", SoundLook::speech, "Ugh!", 22},
-      {audio + "EnemySoldierDies_03_S", SoundLook::speech, "Aaah!", 38},
-      {audio + "HitConfirm_S", SoundLook::hit_confirm},
-      {audio + "IsReady_S", SoundLook::ready_chime},
-      {audio + "PlayerGetsHit_S", SoundLook::player_hit},
-      {audio + "PlayerDies_S", SoundLook::speech, "Nooo!", 26},
-      {audio + "PlayerShot_Low_S", SoundLook::player_rifle},
-      {audio + "PlayerShot_Middle_S", SoundLook::player_machine_gun},
-      {audio + "Victory_S", SoundLook::victory},
-      {audio + "Alarm_S", SoundLook::alarm},
-      {audio + "DrummsWar_S", SoundLook::war_drums},
-      {audio + "PlaneTakesOff_S", SoundLook::plane_take_off},
-      {audio + "Fanfare_S", SoundLook::fanfare},
-      {audio + "VoiceSound_Rifle_S", SoundLook::speech, "Rifle!", 40},
-      {audio + "VoiceSound_MachineGun_S", SoundLook::speech, "Machine gun!", 40},
-      {audio + "VoiceSound_HeavyGun_S", SoundLook::speech, "Heavy gun!", 40},
-      {audio + "Go_S", SoundLook::speech, "Go!", 45},
-      {audio + "Attack_S", SoundLook::speech, "Attack!", 45},
-      {audio + "BossIncoming_S", SoundLook::speech, "Boss incoming!", 35},
-      // Background music loops for the stage scenes' background speaker.
-      {"05_EFFECTS/MUSIC/ArcadeStageMusic_S", SoundLook::arcade_music},
-      {"05_EFFECTS/MUSIC/FortressStageMusic_S", SoundLook::fortress_music},
+      {audio + "RewardCollected_S", SoundLook::reward_chime, -9.5f},
+      {audio + "PowerUp_HealthCollected_S", SoundLook::health_pickup, -8.0f},
+      {audio + "PowerCollected_S", SoundLook::power_pickup, -8.5f},
+      {audio + "OrchestraHit_S", SoundLook::orchestra_hit, -6.0f},
+      {audio + "StationaryExplosion_S", SoundLook::big_explosion, -4.0f},
+      {audio + "GrenadeExplosion_S", SoundLook::grenade_explosion, -4.0f},
+      {audio + "GrenadeThrow_S", SoundLook::grenade_throw, -11.0f},
+      {audio + "BulletHit_S", SoundLook::bullet_hit, -14.0f},
+      {audio + "M1GarandPing_S", SoundLook::clip_ping, -13.0f},
+      {audio + "Reload_S", SoundLook::reload, -17.0f},
+      {audio + "EnemyShot_Low_S", SoundLook::enemy_rifle, -14.0f},
+      {audio + "EnemyShot_Middle_S", SoundLook::enemy_machine_gun, -11.0f},
+      {audio + "EnemyShot_Heavy_S", SoundLook::enemy_cannon, -7.0f},
+      {audio + "EnemySoldierDies_01_S", SoundLook::speech, -6.0f, "Argh!", 30},
+      {audio + "EnemySoldierDies_02_S", SoundLook::speech, -6.0f, "Ugh!", 22},
+      {audio + "EnemySoldierDies_03_S", SoundLook::speech, -6.0f, "Aaah!", 38},
+      {audio + "HitConfirm_S", SoundLook::hit_confirm, -5.5f},
+      {audio + "IsReady_S", SoundLook::ready_chime, -10.0f},
+      {audio + "PlayerGetsHit_S", SoundLook::player_hit, -6.0f},
+      {audio + "PlayerDies_S", SoundLook::speech, -6.0f, "Nooo!", 26},
+      {audio + "PlayerShot_Low_S", SoundLook::player_rifle, -3.5f},
+      {audio + "PlayerShot_Middle_S", SoundLook::player_machine_gun, -7.0f},
+      {audio + "Victory_S", SoundLook::victory, -10.5f},
+      {audio + "Alarm_S", SoundLook::alarm, -10.0f},
+      {audio + "DrummsWar_S", SoundLook::war_drums, -9.0f},
+      {audio + "PlaneTakesOff_S", SoundLook::plane_take_off, -10.0f},
+      {audio + "Fanfare_S", SoundLook::fanfare, -9.0f},
+      {audio + "VoiceSound_Rifle_S", SoundLook::speech, -7.0f, "Rifle!", 40},
+      {audio + "VoiceSound_MachineGun_S", SoundLook::speech, -7.0f, "Machine gun!", 40},
+      {audio + "VoiceSound_HeavyGun_S", SoundLook::speech, -7.0f, "Heavy gun!", 40},
+      {audio + "Go_S", SoundLook::speech, -6.0f, "Go!", 45},
+      {audio + "Attack_S", SoundLook::speech, -6.0f, "Attack!", 45},
+      {audio + "BossIncoming_S", SoundLook::speech, -6.0f, "Boss incoming!", 35},
+      // Background music loops: the main screen's, each arcade stage's and the fortress's.
+      {music + "ArcadeStageMusic_S", SoundLook::arcade_music, -13.0f},
+      {music + "Stage1Music_S", SoundLook::spring_music, -13.0f},
+      {music + "Stage2Music_S", SoundLook::autumn_music, -13.0f},
+      {music + "Stage3Music_S", SoundLook::winter_music, -13.0f},
+      {music + "Stage4Music_S", SoundLook::desert_music, -13.0f},
+      {music + "FortressStageMusic_S", SoundLook::fortress_music, -13.0f},
   };
 }
 

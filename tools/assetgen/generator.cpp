@@ -55,9 +55,11 @@ std::vector<Job> jobs() {
   for (const SoundAsset& sound : sound_assets()) {
     const bool spoken = sound.look == SoundLook::speech;
     all.push_back({asset_file_name({sound.path, AssetKind::sound_clip}), spoken, [sound, spoken](std::string& error) {
-                     if (!spoken) return std::optional(wav_file(synthesize(sound.look)));
-                     const std::optional<Sound> voice = speak(sound.line, sound.pitch, error);
-                     return voice ? std::optional(wav_file(*voice)) : std::nullopt;
+                     std::optional<Sound> made =
+                         spoken ? speak(sound.line, sound.pitch, error) : std::optional(synthesize(sound.look));
+                     if (!made) return std::optional<Bytes>();
+                     set_loudness(*made, sound.loudness);
+                     return std::optional(wav_file(*made));
                    }});
   }
   for (const AnimationAsset& animation : animation_assets()) {

@@ -111,17 +111,17 @@ Sound clip_ping() {
 Sound reload(std::uint32_t seed) {
   Sound sound = silence(0.5f);
   const auto clack = [&](float at, float hz, std::uint32_t s) {
-    Sound click = noise(0.06f, s);
+    Sound click = noise(0.08f, s);
     band_pass(click, hz, 2.0f);
-    envelope_decay(click, 0.0005f, 0.008f);
+    envelope_decay(click, 0.0005f, 0.02f);
     mix_into(sound, click, at, 2.5f);
-    mix_into(sound, burst(0.06f, 0.0f, 900.0f, 0.015f, s + 1u), at, 0.6f);
+    mix_into(sound, burst(0.08f, 0.0f, 900.0f, 0.03f, s + 1u), at, 0.8f);
   };
   clack(0.02f, 2800.0f, seed);
   Sound slide = noise(0.09f, seed + 5u);
   band_pass(slide, 1800.0f, 1.2f);
   envelope_hold(slide, 0.02f, 0.03f);
-  mix_into(sound, slide, 0.14f, 0.7f);
+  mix_into(sound, slide, 0.14f, 1.2f);
   clack(0.26f, 3400.0f, seed + 9u);
   clack(0.34f, 2200.0f, seed + 13u);
   normalize(sound, 0.8f);

@@ -13,23 +13,10 @@ constexpr float kWidth = 256.0f;
 constexpr float kHeight = 128.0f;
 constexpr glm::vec2 kCentre{kWidth * 0.5f, kHeight * 0.5f};
 
-// A jagged star stretched to an ellipse: tips alternate between the outer and inner size,
-// each tip a little longer or shorter.
-Shape burst(glm::vec2 outer, glm::vec2 inner, int tips, std::uint32_t seed) {
-  std::vector<glm::vec2> points;
-  for (int i = 0; i < tips * 2; ++i) {
-    const float angle = 3.14159265f * static_cast<float>(i) / static_cast<float>(tips);
-    const float jitter = 0.85f + 0.15f * lattice_hash(i, 0, seed);
-    const glm::vec2 size = (i % 2 == 0 ? outer : inner) * jitter;
-    points.push_back(kCentre + size * glm::vec2(std::cos(angle), std::sin(angle)));
-  }
-  return polygon(std::move(points));
-}
-
 void paint_burst(Image& image) {
-  const Shape outer = burst({124.0f, 62.0f}, {86.0f, 40.0f}, 16, 3u);
+  const Shape outer = jagged_burst(kCentre, {124.0f, 62.0f}, {86.0f, 40.0f}, 16, 3u);
   paint_outlined(image, outer, vertical_gradient(4.0f, Rgba{1.0f, 0.35f, 0.1f}, 124.0f, Rgba{0.75f, 0.05f, 0.05f}));
-  image.paint(burst({96.0f, 46.0f}, {70.0f, 32.0f}, 16, 7u), Rgba{1.0f, 0.85f, 0.2f, 1.0f});
+  image.paint(jagged_burst(kCentre, {96.0f, 46.0f}, {70.0f, 32.0f}, 16, 7u), Rgba{1.0f, 0.85f, 0.2f, 1.0f});
 }
 
 void paint_ribbon(Image& image) {

@@ -43,12 +43,15 @@ Sound ready_chime() {
 }
 
 Sound hit_confirm() {
-  Sound tick = tone(Wave::sine, 1900.0f, 1500.0f, 0.09f);
-  envelope_decay(tick, 0.001f, 0.02f);
-  Sound edge = tone(Wave::square, 950.0f, 950.0f, 0.03f);
-  envelope_decay(edge, 0.0005f, 0.006f);
-  mix_into(tick, edge, 0.0f, 0.3f);
-  return finished(tick, 0.7f);
+  // Two bright blips a fourth apart (E6, then A6): a marker short and high enough to cut
+  // through the gunfire it answers.
+  Sound tick = tone(Wave::sine, 1319.0f, 1319.0f, 0.04f);
+  envelope_hold(tick, 0.002f, 0.008f);
+  Sound tock = tone(Wave::sine, 1760.0f, 1760.0f, 0.06f);
+  envelope_hold(tock, 0.002f, 0.025f);
+  mix_into(tick, tock, 0.04f);
+  saturate(tick, 2.5f);
+  return finished(tick, 0.8f);
 }
 
 Sound orchestra_hit() {

@@ -43,6 +43,17 @@ Sound loop(Sound sound, float bpm) {
   return sound;
 }
 
+// Pads of held chords, one per bar: each chord's notes sound for the whole bar.
+std::vector<Note> chords(std::initializer_list<std::initializer_list<int>> bars) {
+  std::vector<Note> notes;
+  float bar = 0.0f;
+  for (const auto& chord : bars) {
+    for (int pitch : chord) notes.push_back({bar, 3.9f, pitch});
+    bar += 4.0f;
+  }
+  return notes;
+}
+
 }  // namespace
 
 Sound war_drums() {
@@ -99,6 +110,109 @@ Sound fortress_music() {
   }
   play_notes(music, Instrument::strings, ostinato, kBpm, 0.3f);
   play_notes(music, Instrument::brass, {{0, 3, 69}, {3, 1, 72}, {4, 4, 71}, {8, 3, 65}, {11, 1, 64}, {12, 3.8f, 64}},
+             kBpm, 0.28f);
+  return loop(std::move(music), kBpm);
+}
+
+Sound spring_music() {
+  constexpr float kBpm = 126.0f;
+  Sound music;
+  play_drum(music, Drum::snare, march_snare(), kBpm, 0.22f, 151u);
+  play_drum(music, Drum::kick, every(2.0f), kBpm, 0.6f, 161u);
+  play_notes(music, Instrument::bass, bass_line({43, 48, 50, 43}), kBpm, 0.45f);
+  play_notes(music, Instrument::bugle,
+             {{0, 1, 67},
+              {1, 0.5f, 71},
+              {1.5f, 0.5f, 74},
+              {2, 1, 79},
+              {3, 1, 78},
+              {4, 1.5f, 76},
+              {5.5f, 0.5f, 74},
+              {6, 2, 71},
+              {8, 1, 72},
+              {9, 0.5f, 76},
+              {9.5f, 0.5f, 79},
+              {10, 1, 76},
+              {11, 1, 72},
+              {12, 1.5f, 74},
+              {13.5f, 0.5f, 78},
+              {14, 1.8f, 79}},
+             kBpm, 0.22f);
+  return loop(std::move(music), kBpm);
+}
+
+Sound autumn_music() {
+  constexpr float kBpm = 112.0f;
+  Sound music;
+  play_drum(music, Drum::snare, every(2.0f, 1.0f), kBpm, 0.25f, 171u);
+  play_drum(music, Drum::kick, every(2.0f), kBpm, 0.55f, 181u);
+  play_notes(music, Instrument::bass, bass_line({50, 46, 48, 45}), kBpm, 0.45f);
+  play_notes(music, Instrument::strings, chords({{62, 65, 69}, {62, 65, 70}, {64, 67, 72}, {61, 64, 69}}), kBpm, 0.1f);
+  play_notes(music, Instrument::brass,
+             {{0, 1.5f, 69},
+              {1.5f, 0.5f, 67},
+              {2, 1, 65},
+              {3, 1, 62},
+              {4, 2, 70},
+              {6, 1, 69},
+              {7, 1, 67},
+              {8, 1.5f, 67},
+              {9.5f, 0.5f, 65},
+              {10, 1, 64},
+              {11, 1, 67},
+              {12, 3.8f, 69}},
+             kBpm, 0.28f);
+  return loop(std::move(music), kBpm);
+}
+
+Sound winter_music() {
+  constexpr float kBpm = 92.0f;
+  Sound music;
+  play_drum(music, Drum::timpani, every(2.0f), kBpm, 0.6f, 191u);
+  play_drum(music, Drum::snare, every(4.0f, 3.5f), kBpm, 0.15f, 201u);
+  play_notes(music, Instrument::bass, bass_line({45, 41, 43, 40}), kBpm, 0.4f);
+  play_notes(music, Instrument::strings,
+             {{0, 2, 69},
+              {2, 1, 71},
+              {3, 1, 72},
+              {4, 3, 71},
+              {7, 1, 67},
+              {8, 2, 69},
+              {10, 1, 65},
+              {11, 1, 64},
+              {12, 3.8f, 64}},
+             kBpm, 0.3f);
+  play_notes(music, Instrument::bell, {{0, 2, 81}, {4, 2, 79}, {8, 2, 77}, {12, 2, 76}}, kBpm, 0.25f);
+  return loop(std::move(music), kBpm);
+}
+
+Sound desert_music() {
+  constexpr float kBpm = 138.0f;
+  Sound music;
+  play_drum(music, Drum::kick, every(1.0f), kBpm, 0.5f, 211u);
+  play_drum(music, Drum::tom, every(1.0f, 0.5f), kBpm, 0.35f, 221u);
+  play_drum(music, Drum::snare, every(4.0f, 3.0f), kBpm, 0.25f, 231u);
+  play_notes(music, Instrument::bass, bass_line({40, 41, 38, 40}), kBpm, 0.45f);
+  play_notes(music, Instrument::brass,
+             {{0, 0.5f, 64},
+              {0.5f, 0.5f, 65},
+              {1, 1, 68},
+              {2, 0.5f, 69},
+              {2.5f, 0.5f, 68},
+              {3, 1, 65},
+              {4, 0.5f, 64},
+              {4.5f, 0.5f, 65},
+              {5, 1, 68},
+              {6, 2, 71},
+              {8, 0.5f, 72},
+              {8.5f, 0.5f, 71},
+              {9, 1, 69},
+              {10, 0.5f, 68},
+              {10.5f, 0.5f, 69},
+              {11, 1, 68},
+              {12, 1, 65},
+              {13, 1, 68},
+              {14, 1.8f, 64}},
              kBpm, 0.28f);
   return loop(std::move(music), kBpm);
 }

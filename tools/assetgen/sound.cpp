@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/loudness.h"
+
 namespace assetgen {
 
 Sound silence(float seconds) {
@@ -20,6 +22,19 @@ void normalize(Sound& sound, float peak) {
   for (float sample : sound.samples) loudest = std::max(loudest, std::abs(sample));
   if (loudest <= 0.0f) return;
   for (float& sample : sound.samples) sample *= peak / loudest;
+}
+
+float loudness_db(const Sound& sound) {
+  return assetgen::loudness_db(sound.samples.data(), sound.samples.size(), kSampleRate);
+}
+
+float peak_db(const Sound& sound) { return assetgen::peak_db(sound.samples.data(), sound.samples.size()); }
+
+void set_loudness(Sound& sound, float target_db) {
+  if (sound.samples.empty()) return;
+  const float gain_db = std::min(target_db - loudness_db(sound), kPeakCeilingDb - peak_db(sound));
+  const float gain = std::pow(10.0f, gain_db / 20.0f);
+  for (float& sample : sound.samples) sample *= gain;
 }
 
 std::vector<std::int16_t> to_pcm16(const Sound& sound) {

@@ -20,6 +20,11 @@ Sound silence(float seconds);
 void mix_into(Sound& target, const Sound& source, float at_seconds, float gain = 1.0f);
 // Scales the sound so its loudest sample is `peak`; a silent sound stays silent.
 void normalize(Sound& sound, float peak);
+// The loudness and the peak of the sound in dB of full scale (see loudness.h).
+float loudness_db(const Sound& sound);
+float peak_db(const Sound& sound);
+// Scales the sound to `target_db` of loudness, or less if its peak would pass kPeakCeilingDb.
+void set_loudness(Sound& sound, float target_db);
 // 16-bit samples, clamped.
 std::vector<std::int16_t> to_pcm16(const Sound& sound);
 

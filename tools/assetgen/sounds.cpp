@@ -61,6 +61,14 @@ Sound synthesize(SoundLook look) {
       return arcade_music();
     case SoundLook::fortress_music:
       return fortress_music();
+    case SoundLook::spring_music:
+      return spring_music();
+    case SoundLook::autumn_music:
+      return autumn_music();
+    case SoundLook::winter_music:
+      return winter_music();
+    case SoundLook::desert_music:
+      return desert_music();
     case SoundLook::speech:
       return {};
   }

@@ -88,7 +88,7 @@ std::optional<Sound> speak(std::string_view line, int pitch, std::string& error)
   // A field radio: a narrow band, a little overdriven, with a short fade at the ends.
   high_pass(voice, 280.0f);
   low_pass(voice, 3400.0f);
-  saturate(voice, 2.5f);
+  saturate(voice, 6.0f);
   mix_into(voice, silence(0.05f), voice.seconds());
   envelope_hold(voice, 0.005f, 0.04f);
   normalize(voice, 0.9f);

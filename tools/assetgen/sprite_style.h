@@ -1,6 +1,8 @@
 #pragma once
 // The common look of the sprites: gradients, outlined shapes with a drop shadow, and the
 // placement of a drawing made on a 128 x 128 design grid anywhere at any size.
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "tools/assetgen/image.h"
@@ -14,6 +16,10 @@ inline constexpr Rgba kShadow{0.0f, 0.0f, 0.0f, 0.35f};
 Shader flat(Rgba colour);
 Shader vertical_gradient(float top_y, Rgba top, float bottom_y, Rgba bottom);
 Shader radial_gradient(glm::vec2 centre, float radius, Rgba inner, Rgba outer);
+
+// A jagged star stretched to an ellipse about centre: tips alternate between the outer and inner
+// size (half widths and heights), each a little shorter by its own amount drawn from seed.
+Shape jagged_burst(glm::vec2 centre, glm::vec2 outer, glm::vec2 inner, int tips, std::uint32_t seed);
 
 // Shadow, ink outline `outline` pixels wide, then the fill.
 void paint_outlined(Image& image, const Shape& shape, const Shader& fill, float outline = 3.0f);

@@ -1,6 +1,7 @@
 #include "tools/assetgen/sprites.h"
 
 #include "tools/assetgen/arcade_backgrounds.h"
+#include "tools/assetgen/effect_sprites.h"
 #include "tools/assetgen/hit_counter_badges.h"
 #include "tools/assetgen/hud_pieces.h"
 #include "tools/assetgen/icons.h"
@@ -65,6 +66,22 @@ Image paint_sprite(const SpriteAsset& sprite) {
       return paint_button();
     case SpriteLook::white:
       return paint_white();
+    case SpriteLook::hit_stain:
+      return paint_hit_stain();
+    case SpriteLook::low_health_edge:
+      return paint_low_health_edge();
+    case SpriteLook::destroyed_flash:
+      return paint_destroyed_flash();
+    case SpriteLook::black:
+      return paint_black();
+    case SpriteLook::boom_burst:
+      return paint_boom_burst();
+    case SpriteLook::shout_bubble:
+      return paint_shout_bubble();
+    case SpriteLook::boss_warning_band:
+      return paint_boss_warning_band();
+    case SpriteLook::word_flash_band:
+      return paint_word_flash_band();
     default:
       return paint_tutorial_picture(sprite.look);
   }

@@ -177,16 +177,23 @@ TEST_F(EnemyContentTest, HealthBarIsAScrollbarWithAHandleOnItsOwnCanvasBelowTheH
   EXPECT_EQ(scrollbar->get<engine::Scrollbar>()->handle(), handle);
   ASSERT_TRUE(handle->get<engine::Image>());
   EXPECT_FALSE(handle->get<engine::Image>()->accepts_pointer) << "bars must not swallow presses meant for the pad";
-  // Half health: the handle covers half the bar's inside and stays within the bar.
+  // Within the 90 x 25 the enemy gives it, the bar is a thin strip with a dark track that shows
+  // what is gone: at half health the handle fills half the track and stays on it.
   scrollbar->get<engine::Scrollbar>()->set_size(0.5f);
   const engine::ScreenRect outer = scrollbar->get<engine::UiRect>()->screen_rect();
+  const engine::SceneObject* track = scrollbar->child("Track");
+  ASSERT_TRUE(track && track->get<engine::Image>());
+  const engine::ScreenRect strip = track->get<engine::UiRect>()->screen_rect();
   const engine::ScreenRect inner = handle->get<engine::UiRect>()->screen_rect();
   EXPECT_EQ(outer.size(), glm::vec2(90.0f, 25.0f));
-  EXPECT_GE(inner.min.x, outer.min.x);
-  EXPECT_GE(inner.min.y, outer.min.y);
-  EXPECT_LE(inner.max.x, outer.max.x);
-  EXPECT_LE(inner.max.y, outer.max.y);
-  EXPECT_NEAR(inner.size().x, outer.size().x / 2.0f, 4.0f);
+  EXPECT_LE(strip.size().y, 12.0f) << "a bar over every enemy must not crowd the lane";
+  EXPECT_GE(strip.size().x, 50.0f);
+  EXPECT_GE(inner.min.x, strip.min.x);
+  EXPECT_GE(inner.min.y, strip.min.y);
+  EXPECT_LE(inner.max.x, strip.max.x);
+  EXPECT_LE(inner.max.y, strip.max.y);
+  EXPECT_NEAR(inner.size().x, strip.size().x / 2.0f, 3.0f);
+  EXPECT_EQ(scrollbar->get<engine::Image>(), nullptr) << "only the track and the handle are drawn";
 }
 
 TEST_F(EnemyContentTest, RewardsArePickupsOfTheirKind) {

@@ -64,7 +64,8 @@ TEST_F(PlayerStateTest, FourShellsFromTwoHundredPassEveryBandAndTheLastOneKills)
     EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, expected.adrenaline);
     EXPECT_EQ(band(), expected.band) << "at " << expected.adrenaline;
     EXPECT_EQ(ST_Manager::PlayerIsLowOnHealth, expected.low) << "at " << expected.adrenaline;
-    EXPECT_EQ(overlays(), 0) << "the overlay is not built yet, so nothing is left on the screen";
+    // The low-health overlay shows from 50 down and goes with the soldier at 0.
+    EXPECT_EQ(overlays(), expected.low && expected.adrenaline > 0.0f ? 1 : 0) << "at " << expected.adrenaline;
     EXPECT_NEAR(stage.part<engine::Scrollbar>("AdrenalineBar").size(), expected.adrenaline / 250.0f, 1e-5f);
   }
   EXPECT_FALSE(ST_Manager::Player01IsOnStage);
@@ -89,13 +90,14 @@ TEST_F(PlayerStateTest, LowHealthBeginsAtFiftyAndEndsOnlyAboveFiftyOne) {
   stage.seconds(0.15f);
   EXPECT_TRUE(ST_Manager::PlayerIsLowOnHealth);
   EXPECT_EQ(band(), kMid);
-  hit(-1.0f);  // 50 again: still low
+  hit(-1.0f);  // 50 again: still low, and still one overlay
   stage.seconds(0.15f);
   EXPECT_TRUE(ST_Manager::PlayerIsLowOnHealth);
-  EXPECT_EQ(overlays(), 0);
+  EXPECT_EQ(overlays(), 1);
   gain(10.0f);  // 60
   stage.seconds(0.15f);
   EXPECT_FALSE(ST_Manager::PlayerIsLowOnHealth);
+  EXPECT_EQ(overlays(), 0);
 }
 
 TEST_F(PlayerStateTest, AGainStopsAtTheLimitAndFlashesTheHandleWhite) {
@@ -119,7 +121,9 @@ TEST_F(PlayerStateTest, TheTenthGoldPickupLandsOnExactlyAThousandAndSwitchesOnTh
   EXPECT_TRUE(Player_Manager::MachineGunIsRunning);
   EXPECT_EQ(gun()->name(), "GunPlayer_Middle(Clone)");
   EXPECT_EQ(stage.part<engine::Text>("GoldText").text, "1000");
-  EXPECT_NEAR(stage.part<engine::Scrollbar>("GoldScrollbar").size(), 1000.0f / 1500.0f, 1e-5f);
+  // The machine gun has burnt its first frame's gold, and the bar shows what is left.
+  EXPECT_LT(Player_Manager::GoldInt_Current, 1000.0f);
+  EXPECT_NEAR(stage.part<engine::Scrollbar>("GoldScrollbar").size(), Player_Manager::GoldInt_Current / 1500.0f, 1e-5f);
 }
 
 TEST_F(PlayerStateTest, ANewStageStartsWithTheRifleEvenIfTheLastEndedWithTheMachineGun) {

@@ -1,7 +1,9 @@
 #pragma once
-// A world for the soldier, its guns and the player's state: the game's own templates from the
-// asset folder (loaded by the registry), the HUD objects the player's state finds by name, a
-// shots holder, the stage managers, and a stand-in for the touch pad. The stage runs an arcade
+// A world for the soldier, its guns, the player's state, pickups and the stage's effects: the
+// game's own templates from the asset folder (loaded by the registry), the HUD objects the
+// player's state and the effects find by name (with the receivers of flying pop-ups up left and
+// up right), a shots holder, the stage's camera as the scenes place it, the stage managers, and a
+// stand-in for the touch pad. The stage runs an arcade
 // stage (scene index 1) unless a test says otherwise; every manager's statics start from their
 // defaults.
 #include <memory>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/trigger_volume.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resource_store.h"
 #include "engine/standard_systems.h"
@@ -46,6 +49,10 @@ class PlayerTestWorld {
     engine::StaticState::reset_all();
     world.create_object("00_RESOURCES").add<RS_Manager>();
     build_hud();
+    engine::SceneObject& camera = world.create_object("MAIN_CAMERA");
+    camera.set_position({63.809f, 60.0f, -6.755f});
+    camera.set_local_euler({29.0f, -90.0f, 0.0f});
+    camera.add<engine::Camera>();
     engine::SceneObject& shots = world.create_object("ShotsHolder");
     shots.set_tag("ShotsHolder");
     engine::SceneObject& managers = world.create_object("00_STAGE_MANAGERS");
@@ -123,7 +130,10 @@ class PlayerTestWorld {
     canvas.set_tag("StageCanvas");
     canvas.add<engine::Canvas>();
     canvas.add<engine::UiRect>();
+    hud("StageCanvasHealthBarsHolder", canvas);
     hud("StageCanvasEffectsHolder", canvas);
+    hud("GoldPopUpReciever", canvas).get<engine::UiRect>()->anchored_position = {-500.0f, 300.0f};
+    hud("PowerReciever", canvas).get<engine::UiRect>()->anchored_position = {500.0f, 300.0f};
     for (const char* bar : {"GrenadeScrollbar", "AdrenalineBar", "GoldScrollbar"})
       hud(bar, canvas).add<engine::Scrollbar>();
     for (const char* picture : {"GrenadeHandle", "AdrenalineBarHandle", "PlayerEndBarrierUI", "GoldHandle"}) {

@@ -169,15 +169,24 @@ TEST_P(SoldierShellTest, AShellBurstsOnTheSoldierAndItsExplosionCostsFifty) {
 
 INSTANTIATE_TEST_SUITE_P(Shells, SoldierShellTest, ::testing::Values("ShotEnemy_01(Clone)", "ShotEnemy_02(Clone)"));
 
-// The stain on the screen is not built yet; until it can fade, none is left there.
-TEST_F(SoldierTest, AHitLeavesAHeavyFlareWhereTheSoldierStandsAndNoStainYet) {
+// A hit leaves a flare where the soldier stands, the damage over him and a stain on the screen
+// that fades within a second.
+TEST_F(SoldierTest, AHitLeavesAHeavyFlareTheDamageOverTheSoldierAndAStainThatFades) {
   soldier->get<Player01Behaviour>()->_getsDamaged(-10);
-  EXPECT_EQ(stage.count_named("HitStainUI(Clone)"), 0);
   const engine::SceneObject* flare = stage.world.find("FlareLight_Heavy(Clone)");
   ASSERT_NE(flare, nullptr);
   EXPECT_EQ(flare->parent(), nullptr);
   EXPECT_EQ(flare->position(), soldier->position());
   EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 190.0f);
+  const engine::SceneObject* damage = stage.world.find("AdrenalineMinusUI(Clone)");
+  ASSERT_NE(damage, nullptr);
+  EXPECT_EQ(damage->get<engine::Text>()->text, "-10");
+  const engine::SceneObject* stain = stage.world.find("HitStainUI(Clone)");
+  ASSERT_NE(stain, nullptr);
+  EXPECT_EQ(stain->parent(), stage.world.find("StageCanvasEffectsHolder"));
+  stage.seconds(1.0f);
+  EXPECT_EQ(stage.count_named("HitStainUI(Clone)"), 0);
+  EXPECT_EQ(stage.count_named("AdrenalineMinusUI(Clone)"), 0);
 }
 
 // Each hit buzzes the device once, unless the player switched vibration off; a paused stage's

@@ -10,8 +10,13 @@
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/player/Grenade_Behaviour.h"
+#include "game/player/Rewards_Behaviour.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/TutorialStep_Behaviour.h"
+#include "game/ui/BoomAnimation_Behaviour.h"
+#include "game/ui/PopUpMotion_Behaviour.h"
+#include "game/ui/StageTextInitialization.h"
+#include "game/ui/WaveWarning_Behaviour.h"
 #include "tests/game/content_support.h"
 
 namespace {
@@ -33,6 +38,8 @@ std::vector<TemplateLookup> template_lookups() {
   const Kind enemy = KIND(game::Enemy_Behaviour);
   const Kind animator = KIND(engine::Animator);
   const Kind body = KIND(engine::RigidBody);
+  const Kind reward = KIND(game::Rewards_Behaviour);
+  const Kind burst = KIND(game::BoomAnimation_Behaviour);
   std::vector<TemplateLookup> all = {
       {s + "Enemy_Soldier",
        "EnemySoldier",
@@ -40,11 +47,11 @@ std::vector<TemplateLookup> template_lookups() {
        {"Weapon/ShotSpawn", "Mesh_Body", "Mesh_Equip", "Mesh_Head"}},
       {s + "Enemy_PSWagen", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
       {s + "Enemy_PanzerS", "Enemy", {kRenderer, kVolume, enemy}, {"Weapon", "Weapon/ShotSpawn"}, {kRenderer}},
-      {s + "Rewards_AdrenalineBox", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_Gold", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_Power", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_MachineGun", "Reward", {kRenderer, kVolume}, {}},
-      {s + "Rewards_DoubleShoot", "Reward", {kRenderer, kVolume}, {}},
+      {s + "Rewards_AdrenalineBox", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_Gold", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_Power", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_MachineGun", "Reward", {kRenderer, kVolume, reward}, {}},
+      {s + "Rewards_DoubleShoot", "Reward", {kRenderer, kVolume, reward}, {}},
       {s + "Rewards_Empty", "Reward", {}, {}},
       {fx + "PlayerShot", "ShotsPlayer01", {kVolume, body}, {}},
       {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
@@ -55,7 +62,7 @@ std::vector<TemplateLookup> template_lookups() {
       {fx + "ShotEnemyExplosion", "", {kVolume}, {}},
       {fx + "StationaryEnemyExplosion", "", {kRenderer}, {}},
       {fx + "BombCrater", "", {kRenderer}, {}},
-      {ui + "NumbersPopUpMotion", "", {kRect}, {"Text", "Image"}, {kText}},
+      {ui + "NumbersPopUpMotion", "", {kRect, KIND(game::PopUpMotion_Behaviour)}, {"Text", "Image"}, {kText}},
       {ui + "EN_H_DisplayerUI",
        "",
        {kRect},
@@ -69,13 +76,14 @@ std::vector<TemplateLookup> template_lookups() {
       {ui + "AdrenalinePlusUI", "", {kRect, kText}, {}},
       {ui + "AdrenalineMinusUI", "", {kRect, kText}, {}},
       {ui + "TextFadeInOut_Effect", "", {kRect, kText}, {}},
-      {ui + "WaveWarning", "", {kRect, kGroup}, {"Text"}, {kText}},
+      {ui + "WaveWarning", "", {kRect, kGroup, KIND(game::WaveWarning_Behaviour)}, {"Text"}, {kText}},
+      {ui + "StageTextInitialitation", "", {kGroup, KIND(game::StageTextInitialization)}, {}},
       {ui + "NewRecord", "", {kRect}, {"Text", "RetryButton", "QuitButton"}, {kText}},
       {ui + "BossIncoming_UI", "BossIncoming_UI", {kRect, kImage}, {}},
       {ui + "Attack_UI", "Attack_UI", {kRect}, {}},
       {ui + "DontFallBack_UI", "DontFallBack_UI", {kRect}, {}},
       {ui + "DontLetThemThrough_UI", "DontLetThemThrough_UI", {kRect}, {}},
-      {ui + "Boom_Animation", "", {kRect, kImage}, {}},
+      {ui + "Boom_Animation", "", {kRect, kImage, burst}, {}},
       {ui + "HitStainUI", "", {kRect, kImage}, {}},
       {ui + "LowHealthUI", "", {kRect, kImage}, {}},
       {ui + "EnemyDestroyedUI", "", {kRect, kImage}, {}},
@@ -89,7 +97,8 @@ std::vector<TemplateLookup> template_lookups() {
        {kButton}},
       {menus + "PlayerDown_Fortress_Menu", "PlayerDownMenu", {kRect}, {"ContinueButton", "QuitButton"}, {kButton}},
   };
-  for (int i = 0; i < 3; ++i) all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect}, {}});
+  for (int i = 0; i < 3; ++i)
+    all.push_back({ui + "Argh_Animation_" + std::to_string(i), "", {kRect, kImage, burst}, {}});
   for (const char* plain : {"RewardCollectedUI", "HealthCollectedUI", "GameOverTextAnimation", "WeaponReloadsUI",
                             "Gun_RifleOnUI", "Gun_MachinegunOnUI"}) {
     all.push_back({ui + plain, "", {kRect}, {}});

@@ -1,11 +1,15 @@
 // The program run headless through stage 1's first stretch, the pad held and every tutorial
 // closed: the camera blocker stops the run in front of the gate, and the gate's fall sets it
 // going again 1.5 units a second faster and sways the camera; the soldier runs over the power
-// pickup the gate leaves. On the way the enemies take hits into the combo and hit back.
+// pickup the gate leaves. On the way the enemies take hits into the combo and hit back. The
+// pad sweeps the soldier across the lane until the gate comes near, so that he shoots the
+// enemies at the lane's sides before they reach the end barrier behind him (each one that does
+// costs him 20 adrenaline), and then holds him in the middle, in front of the gate.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,10 +25,18 @@ class GateRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(folder / "data");
-    std::ofstream script(folder / "play.txt");
-    script << "6.0 click Ok_Button\n6.5 down 0.5 0.15\n";
+    // Events by time: the movement tutorial's OK, then the pad held from 6.5 s.
+    std::multimap<double, std::string> events = {{6.0, "click Ok_Button"}, {6.5, "down 0.5 0.15"}};
+    // Left, middle, right, middle, a step every 0.75 s; the middle a hair right of it, so that
+    // the pad's push to the side is gone there.
+    const char* sweep[] = {"0.3", "0.501", "0.7", "0.501"};
+    for (int step = 0; step < 36; ++step)
+      events.emplace(7.0 + 0.75 * step, std::string("move ") + sweep[step % 4] + " 0.15");
+    events.emplace(34.0, "move 0.501 0.15");
     // Each later tutorial (the hit combo, gold, power, the grenade) is closed a moment after it opens.
-    for (int second = 12; second < 90; ++second) script << second << ".5 click Ok_Button\n";
+    for (int second = 12; second < 90; ++second) events.emplace(second + 0.5, "click Ok_Button");
+    std::ofstream script(folder / "play.txt");
+    for (const auto& [time, event] : events) script << time << " " << event << "\n";
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 

@@ -5,7 +5,6 @@
 // fade resume it; then the camera and the front position run at 9 units per second.
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,17 +14,11 @@
 
 #include "app/command_line.h"
 #include "app/game_program.h"
-#include "engine/input/input.h"
-#include "engine/input/input_script.h"
 #include "engine/log.h"
-#include "engine/services/platform_services.h"
-#include "engine/settings/memory_settings.h"
-#include "engine/standard_systems.h"
 #include "engine/world.h"
-#include "game/boot/game_boot.h"
-#include "game/player/Player_Manager.h"
 #include "game/stage/ST_Manager.h"
 #include "platform/common/fixed_step_runner.h"
+#include "tests/game/booted_stage.h"
 
 namespace {
 
@@ -131,34 +124,15 @@ TEST(StageHeadlessRun, OneSecondMoreRunsTheFrontNineUnitsFurther) {
               9.0, 1e-3);
 }
 
-// Stage 1 booted and run in this process, so its objects can be watched, with scripted input.
-struct InProcessRun {
-  explicit InProcessRun(const char* script) {
-    engine::PlatformServices::install(std::make_unique<engine::MemorySettings>());
-    std::string error;
-    booted = game::boot_game(world, {1, "", HEDGEROW_SOURCE_RESOURCES}, error);
-    EXPECT_TRUE(booted) << error;
-    engine::InputScriptError parse_error;
-    runner.set_script(*engine::parse_input_script(script, parse_error));
-  }
-  ~InProcessRun() { engine::PlatformServices::reset(); }
-
-  engine::World world;
-  engine::WorldScope scope{world};
-  engine::Input& input = engine::add_standard_systems(world);
-  platform::FixedStepRunner runner{world, input, 60.0};
-  bool booted = false;
-};
-
 // The same run in this process, so the camera itself can be watched.
 TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterIt) {
   std::vector<LogLine> log;
   engine::Log::set_sink([&log](double time, std::string_view message) { log.push_back({time, std::string(message)}); });
   {
-    InProcessRun stage("6.0 click Ok_Button\n");
+    game::testing::BootedStage stage(1, "6.0 click Ok_Button\n");
     ASSERT_TRUE(stage.booted);
     engine::World& world = stage.world;
-    platform::FixedStepRunner& runner = stage.runner;
+    platform::FixedStepRunner& runner = *stage.runner;
 
     runner.run_for(5.5);
     const engine::SceneObject* camera = world.find("MAIN_CAMERA");
@@ -181,18 +155,6 @@ TEST(StageHeadlessRun, TheCameraStandsDuringTheTutorialAndRunsWithTheFrontAfterI
   }
   engine::Log::set_sink({});
   EXPECT_NE(find_line(log, "Stage resumes after tutorial"), nullptr);
-}
-
-// Hits, kills and low health call for screen effects that are not built yet: none of them may
-// be left on the screen, which would otherwise turn solid pink within 45 s of play.
-TEST(StageHeadlessRun, FortyFiveSecondsOfPlayLeaveNoEffectOnTheScreen) {
-  InProcessRun stage("6.0 click Ok_Button\n6.5 down 0.5 0.15\n12.0 click Ok_Button\n37.0 click Ok_Button\n");
-  ASSERT_TRUE(stage.booted);
-  stage.runner.run_for(45.0);
-  EXPECT_LT(game::Player_Manager::AdrenalineFloat, 200.0f) << "the soldier was hit, which calls for a stain";
-  const engine::SceneObject* effects = stage.world.find("StageCanvasEffectsHolder");
-  ASSERT_NE(effects, nullptr);
-  EXPECT_TRUE(effects->children().empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/player/DoubleShootUI_Counter.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/MachinegunGrenade_Ready_Signs_Behaviour.h"
+#include "game/player/PlayerEndBarrier_Behaviour.h"
 #include "game/player/Player_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
@@ -63,7 +64,7 @@ std::vector<Lookup> stage_lookups() {
       name("00_STAGE_MANAGERS", {kStageManager, kPlayerManager, kUIManager, kAUDManager}),
       tag("StageTriggerFront", {kVolume}),
       tag("StageTriggerBack", {kVolume}),
-      name("PlayerEndBarrier", {kVolume}),
+      name("PlayerEndBarrier", {kVolume, KIND(game::PlayerEndBarrier_Behaviour)}),
       tag("EnemiesAndObstaclesHolder"),
       tag("ShotsHolder"),
       tag("RewardsHolder"),
@@ -287,6 +288,9 @@ TEST_P(StageSceneTest, TheBackgroundSpeakerPlaysTheStageMusicInALoop) {
   EXPECT_TRUE(music->loop);
   EXPECT_TRUE(music->play_on_start);
   EXPECT_TRUE(music->clip) << music->clip_path;
+  // Each stage has a tune of its own, after its season.
+  EXPECT_EQ(music->clip_path, fortress() ? "05_EFFECTS/MUSIC/FortressStageMusic_S"
+                                         : "05_EFFECTS/MUSIC/Stage" + std::to_string(GetParam()) + "Music_S");
 }
 
 TEST_P(StageSceneTest, ThePadRestsAtTheBottomCentreOverAFullScreenParent) {

@@ -5,13 +5,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "platform/desktop/wave_recording.h"
 #include "platform/scratch_folder.h"
 
 namespace {
@@ -101,54 +100,21 @@ TEST(ProgramTest, PlayingWithoutADisplaySaysSoInOneLineAndOffersTheAlternatives)
 
 namespace {
 
-// The mix OpenAL Soft's wave writer saved: RMS of every channel, as fractions of full scale.
-// Empty when the file is no float or 16-bit WAVE file.
+// RMS of every channel of the wave writer's mix, as fractions of full scale; empty when there is
+// no readable recording.
 std::vector<double> channel_levels(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  auto number = [&](std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  int channels = 0, bits = 0;
-  std::size_t data = 0, data_size = 0;
-  for (std::size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string id = bytes.substr(at, 4);
-    const std::size_t size = number(at + 4, 4);
-    if (id == "fmt " && at + 24 <= bytes.size()) {
-      channels = static_cast<int>(number(at + 10, 2));
-      bits = static_cast<int>(number(at + 22, 2));
-    }
-    if (id == "data") {
-      data = at + 8;
-      data_size = std::min(size, bytes.size() - data);
-    }
-    at += 8 + size + (size & 1);
-  }
+  const std::optional<WaveRecording> recording = read_wave_recording(path);
   std::vector<double> levels;
-  if (channels <= 0 || (bits != 16 && bits != 32) || data == 0) return levels;
-  const std::size_t width = static_cast<std::size_t>(bits / 8);
-  const std::size_t frames = data_size / (width * static_cast<std::size_t>(channels));
-  levels.assign(static_cast<std::size_t>(channels), 0.0);
-  for (std::size_t frame = 0; frame < frames; ++frame) {
-    for (int channel = 0; channel < channels; ++channel) {
-      const std::size_t at =
-          data + (frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)) * width;
-      double sample = 0.0;
-      if (bits == 16) {
-        std::int16_t value;
-        std::memcpy(&value, bytes.data() + at, 2);
-        sample = value / 32768.0;
-      } else {
-        float value;
-        std::memcpy(&value, bytes.data() + at, 4);
-        sample = value;
-      }
+  if (!recording) return levels;
+  levels.assign(static_cast<std::size_t>(recording->channels), 0.0);
+  for (std::size_t frame = 0; frame < recording->frames(); ++frame) {
+    for (int channel = 0; channel < recording->channels; ++channel) {
+      const double sample = recording->at(frame, channel);
       levels[static_cast<std::size_t>(channel)] += sample * sample;
     }
   }
-  for (double& level : levels) level = frames ? std::sqrt(level / static_cast<double>(frames)) : 0.0;
+  const double frames = static_cast<double>(recording->frames());
+  for (double& level : levels) level = frames > 0.0 ? std::sqrt(level / frames) : 0.0;
   return levels;
 }
 
