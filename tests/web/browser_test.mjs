@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium, as a phone would: a landscape phone viewport
-// (915 x 412 CSS px at a device pixel ratio of 2.625) with touch only.
+// (915 x 412 CSS px at a device pixel ratio of 2.625) with touch only, from the main screen
+// into stage 1.
 //
 //   node tests/web/browser_test.mjs URL [OUT_DIR]
 //
@@ -207,11 +208,15 @@ function stageAddress(extra = {}) {
 
 // --- The groups -------------------------------------------------------------------------------
 
-// A stage played by touch: first frame, picture, sound only after the first touch, the first
+// The game played by touch from the main screen: first frame, sound only after the first touch,
+// the privacy page in a new tab, the arcade menu's PLAY, stage 1's picture, the first
 // tutorial's OK, the pad that steers and fires.
 async function playStage(browser) {
   const phone = await openPhone(browser);
-  const firstFrameMs = await phone.open(stageAddress());
+  // The privacy page's site, as this machine has no network: any page answers.
+  await phone.context.route('https://hedgerow.example/**',
+    (route) => route.fulfill({ contentType: 'text/html', body: '<title>Privacy</title>' }));
+  const firstFrameMs = await phone.open(url.toString());
   figures.first_frame_ms_running_browser = Math.round(firstFrameMs);
   check('page: the first frame arrives', firstFrameMs > 0, phone.errors.join(' | '));
 
@@ -232,11 +237,40 @@ async function playStage(browser) {
   check('page: the start cover waits for a tap', cover, cover);
   const frameBefore = (await phone.state()).frame;
   await sleep(500);
-  check('stage: the game waits behind the cover', (await phone.state()).frame === frameBefore, frameBefore);
+  check('page: the game waits behind the cover', (await phone.state()).frame === frameBefore, frameBefore);
 
   await phone.tap(PHONE.width / 2, PHONE.height / 2);
-  const started = Date.now();
   await phone.waitFor('the game to start', async () => (await phone.state()).frame > frameBefore + 5, 10000);
+  const main = await phone.state();
+  check('main screen: the page starts on it', main.scene === 0, main.scene_name);
+  await sleep(500);
+  await phone.picture('mainscreen-phone.png');
+
+  // The privacy button opens its page in a new tab (window.open), the game staying where it is.
+  const privacy = await phone.elementCentre('PrivacyPolicyButton', 10000);
+  const tab = phone.context.waitForEvent('page', { timeout: 10000 }).catch(() => null);
+  await phone.tap(privacy.x, privacy.y);
+  const opened = await tab;
+  if (opened) await opened.waitForLoadState().catch(() => {});
+  check('main screen: the privacy button, touched, opens the privacy page in a new tab',
+    opened !== null && opened.url() === 'https://hedgerow.example/privacy', opened ? opened.url() : 'no tab');
+  if (opened) await opened.close();
+
+  const arcade = await phone.elementCentre('ArcadeMenuButton', 10000);
+  await phone.tap(arcade.x, arcade.y);
+  await phone.waitFor('the arcade menu', async () => {  // the menus cross-fade
+    const menu = (await phone.state()).ui['00_ArcadeMenuCanvas'];
+    return menu && menu.interactable && menu.group_alpha === 1;
+  }, 10000);
+  const play = await phone.elementCentre('ArcadePlayButton', 10000);
+  await phone.tap(play.x, play.y);
+  const stage = await phone.waitFor('stage 1', async () => {
+    const now = await phone.state();
+    return now.scene === 1 ? now : null;
+  }, 15000).catch(() => null);
+  check('main screen: ARCADE, then PLAY, pressed by touch, start stage 1', stage !== null,
+    phone.lines.slice(-5).join(' | '));
+  const started = Date.now();
   const drawnAtStart = await phone.peek(`Module.ccall('hedgerow_frames_drawn', 'number', [], [])`);
   await sleep(1500);
   const heard = await phone.audio();
@@ -244,7 +278,10 @@ async function playStage(browser) {
   check('sound: playing after the first touch (the mix is measured per channel)',
     heard.state === 'running' && Math.max(heard.left, heard.right) > 0.01, heard);
 
-  // The stage's first seconds, before any panel: the soldier runs up the lane.
+  // Four seconds of stage time in, its title faded and before any panel: the lane ahead.
+  await phone.waitFor('four seconds of the stage', async () => (await phone.state()).time >= stage.time + 4, 15000);
+  const drawn = await phone.peek(`Module.ccall('hedgerow_frames_drawn', 'number', [], [])`);
+  figures.stage1_fps_swiftshader = +((drawn - drawnAtStart) / ((Date.now() - started) / 1000)).toFixed(1);
   const picture = await phone.picture('stage1-phone.png');
   const grass = share(picture, grassy);
   const earth = share(picture, earthy);
@@ -252,11 +289,6 @@ async function playStage(browser) {
   figures.stage_picture = { grass: +grass.toFixed(3), earth: +earth.toFixed(3), health_cross: +cross.toFixed(3) };
   check('render: the picture is the stage (grass and earth across the screen, the health icon top left)',
     grass > 0.25 && earth > 0.4 && cross > 0.02, figures.stage_picture);
-
-  // Frames drawn per second of the running stage, in this browser's software renderer.
-  await sleep(Math.max(0, 4000 - (Date.now() - started)));
-  const drawn = await phone.peek(`Module.ccall('hedgerow_frames_drawn', 'number', [], [])`);
-  figures.stage1_fps_swiftshader = +((drawn - drawnAtStart) / ((Date.now() - started) / 1000)).toFixed(1);
 
   // The movement tutorial stops the stage five seconds in; its OK button is pressed by touch.
   const ok = await phone.elementCentre('Ok_Button', 30000);
