@@ -1,7 +1,7 @@
 #include "tools/assetgen/effect_sprites.h"
 
-#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -12,10 +12,14 @@
 namespace assetgen {
 namespace {
 
-// How far a point lies from the middle of a width x height picture: 0 in the middle, 1 at the
-// middle of each side, about 1.4 in the corners.
-float edge_distance(glm::vec2 p, float width, float height) {
-  return glm::length(glm::vec2(p.x / width - 0.5f, p.y / height - 0.5f) * 2.0f);
+// A picture stretched over the whole screen, each pixel painted from its point and from how far
+// it lies from the middle: 0 in the middle, 1 at the middle of each side, about 1.4 in the
+// corners.
+Image screen_overlay(float width, float height, const std::function<Rgba(glm::vec2, float)>& paint) {
+  Image image(static_cast<int>(width), static_cast<int>(height));
+  image.fill(
+      [&](glm::vec2 p) { return paint(p, glm::length(glm::vec2(p.x / width - 0.5f, p.y / height - 0.5f) * 2.0f)); });
+  return image;
 }
 
 // A point on the picture's border, at fraction t (0 to 1) of the way round from the top-left.
@@ -32,12 +36,11 @@ glm::vec2 on_border(float t, float width, float height) {
 Image paint_hit_stain() {
   constexpr float kWidth = 384.0f;
   constexpr float kHeight = 216.0f;
-  Image image(static_cast<int>(kWidth), static_cast<int>(kHeight));
   const Rgba dark{0.38f, 0.0f, 0.0f, 1.0f};
   const Rgba bright{0.78f, 0.04f, 0.03f, 1.0f};
-  image.fill([&](glm::vec2 p) {
+  Image image = screen_overlay(kWidth, kHeight, [&](glm::vec2 p, float distance) {
     const float grain = fractal_noise(p / 24.0f, {16, 9}, 4, 41u);
-    const float edge = glm::smoothstep(0.62f, 1.2f, edge_distance(p, kWidth, kHeight) + (grain - 0.5f) * 0.45f);
+    const float edge = glm::smoothstep(0.62f, 1.2f, distance + (grain - 0.5f) * 0.45f);
     return with_alpha(mix(dark, bright, grain), edge * 0.85f);
   });
   // Splashes thrown in from the edges, with a few droplets just inside them.
@@ -58,26 +61,18 @@ Image paint_hit_stain() {
 }
 
 Image paint_low_health_edge() {
-  constexpr float kWidth = 256.0f;
-  constexpr float kHeight = 144.0f;
-  Image image(static_cast<int>(kWidth), static_cast<int>(kHeight));
-  image.fill([&](glm::vec2 p) {
+  return screen_overlay(256.0f, 144.0f, [](glm::vec2 p, float distance) {
     const float grain = fractal_noise(p / 20.0f, {13, 8}, 3, 59u);
-    const float edge = glm::smoothstep(0.7f, 1.35f, edge_distance(p, kWidth, kHeight) + (grain - 0.5f) * 0.2f);
+    const float edge = glm::smoothstep(0.7f, 1.35f, distance + (grain - 0.5f) * 0.2f);
     return Rgba{0.55f, 0.0f, 0.02f, edge * 0.65f};
   });
-  return image;
 }
 
 Image paint_destroyed_flash() {
-  constexpr float kWidth = 256.0f;
-  constexpr float kHeight = 144.0f;
-  Image image(static_cast<int>(kWidth), static_cast<int>(kHeight));
-  image.fill([&](glm::vec2 p) {
-    const float light = 1.0f - glm::smoothstep(0.0f, 1.3f, edge_distance(p, kWidth, kHeight));
+  return screen_overlay(256.0f, 144.0f, [](glm::vec2, float distance) {
+    const float light = 1.0f - glm::smoothstep(0.0f, 1.3f, distance);
     return Rgba{1.0f, 0.93f, 0.72f, 0.1f + 0.4f * light};
   });
-  return image;
 }
 
 Image paint_black() { return Image(8, 8, Rgba{0.0f, 0.0f, 0.0f, 1.0f}); }
