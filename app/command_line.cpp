@@ -109,7 +109,8 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "element, a repeated name as 'name#2'...: active, text, text_color, sprite,\n"
                  "color, group_alpha, interactable, blocks_input, scrollbar_size, as it has\n"
                  "them); audio (played: starts by sound key or music clip; looping: each\n"
-                 "speaker still looping, its clip and volume)");
+                 "speaker still looping, its clip, volume and heard_volume; channels: the\n"
+                 "player's music and effects volumes)");
   cli.add_option("--screenshot", options.screenshot_file,
                  "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
                  "--seconds, exit");
