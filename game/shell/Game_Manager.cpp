@@ -67,7 +67,7 @@ engine::ObjectId Game_Manager::_binds(const char* name, int StageIndex) {
 }
 
 void Game_Manager::LoadStageByIndex(int StageIndex) {
-  if (RunsAStage() || world().scene_loaded(StageIndex)) return;  // one stage on top at a time
+  if (CurrentStage != 0) return;  // one stage on top at a time, from the press on
   world().load_scene_async(StageIndex, true);
   set_screen_shown(false);
   CurrentStage = StageIndex;
