@@ -76,6 +76,7 @@ void MainScreen_Manager::on_create() {
   _loading_Arcade_Achivements();
   _loading_Fortress_Achivements();
   _loading_Settings();
+  _display_Settings();  // right from the first picture, which the browser shows under its start cover
   if (auto problem = engine::web_address_problem(privacy_policy_address)) {
     engine::log("scene \"" + world().active_scene_name() + "\", object \"" + object().name() +
                 "\": MainScreen_Manager.privacy_policy_address \"" + privacy_policy_address +
@@ -87,7 +88,6 @@ void MainScreen_Manager::on_start() {
   _display_Arcade_Achivements();
   _display_Fortress_Achivements();
   _display_Arcade_StagesStatus();
-  _display_Settings();
   Tarvo_GameManager::Resets_Tutorials();
   world().set_time_scale(1.0f);
   if (const engine::SceneObject* fade_in = world().resolve(RS_Manager::BlackFadeInUI)) {
