@@ -2,7 +2,8 @@
 // The platform services the game reaches from anywhere: stored settings, adverts, analytics,
 // the web page opener, vibration and the window's mode. Each starts as a stand-in that needs no
 // operating system (settings in memory, headless adverts, analytics in memory, web pages only
-// logged, buzzes only recorded, the window's mode only remembered); the program installs the real ones for its platform before the game boots.
+// logged, buzzes only recorded, the window's mode only remembered); the program installs the
+// real ones for its platform before the game boots.
 #include <memory>
 
 #include "engine/services/ad_service.h"

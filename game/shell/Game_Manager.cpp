@@ -118,7 +118,8 @@ void Game_Manager::_bindsPauseMenu() {
   _pauseClicks.clear();
   ResumeButton = found_by_name("ResumeButton");
   QuitButton = found_by_name("QuitButton");
-  if (engine::Button* resume = button_named("ResumeButton")) _pauseClicks.push_back(resume->add_click(&PauseMenuCloses));
+  if (engine::Button* resume = button_named("ResumeButton"))
+    _pauseClicks.push_back(resume->add_click(&PauseMenuCloses));
   if (engine::Button* quit = button_named("QuitButton")) _pauseClicks.push_back(quit->add_click(&UnloadsStage));
   show(found_by_name("RetryStageButton"), false);  // the shell offers no retry
 }

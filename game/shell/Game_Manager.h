@@ -22,15 +22,15 @@ namespace game {
 inline constexpr int kStageSelectSceneIndex = 6;
 
 // The statics of Game_Manager: type, name, default (see game/common/static_fields.h).
-#define GAME_MANAGER_STATICS(X)                                                                  \
-  X(engine::ObjectId, _instance, {})           /* the shell's object, kept across loads */       \
-  X(engine::ObjectId, InicialScreenCanvas, {}) /* tagged "InicialScreenCanvas", the screen */    \
-  X(int, CurrentStage, 0)                      /* the stage on top, by scene index; 0: none */   \
-  X(std::string, CurrentStageName, {})                                                           \
-  X(engine::ObjectId, ResumeButton, {})        /* the open pause menu's "ResumeButton" */        \
-  X(engine::ObjectId, QuitButton, {})          /* and its "QuitButton" */                        \
-  X(engine::ObjectId, ST_Managers, {})         /* the stage's "00_STAGE_MANAGERS" */             \
-  X(bool, PauseMenuIsOpened, false)            /* stops a second pause menu opening */
+#define GAME_MANAGER_STATICS(X)                                                                \
+  X(engine::ObjectId, _instance, {})           /* the shell's object, kept across loads */     \
+  X(engine::ObjectId, InicialScreenCanvas, {}) /* tagged "InicialScreenCanvas", the screen */  \
+  X(int, CurrentStage, 0)                      /* the stage on top, by scene index; 0: none */ \
+  X(std::string, CurrentStageName, {})                                                         \
+  X(engine::ObjectId, ResumeButton, {}) /* the open pause menu's "ResumeButton" */             \
+  X(engine::ObjectId, QuitButton, {})   /* and its "QuitButton" */                             \
+  X(engine::ObjectId, ST_Managers, {})  /* the stage's "00_STAGE_MANAGERS" */                  \
+  X(bool, PauseMenuIsOpened, false)     /* stops a second pause menu opening */
 
 class Game_Manager : public engine::ComponentOf<Game_Manager, engine::Behaviour> {
  public:

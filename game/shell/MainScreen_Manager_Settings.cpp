@@ -52,7 +52,9 @@ void MainScreen_Manager::_pressed_SettingsMenu() {
   if (!_ignoresPresses()) start_routine(_opens_SettingsMenu());
 }
 
-void MainScreen_Manager::_pressed_MusicVolumeDown() { _changes_Volume(engine::AudioChannel::Music, -kVolumeStepPercent); }
+void MainScreen_Manager::_pressed_MusicVolumeDown() {
+  _changes_Volume(engine::AudioChannel::Music, -kVolumeStepPercent);
+}
 
 void MainScreen_Manager::_pressed_MusicVolumeUp() { _changes_Volume(engine::AudioChannel::Music, kVolumeStepPercent); }
 
