@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/start_routine_on.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
-#include "game/common/instantiate_at.h"
 #include "game/common/object_handles.h"
 #include "game/common/stage_managers.h"
 #include "game/player/Player_Manager.h"
@@ -58,15 +59,21 @@ void set_z(engine::SceneObject* object, float z) {
 }
 
 void turn_about_y(engine::SceneObject& object, float degrees) {
-  glm::vec3 euler = object.local_euler();
-  euler.y += degrees;
-  object.set_local_euler(euler);
+  const glm::quat yaw = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+  object.set_local_euler(engine::euler_from_quat(yaw * engine::quat_from_euler(object.local_euler())));
 }
 
-// A copy of the scenario template at the spawner, under the holder; none without the template.
+// A copy of the scenario template under the holder, standing at the spawner as the template
+// stands at its own origin: a vehicle keeps its height above the ground and its facing down
+// the lane. None without the template.
 engine::SceneObject* spawn_at(engine::World& world, const char* name, const engine::SceneObject& spawner,
                               engine::ObjectId holder) {
-  return instantiate_at(world, scenario_prefab(name), spawner, world.resolve(holder));
+  const engine::SceneObject* original = world.resolve(scenario_prefab(name));
+  if (!original) return nullptr;
+  const glm::quat facing = spawner.rotation();
+  const glm::vec3 position = spawner.position() + facing * original->local_position();
+  const glm::vec3 euler = engine::euler_from_quat(facing * engine::quat_from_euler(original->local_euler()));
+  return &world.instantiate(*original, world.resolve(holder), position, euler);
 }
 
 }  // namespace
@@ -174,7 +181,8 @@ void FortressStage_Manager::_enemySpawns() {
   EnemyInst = vehicle ? vehicle->id() : engine::ObjectId{};
   Soldier01 = first ? first->id() : engine::ObjectId{};
   Soldier02 = second ? second->id() : engine::ObjectId{};
-  // The soldiers enter on the other half of the lane from the vehicle, a few units apart.
+  // The soldiers enter on the other half of the lane from the vehicle, a few units apart (the
+  // second one towards the lane's middle).
   const bool right_half = spawner->position().z >= kLaneMiddle;
   const float side = right_half ? 1.0f : -1.0f;
   const float turn = static_cast<float>(random.range(0, 9));
@@ -183,7 +191,7 @@ void FortressStage_Manager::_enemySpawns() {
   set_z(first, static_cast<float>(first_z));
   if (first && second) {
     second->set_position(first->position());
-    set_z(second, first->position().z - side * static_cast<float>(random.range(6, 11)));
+    set_z(second, first->position().z + side * static_cast<float>(random.range(6, 11)));
   }
 }
 
