@@ -114,13 +114,10 @@ TEST_F(BarrierBlows, EveryAdrenalineGainHealsEveryBarrierByFiftyTimesItUpToFull)
     EXPECT_EQ(game::part_of<engine::Image>(each->BARR_H_UI_BarHandle_go)->color, each->HealthbarColor_HealBlink);
   }
   EXPECT_NEAR(bar(), 0.5f, 1e-6f);
-  int pop_ups = 0;
   for (engine::SceneObject* object : stage.world.all_objects()) {
-    if (object->name() != "AdrenalinePlusUI(Clone)") continue;
-    ++pop_ups;
-    EXPECT_EQ(object->get<engine::Text>()->text, "+500");
+    if (object->name() == "AdrenalinePlusUI(Clone)") EXPECT_EQ(object->get<engine::Text>()->text, "+500");
   }
-  EXPECT_EQ(pop_ups, 3) << "each barrier shows the whole amount, a full one too";
+  EXPECT_EQ(named("AdrenalinePlusUI(Clone)"), 3) << "each barrier shows the whole amount, a full one too";
   seconds(0.15f);
   EXPECT_EQ(game::part_of<engine::Image>(barrier->BARR_H_UI_BarHandle_go)->color, barrier->HealthbarColor_orig);
   player->ArenalineBoxCollectedCoroutine(100.0f);

@@ -47,6 +47,11 @@ class FortressTest : public ::testing::Test {
 
   std::vector<engine::SceneObject*> tagged(const char* tag) { return stage.world.find_all_with_tag(tag); }
   int count(const char* tag) { return static_cast<int>(tagged(tag).size()); }
+  int named(std::string_view name) {
+    int found = 0;
+    for (engine::SceneObject* object : stage.world.all_objects()) found += object->name() == name ? 1 : 0;
+    return found;
+  }
   int enemies_on_lane() { return count("Enemy") + count("EnemySoldier"); }
 
   // Every enemy on the lane dies as a kill would take it.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "game/common/object_handles.h"
 #include "game/common/stage_managers.h"
@@ -168,6 +169,28 @@ TEST_F(Waves, AWaveEndsOnceAllItsGroupsAreSpawnedAndTheLaneIsEmptyAndTheNextOneG
   EXPECT_EQ(label("WaveText"), "2");
   EXPECT_EQ(FortressStage_Manager::EN_per_Wave_counter, 0);
   EXPECT_FLOAT_EQ(game::part_of<engine::Scrollbar>(FortressStage_Manager::WaveProgression_Scrollbar)->size(), 0.0f);
+}
+
+TEST_F(Waves, AKillTokenFliesToTheWaveBarAndMovesItWhenItArrives) {
+  closes_start_panel();
+  for (int frame = 0; frame < 10 * kFps && enemies_on_lane() == 0; ++frame) frames(1);
+  ASSERT_GT(enemies_on_lane(), 0);
+  const auto bar = [] { return game::part_of<engine::Scrollbar>(FortressStage_Manager::WaveProgression_Scrollbar); };
+  const auto handle = [] { return game::part_of<engine::Image>(FortressStage_Manager::WaveProgression_Scrollbar_HandleImg); };
+  kills_every_enemy();
+  frames(1);
+  EXPECT_EQ(newest_text("NumbersPopUpMotion(Clone)"), "KILL");
+  EXPECT_EQ(FortressStage_Manager::EN_per_Wave_counter, 0) << "the bar moves on arrival, not at the death";
+  int frame = 0;
+  for (; frame < kFps && FortressStage_Manager::EN_per_Wave_counter == 0; ++frame) frames(1);
+  EXPECT_GT(frame, 10) << "the token flies for a while";
+  frames(1);
+  EXPECT_EQ(FortressStage_Manager::EN_per_Wave_counter, 3);
+  EXPECT_FLOAT_EQ(bar()->size(), 3.0f / 15.0f);
+  EXPECT_EQ(handle()->color, engine::kWhite);
+  seconds(0.15f);
+  EXPECT_EQ(handle()->color, (engine::Color{0.2f, 0.7f, 0.0f, 1.0f}));
+  EXPECT_EQ(named("NumbersPopUpMotion(Clone)"), 0) << "a token goes as it arrives";
 }
 
 TEST_F(Waves, AnEnemyLeftOnTheLaneKeepsTheWaveFromEnding) {
