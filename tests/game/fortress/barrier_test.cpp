@@ -115,7 +115,9 @@ TEST_F(BarrierBlows, EveryAdrenalineGainHealsEveryBarrierByFiftyTimesItUpToFull)
   }
   EXPECT_NEAR(bar(), 0.5f, 1e-6f);
   for (engine::SceneObject* object : stage.world.all_objects()) {
-    if (object->name() == "AdrenalinePlusUI(Clone)") EXPECT_EQ(object->get<engine::Text>()->text, "+500");
+    if (object->name() == "AdrenalinePlusUI(Clone)") {
+      EXPECT_EQ(object->get<engine::Text>()->text, "+500");
+    }
   }
   EXPECT_EQ(named("AdrenalinePlusUI(Clone)"), 3) << "each barrier shows the whole amount, a full one too";
   seconds(0.15f);
