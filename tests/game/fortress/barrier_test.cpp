@@ -142,6 +142,19 @@ TEST_F(BarrierBlows, AFallenBarrierBlowsUpTakesItsBarAndHealingGoesOnWithoutIt) 
   EXPECT_EQ(game::stage_manager<game::Player_Manager>()->BarriersIn_FR_ST.size(), 2u);
 }
 
+TEST_F(Barriers, AVehicleThatDrivesIntoABarrierDiesThereAndCostsIt300) {
+  closes_start_panel();
+  FR_Barrier_Behaviour* barrier = barriers().front();
+  const glm::vec3 at = barrier->object().position();
+  const engine::SceneObject* original = stage.world.resolve(game::scenario_prefab("Enemy_PanzerS"));
+  const engine::ObjectId tank =
+      stage.world.instantiate(*original, nullptr, glm::vec3(at.x - 15.0f, original->local_position().y, at.z)).id();
+  for (int frame = 0; frame < 10 * kFps && stage.world.alive(tank); ++frame) frames(1);
+  EXPECT_FALSE(stage.world.alive(tank)) << "it drove into the barrier and died there";
+  EXPECT_FLOAT_EQ(barrier->Health, 2700.0f);
+  EXPECT_NE(stage.world.find("StationaryEnemyExplosion(Clone)"), nullptr);
+}
+
 TEST_F(Barriers, SoldiersRunningIntoABarrierStopThereAndDoItNoHarm) {
   closes_start_panel();
   FR_Barrier_Behaviour* barrier = barriers().front();
