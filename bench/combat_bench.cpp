@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "awake_enemies.h"
 #include "engine/input/input.h"
 #include "engine/services/platform_services.h"
 #include "engine/settings/memory_settings.h"
@@ -36,7 +37,6 @@
 #include "game/stage/ST_Manager.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/UI_Manager.h"
-#include "awake_enemies.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ struct Load {
   int scene;
   const std::vector<const char*>* kinds;
   int enemies;
-  int bullets;  // in flight anywhere in the 110 units ahead of the soldier
+  int bullets;     // in flight anywhere in the 110 units ahead of the soldier
   int shells = 0;  // explosive shells kept in flight from the enemies' rows at the soldier
 };
 
@@ -252,9 +252,7 @@ void BM_CombatEffectsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CombatEffectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-void BM_MovingEnemiesWithShells(benchmark::State& state) {
-  run_steps(state, {kStage1, &kMovingKinds, 40, 200, 60});
-}
+void BM_MovingEnemiesWithShells(benchmark::State& state) { run_steps(state, {kStage1, &kMovingKinds, 40, 200, 60}); }
 BENCHMARK(BM_MovingEnemiesWithShells)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "awake_enemies.h"
 #include "engine/input/input.h"
 #include "engine/services/platform_services.h"
 #include "engine/settings/memory_settings.h"
@@ -35,7 +36,6 @@
 #include "game/player/WP_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
-#include "awake_enemies.h"
 #include "shots_in_flight.h"
 
 namespace {
@@ -120,7 +120,6 @@ class BusyFortress {
 
   int awake_enemies() const { return ::awake_enemies(world, enemies); }
 
-
   engine::World world;
   engine::WorldScope scope{world};
   FortressStage_Manager* manager = nullptr;
@@ -200,7 +199,8 @@ void BM_FortressContinueFrame(benchmark::State& state) {
     state.PauseTiming();
     // The soldier has fallen and the down menu waits for the continue.
     game::Player_Manager::AdrenalineFloat = 0.0f;
-    if (engine::SceneObject* soldier = fortress.world.resolve(game::ST_Manager::Player01)) fortress.world.remove(*soldier);
+    if (engine::SceneObject* soldier = fortress.world.resolve(game::ST_Manager::Player01))
+      fortress.world.remove(*soldier);
     game::ST_Manager::Player01IsOnStage = false;
     fortress.world.step(kStep);
     const int on_lane = fortress.awake_enemies();

@@ -256,8 +256,7 @@ void Enemy_Behaviour::EnemyDies() {
   if (_hasDied) return;
   _hasDied = true;
   if (is_fortress_stage()) {
-    engine::start_routine_on(FortressStage_Manager::find_on_stage(),
-                             &FortressStage_Manager::CheckWaveEndsIE);
+    engine::start_routine_on(FortressStage_Manager::find_on_stage(), &FortressStage_Manager::CheckWaveEndsIE);
     FortressStage_Manager::KillFliesToWaveBar(object().id());
   }
   isShooting = false;

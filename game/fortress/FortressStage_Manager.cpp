@@ -121,8 +121,7 @@ void FortressStage_Manager::_loading_REW_Spawner_Parameters() {
   REW_Spawner_counter_limit = 5.0f;
 }
 
-void FortressStage_Manager::_placesSpawner(const char* name, engine::ObjectId& spawner, float& step,
-                                           bool& movesRight) {
+void FortressStage_Manager::_placesSpawner(const char* name, engine::ObjectId& spawner, float& step, bool& movesRight) {
   spawner = found_by_name(name);
   if (!resolved(spawner)) engine::warn(std::string("FortressStage_Manager: the scene has no \"") + name + "\"");
   set_z(resolved(spawner), world().random().range(_Lmax, _Rmax));
@@ -261,7 +260,8 @@ void FortressStage_Manager::StartsWave() {
 }
 
 void FortressStage_Manager::_healthsOnWaveStart() {
-  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance)) player->ArenalineBoxCollectedCoroutine(kWaveStartAdrenaline);
+  if (auto* player = part_of<Player_Manager>(_ST_ManagersInstance))
+    player->ArenalineBoxCollectedCoroutine(kWaveStartAdrenaline);
   AUD_Manager::PlayStageSound("HealthCollected_Sound", AUD_Manager::PowerUpsRewardsSpeaker, 1.0f, 1.0f, 0.0f, 0.0f);
 }
 

@@ -28,23 +28,23 @@
 namespace game {
 
 // The statics of FortressStage_Manager: type, name, default (see game/common/static_fields.h).
-#define FORTRESS_STAGE_MANAGER_STATICS(X)                                              \
-  X(engine::ObjectId, _FT_ManagerInstance, {})                                         \
-  X(engine::ObjectId, FortressStage_Manager_inst, {})                                  \
-  X(float, EN_Spawner_counter, 0.0f)  /* seconds since the last enemy spawn group */   \
-  X(float, REW_Spawner_counter, 0.0f) /* seconds since the last reward drop */         \
-  X(int, Wave, 1)                                                                      \
-  X(int, EN_per_wave_orig, kGroupsBeforeFirstWave)                                     \
-  X(int, EN_per_wave, 0)         /* spawn groups still to come in this wave */         \
-  X(int, EN_Max_in_Wave, 0)      /* spawn groups in this wave */                       \
-  X(int, EN_per_Wave_counter, 0) /* kills counted on the wave bar */                   \
-  X(bool, IsInstancing, false)   /* the wave is still spawning */                      \
-  X(bool, EnemiesAreAlive, false)                                                      \
-  X(bool, SoldiersAreAlive, false)                                                     \
-  X(engine::ObjectId, WaveText, {})                                                    \
-  X(engine::ObjectId, WaveTopText, {})                                                 \
-  X(engine::ObjectId, WaveProgression_Scrollbar, {})                                   \
-  X(engine::ObjectId, WaveProgression_Scrollbar_HandleImg, {})                         \
+#define FORTRESS_STAGE_MANAGER_STATICS(X)                                            \
+  X(engine::ObjectId, _FT_ManagerInstance, {})                                       \
+  X(engine::ObjectId, FortressStage_Manager_inst, {})                                \
+  X(float, EN_Spawner_counter, 0.0f)  /* seconds since the last enemy spawn group */ \
+  X(float, REW_Spawner_counter, 0.0f) /* seconds since the last reward drop */       \
+  X(int, Wave, 1)                                                                    \
+  X(int, EN_per_wave_orig, kGroupsBeforeFirstWave)                                   \
+  X(int, EN_per_wave, 0)         /* spawn groups still to come in this wave */       \
+  X(int, EN_Max_in_Wave, 0)      /* spawn groups in this wave */                     \
+  X(int, EN_per_Wave_counter, 0) /* kills counted on the wave bar */                 \
+  X(bool, IsInstancing, false)   /* the wave is still spawning */                    \
+  X(bool, EnemiesAreAlive, false)                                                    \
+  X(bool, SoldiersAreAlive, false)                                                   \
+  X(engine::ObjectId, WaveText, {})                                                  \
+  X(engine::ObjectId, WaveTopText, {})                                               \
+  X(engine::ObjectId, WaveProgression_Scrollbar, {})                                 \
+  X(engine::ObjectId, WaveProgression_Scrollbar_HandleImg, {})                       \
   X(engine::ObjectId, WaveProgression_Reciever_RT, {}) /* where the "KILL" tokens fly */
 
 class FortressStage_Manager : public engine::ComponentOf<FortressStage_Manager, engine::Behaviour> {

@@ -38,9 +38,7 @@ class BarrierBlows : public game::testing::FortressTest {
   engine::SceneObject& far_copy(engine::ObjectId template_id) {
     return stage.world.instantiate(*stage.world.resolve(template_id), nullptr, glm::vec3(-300.0f, 3.0f, -6.0f));
   }
-  engine::SceneObject& vehicle() {
-    return far_copy(game::scenario_prefab("Enemy_PSWagen"));
-  }
+  engine::SceneObject& vehicle() { return far_copy(game::scenario_prefab("Enemy_PSWagen")); }
   float bar() { return game::part_of<engine::Scrollbar>(barrier->BARR_H_UI_Scrollbar_go)->size(); }
 
   FR_Barrier_Behaviour* barrier = nullptr;
@@ -53,7 +51,8 @@ TEST_F(BarrierBlows, AFreshBarrierFallsAtTheTenthRamTheFifteenthHeavyShellOrTheT
     int fatal;
     float each;
   };
-  for (const Blow& blow : {Blow{"ram", 10, 300.0f}, Blow{"ShotEnemy_02", 15, 200.0f}, Blow{"ShotEnemy_01", 30, 100.0f}}) {
+  for (const Blow& blow :
+       {Blow{"ram", 10, 300.0f}, Blow{"ShotEnemy_02", 15, 200.0f}, Blow{"ShotEnemy_01", 30, 100.0f}}) {
     SCOPED_TRACE(blow.what);
     const std::vector<FR_Barrier_Behaviour*> standing = barriers();
     ASSERT_FALSE(standing.empty());
@@ -61,8 +60,9 @@ TEST_F(BarrierBlows, AFreshBarrierFallsAtTheTenthRamTheFifteenthHeavyShellOrTheT
     barrier_id = barrier->object().id();
     const std::string kind = blow.what;
     for (int hit = 1; hit <= blow.fatal; ++hit) {
-      engine::SceneObject& other =
-          kind == "ram" ? vehicle() : far_copy(kind == "ShotEnemy_02" ? game::RS_Manager::ShotEnemy_02 : game::RS_Manager::ShotEnemy_01);
+      engine::SceneObject& other = kind == "ram" ? vehicle()
+                                                 : far_copy(kind == "ShotEnemy_02" ? game::RS_Manager::ShotEnemy_02
+                                                                                   : game::RS_Manager::ShotEnemy_01);
       frames(1);
       const engine::ObjectId other_id = other.id();
       barrier->on_contact(other);
@@ -162,8 +162,9 @@ TEST_F(Barriers, SoldiersRunningIntoABarrierStopThereAndDoItNoHarm) {
   const engine::ObjectId soldier_template = game::scenario_prefab("Enemy_Soldier");
   std::vector<engine::ObjectId> soldiers;
   for (float dz : {-2.0f, 0.0f, 2.0f}) {
-    soldiers.push_back(stage.world.instantiate(*stage.world.resolve(soldier_template), nullptr,
-                                               glm::vec3(at.x - 12.0f, 0.05f, at.z + dz), glm::vec3(0.0f, 90.0f, 0.0f))
+    soldiers.push_back(stage.world
+                           .instantiate(*stage.world.resolve(soldier_template), nullptr,
+                                        glm::vec3(at.x - 12.0f, 0.05f, at.z + dz), glm::vec3(0.0f, 90.0f, 0.0f))
                            .id());
   }
   seconds(8.0f);

@@ -46,7 +46,8 @@ std::string whole_game_script() {
   script << "1 click ArcadeMenuButton\n2 click ArcadePlayButton\n9.5 click Ok_Button\n11 key Escape\n"
             "12 click QuitButton\n18 click FortressMenuButton\n19 click FortressPlayButton\n"
             "26.5 click Ok_Button\n27 down 0.5 0.15\n";
-  const float sweep[] = {0.3f, 0.35f, 0.4f, 0.45f, 0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.65f, 0.6f, 0.55f, 0.5f, 0.45f, 0.4f, 0.35f};
+  const float sweep[] = {0.3f, 0.35f, 0.4f, 0.45f, 0.5f, 0.55f, 0.6f, 0.65f,
+                         0.7f, 0.65f, 0.6f, 0.55f, 0.5f, 0.45f, 0.4f, 0.35f};
   int step = 0;
   for (double t = 27.5; t < 1490.0; t += 0.5, ++step) {
     script << t << " move " << sweep[step % 16] << " 0.15\n" << t + 0.25 << " click ContinueButton\n";

@@ -6,8 +6,8 @@
 
 #include "engine/services/platform_services.h"
 #include "engine/settings/stored_settings.h"
-#include "engine/ui/scrollbar.h"
 #include "engine/start_routine_on.h"
+#include "engine/ui/scrollbar.h"
 #include "game/common/object_handles.h"
 #include "game/common/stage_managers.h"
 #include "game/player/Player_Manager.h"

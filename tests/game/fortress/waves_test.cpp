@@ -176,7 +176,9 @@ TEST_F(Waves, AKillTokenFliesToTheWaveBarAndMovesItWhenItArrives) {
   for (int frame = 0; frame < 10 * kFps && enemies_on_lane() == 0; ++frame) frames(1);
   ASSERT_GT(enemies_on_lane(), 0);
   const auto bar = [] { return game::part_of<engine::Scrollbar>(FortressStage_Manager::WaveProgression_Scrollbar); };
-  const auto handle = [] { return game::part_of<engine::Image>(FortressStage_Manager::WaveProgression_Scrollbar_HandleImg); };
+  const auto handle = [] {
+    return game::part_of<engine::Image>(FortressStage_Manager::WaveProgression_Scrollbar_HandleImg);
+  };
   kills_every_enemy();
   frames(1);
   EXPECT_EQ(newest_text("NumbersPopUpMotion(Clone)"), "KILL");
@@ -210,9 +212,9 @@ TEST_F(Waves, AnEnemyLeftOnTheLaneKeepsTheWaveFromEnding) {
   stage.world.remove(stray);
   frames(1);
   // Only an enemy's death asks again.
-  engine::SceneObject& vehicle = stage.world.instantiate(
-      *game::RS_Manager::scenario_prefabs_dict["Enemy_PSWagen"].object_template, nullptr,
-      glm::vec3(-100.0f, 3.2f, -6.0f));
+  engine::SceneObject& vehicle =
+      stage.world.instantiate(*game::RS_Manager::scenario_prefabs_dict["Enemy_PSWagen"].object_template, nullptr,
+                              glm::vec3(-100.0f, 3.2f, -6.0f));
   frames(1);
   vehicle.get<game::Enemy_Behaviour>()->EnemyDies();
   seconds(2.3f);
