@@ -1,12 +1,9 @@
 #pragma once
 // A benchmark of a stage in play measures nothing once a tutorial panel or a menu stops the
-// stage: every tutorial is marked as seen before it starts, a panel shown all the same (the
-// fortress shows its own at every start) is closed with its OK button, and a run whose stage
-// stopped is reported as an error instead of a figure.
+// stage: every tutorial is marked as seen before it starts, and a run whose stage stopped is
+// reported as an error instead of a figure.
 #include <benchmark/benchmark.h>
 
-#include "engine/input/input.h"
-#include "engine/world.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
 
@@ -17,14 +14,6 @@ inline void mark_every_tutorial_seen() {
   game::Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = true;
   game::Tarvo_GameManager::Tutorial_power_isBeenPlayed = true;
   game::Tarvo_GameManager::Tutorial_EndBarrierEnemies_isBeenPlayed = true;
-}
-
-// Presses OK on the panel up, if any, and steps until it has faded and the stage runs again.
-inline void close_the_tutorial_panel(engine::World& world, engine::Input& input) {
-  for (int frame = 0; frame < 240 && !game::ST_Manager::StageIsRunning; ++frame) {
-    if (frame % 30 == 0) input.click("Ok_Button");
-    world.step(1.0f / 60.0f);
-  }
 }
 
 // Call after the timed loop.
