@@ -1,0 +1,46 @@
+#pragma once
+// A player made of code: before every frame it looks at the world and answers through the same
+// input a person uses, never touching the game's state. On the main screen it opens its mode's
+// menu and presses PLAY; in a stage it closes each tutorial with OK, holds the pad and slides it
+// to steer the soldier (lane_choice.h), taps the grenade button when a throw is worth it
+// (grenade_choice.h), and on the player-down menu presses continue while the run has one, else
+// quits; after a run or a game over the main screen starts the same mode again. Menu buttons are
+// pressed as a player would, a moment after they appear.
+#include <map>
+#include <string>
+
+#include "app/autoplay/autoplay_mode.h"
+#include "app/autoplay/battlefield_view.h"
+#include "app/autoplay/run_progress.h"
+
+namespace engine {
+class Input;
+class World;
+}  // namespace engine
+
+namespace app::autoplay {
+
+class AutoplayBot {
+ public:
+  AutoplayBot(engine::World& world, engine::Input& input, Mode mode);
+
+  void before_step();
+
+ private:
+  void on_main_screen();
+  void in_a_stage();
+  void answers_menus();
+  void holds_and_steers(const BattlefieldView& view);
+  // Clicks the named button once it has been ready for a player's reaction time.
+  bool presses_when_ready(const std::string& name, double reaction_seconds);
+  int arcade_coins_shown() const;
+
+  engine::World& world_;
+  engine::Input& input_;
+  Mode mode_;
+  RunProgress progress_;
+  std::map<std::string, double> ready_since_;  // button name -> run time it began to react
+  double quiet_until_ = 0.0;                    // no menu press before this run time
+};
+
+}  // namespace app::autoplay

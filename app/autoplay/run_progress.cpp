@@ -1,0 +1,85 @@
+#include "app/autoplay/run_progress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "engine/world.h"
+#include "game/player/Player_Manager.h"
+#include "game/shell/Tarvo_GameManager.h"
+#include "game/stage/ST_Manager.h"
+
+namespace app::autoplay {
+
+namespace {
+
+constexpr int kLastArcadeStage = 4;
+
+bool is_stage(int scene) { return scene >= 1 && scene <= game::Tarvo_GameManager::FortressStageIndex; }
+bool is_fortress(int scene) { return scene == game::Tarvo_GameManager::FortressStageIndex; }
+
+std::string stage_name(int scene) {
+  return is_fortress(scene) ? std::string("the fortress") : "stage " + std::to_string(scene);
+}
+
+std::string whole(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
+
+}  // namespace
+
+void RunProgress::look(const engine::World& world) {
+  const int scene = world.active_scene_index();
+  if (scene != scene_) {
+    if (is_stage(scene_)) stage_ends(scene_);
+    scene_ = scene;
+    if (is_stage(scene)) stage_starts();
+  }
+  if (!is_stage(scene)) return;
+  const bool won = game::ST_Manager::StageIsWon;
+  if (won && !stage_won_ && !is_fortress(scene)) {
+    engine::log("Autoplay: stage " + std::to_string(scene) + " cleared (" + costs() + ")");
+  }
+  stage_won_ = won;
+  const engine::SceneObject* soldier =
+      game::ST_Manager::Player01IsOnStage ? world.resolve(game::ST_Manager::Player01) : nullptr;
+  if (!soldier) {
+    soldier_seen_ = false;
+    return;
+  }
+  const float adrenaline = game::Player_Manager::AdrenalineFloat;
+  if (soldier_seen_ && adrenaline < last_adrenaline_) adrenaline_lost_ += last_adrenaline_ - adrenaline;
+  last_adrenaline_ = adrenaline;
+  soldier_seen_ = true;
+  farthest_ = std::min(farthest_, soldier->position().x);
+}
+
+void RunProgress::continued() {
+  ++continues_;
+  engine::log("Autoplay: continue " + std::to_string(continues_) + " on " + stage_name(scene_));
+}
+
+void RunProgress::stage_starts() {
+  // A stage loaded straight after the last one was won may still show that win for a frame:
+  // only a change to won counts.
+  stage_won_ = game::ST_Manager::StageIsWon;
+  continues_ = 0;
+  adrenaline_lost_ = 0.0f;
+  soldier_seen_ = false;
+  farthest_ = 0.0f;
+}
+
+void RunProgress::stage_ends(int scene) {
+  if (scene == kLastArcadeStage && stage_won_) {
+    engine::log("Autoplay: arcade run complete");
+    return;
+  }
+  if (stage_won_) return;
+  engine::log("Autoplay: game over on " + stage_name(scene) + " (" + costs() + ")");
+}
+
+std::string RunProgress::costs() const {
+  return std::to_string(continues_) + (continues_ == 1 ? " continue, " : " continues, ") + whole(adrenaline_lost_) +
+         " adrenaline lost, reached x " + whole(farthest_);
+}
+
+}  // namespace app::autoplay
