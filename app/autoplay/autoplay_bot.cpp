@@ -41,22 +41,23 @@ void AutoplayBot::before_step() {
 void AutoplayBot::on_main_screen() {
   if (input_.pointer_is_down()) input_.pointer_up();
   const bool arcade = mode_ == Mode::Arcade;
-  if (presses_when_ready(arcade ? "ArcadePlayButton" : "FortressPlayButton", kMenuReactionSeconds)) return;
-  presses_when_ready(arcade ? "ArcadeMenuButton" : "FortressMenuButton", kMenuReactionSeconds);
+  if (presses_when_ready(arcade ? "ArcadePlayButton" : "FortressPlayButton", MenuPress::Once)) return;
+  presses_when_ready(arcade ? "ArcadeMenuButton" : "FortressMenuButton", MenuPress::Once);
 }
 
 void AutoplayBot::in_a_stage() {
   answers_menus();
   const BattlefieldView view = look_at(world_);
   holds_and_steers(view);
-  if (game::Player_Manager::GrenadeIsEnabled && worth_a_grenade(view)) presses_when_ready("GrenadeButton", 0.0);
+  if (game::Player_Manager::GrenadeIsEnabled && worth_a_grenade(view))
+    presses_when_ready("GrenadeButton", MenuPress::AtOnce);
 }
 
 void AutoplayBot::answers_menus() {
-  if (presses_when_ready("Ok_Button", kMenuReactionSeconds)) return;
+  if (presses_when_ready("Ok_Button", MenuPress::Once)) return;
   // The new-record panel (retry or quit): back to the main screen, which plays the mode again.
   if (world_.find("RetryButton")) {
-    presses_when_ready("QuitButton", kMenuReactionSeconds);
+    presses_when_ready("QuitButton", MenuPress::Once);
     return;
   }
   if (!world_.find_with_tag("PlayerDownMenu")) return;
@@ -65,8 +66,8 @@ void AutoplayBot::answers_menus() {
   const bool fortress = world_.active_scene_index() == game::Tarvo_GameManager::FortressStageIndex;
   const bool can_continue = fortress || arcade_coins_shown() > 0;
   if (!can_continue) {
-    presses_when_ready("QuitButton", kMenuReactionSeconds);
-  } else if (presses_when_ready("ContinueButton", kMenuReactionSeconds)) {
+    presses_when_ready("QuitButton", MenuPress::Once);
+  } else if (presses_when_ready("ContinueButton", MenuPress::Once)) {
     progress_.continued();
   }
 }
@@ -96,20 +97,25 @@ void AutoplayBot::holds_and_steers(const BattlefieldView& view) {
   input_.pointer_move({x, input_.pointer_position().y});
 }
 
-bool AutoplayBot::presses_when_ready(const std::string& name, double reaction_seconds) {
+bool AutoplayBot::presses_when_ready(const std::string& name, MenuPress press) {
   const double now = world_.time().unscaled_time;
   const engine::SceneObject* object = world_.find(name);
   const auto* button = object ? object->get<engine::Button>() : nullptr;
-  if (!button || !button->reacts()) {
+  // A menu's button stays pressable while the menu fades out: one press each is enough.
+  const bool pressed_before = press == MenuPress::Once && object && object->id() == last_menu_press_;
+  if (!button || !button->reacts() || pressed_before) {
     ready_since_.erase(name);
     return false;
   }
   const auto [ready, first_seen] = ready_since_.emplace(name, now);
   (void)first_seen;
-  if (now - ready->second < reaction_seconds || (reaction_seconds > 0.0 && now < quiet_until_)) return false;
+  if (press == MenuPress::Once && (now - ready->second < kMenuReactionSeconds || now < quiet_until_)) return false;
   input_.click(name);
   ready_since_.erase(ready);
-  if (reaction_seconds > 0.0) quiet_until_ = now + kAfterMenuPressSeconds;
+  if (press == MenuPress::Once) {
+    last_menu_press_ = object->id();
+    quiet_until_ = now + kAfterMenuPressSeconds;
+  }
   return true;
 }
 

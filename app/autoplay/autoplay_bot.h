@@ -12,6 +12,7 @@
 #include "app/autoplay/autoplay_mode.h"
 #include "app/autoplay/battlefield_view.h"
 #include "app/autoplay/run_progress.h"
+#include "engine/object_id.h"
 
 namespace engine {
 class Input;
@@ -31,8 +32,10 @@ class AutoplayBot {
   void in_a_stage();
   void answers_menus();
   void holds_and_steers(const BattlefieldView& view);
-  // Clicks the named button once it has been ready for a player's reaction time.
-  bool presses_when_ready(const std::string& name, double reaction_seconds);
+  // A menu's button is clicked once, a player's reaction time after it can be; the grenade
+  // button as soon as it can be, as often as it fills.
+  enum class MenuPress { Once, AtOnce };
+  bool presses_when_ready(const std::string& name, MenuPress press);
   int arcade_coins_shown() const;
 
   engine::World& world_;
@@ -40,7 +43,8 @@ class AutoplayBot {
   Mode mode_;
   RunProgress progress_;
   std::map<std::string, double> ready_since_;  // button name -> run time it began to react
-  double quiet_until_ = 0.0;                    // no menu press before this run time
+  double quiet_until_ = 0.0;                   // no menu press before this run time
+  engine::ObjectId last_menu_press_;           // the button of the last menu press
 };
 
 }  // namespace app::autoplay

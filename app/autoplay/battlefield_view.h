@@ -27,8 +27,8 @@ struct Projectile {
 
 struct Enemy {
   glm::vec3 position{0.0f};
-  bool gate = false;  // a gate holds the run until it falls
-  bool boss = false;  // the boss or one of its guns
+  bool gate = false;   // a gate holds the run until it falls
+  bool boss = false;   // the boss or one of its guns
   bool crate = false;  // a crate or drum, worth shooting only for what it holds
 };
 
