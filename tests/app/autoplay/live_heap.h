@@ -13,7 +13,8 @@
 #endif
 
 #ifdef HEDGEROW_TEST_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count (declared here: not every compiler ships its header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
