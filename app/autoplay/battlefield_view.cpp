@@ -24,21 +24,47 @@ glm::vec3 velocity_of(const engine::SceneObject& object) {
   return body ? body->velocity : glm::vec3(0.0f);
 }
 
-// Awake enemies, the boss and its guns, and unbroken crates and drums: what is worth a bullet.
-void see_target(const engine::SceneObject& object, BattlefieldView& view) {
-  if (const auto* enemy = object.get<game::Enemy_Behaviour>()) {
-    if (enemy->isShooting && enemy->Health > 0.0f)
-      view.enemies.push_back({object.position(), object.compare_tag("EnemyGates"), false, false});
-    return;
+Enemy enemy_at(const engine::SceneObject& object) {
+  Enemy enemy;
+  enemy.position = object.position();
+  return enemy;
+}
+
+// Objects are told apart by tag and name first, and only the few that may be a target are
+// asked for their behaviour: a stage holds well over a thousand objects, most of them parts
+// of models.
+void see(const engine::SceneObject& object, engine::ObjectId enemies_holder, BattlefieldView& view) {
+  const std::string& name = object.name();
+  if (object.compare_tag("ShotsEnemy")) {
+    view.projectiles.push_back({object.position(), velocity_of(object), !holds(name, "ShotEnemy_00")});
+  } else if (name.rfind("ShotEnemyExplosion", 0) == 0) {
+    view.blasts.push_back(object.position());
+  } else if (object.compare_tag("Reward")) {
+    if (!holds(name, "Empty")) view.rewards.push_back(object.position());
+  } else if (object.compare_tag("Obstacle")) {
+    view.obstacles.push_back(object.position());
+  } else if (object.compare_tag("Enemy") || object.compare_tag("EnemySoldier")) {
+    const auto* behaviour = object.get<game::Enemy_Behaviour>();
+    if (!behaviour || !behaviour->isShooting || behaviour->Health <= 0.0f) return;
+    Enemy enemy = enemy_at(object);
+    enemy.gate = holds(name, "Gate");
+    view.enemies.push_back(enemy);
+  } else if (object.compare_tag("BossChild")) {
+    const auto* child = object.get<game::BossChild_Behaviour>();
+    if (!child || !child->isShooting) return;
+    Enemy enemy = enemy_at(object);
+    enemy.boss = true;
+    view.enemies.push_back(enemy);
+  } else if (object.parent() && object.parent()->id() == enemies_holder) {
+    // The boss itself and the crates and drums carry no tag of their own.
+    const auto* boss = object.get<game::Boss_Behaviour>();
+    const auto* crate = boss ? nullptr : object.get<game::Expandable_Behaviour>();
+    if ((!boss || !boss->isShooting) && (!crate || crate->Health <= 0)) return;
+    Enemy enemy = enemy_at(object);
+    enemy.boss = boss != nullptr;
+    enemy.crate = crate != nullptr;
+    view.enemies.push_back(enemy);
   }
-  const auto* boss = object.get<game::Boss_Behaviour>();
-  const auto* child = object.get<game::BossChild_Behaviour>();
-  if ((boss && boss->isShooting) || (child && child->isShooting)) {
-    view.enemies.push_back({object.position(), false, true, false});
-    return;
-  }
-  if (const auto* crate = object.get<game::Expandable_Behaviour>(); crate && crate->Health > 0)
-    view.enemies.push_back({object.position(), false, false, true});
 }
 
 }  // namespace
@@ -51,22 +77,9 @@ BattlefieldView look_at(const engine::World& world) {
   if (soldier) view.soldier = soldier->position();
   const bool in_the_fortress = game::ST_Manager::CurrentStageBuildIndex == game::Tarvo_GameManager::FortressStageIndex;
   if (game::ST_Manager::CameraIsMoving && !in_the_fortress) view.soldier_speed = game::ST_Manager::CameraNormalSpeed;
-  world.each_object([&view](const engine::SceneObject& object) {
-    if (!object.active_in_hierarchy() || object.pending_removal()) return;
-    const std::string& name = object.name();
-    if (holds(name, "ShotEnemy_00")) {
-      view.projectiles.push_back({object.position(), velocity_of(object), false});
-    } else if (holds(name, "ShotEnemy_01") || holds(name, "ShotEnemy_02")) {
-      view.projectiles.push_back({object.position(), velocity_of(object), true});
-    } else if (holds(name, "ShotEnemyExplosion")) {
-      view.blasts.push_back(object.position());
-    } else if (object.compare_tag("Reward")) {
-      if (!holds(name, "Empty")) view.rewards.push_back(object.position());
-    } else if (object.get<game::Obstacle_Behaviour>()) {
-      view.obstacles.push_back(object.position());
-    } else {
-      see_target(object, view);
-    }
+  const engine::ObjectId enemies_holder = game::ST_Manager::EnemiesAndObstaclesHolder;
+  world.each_object([&view, enemies_holder](const engine::SceneObject& object) {
+    if (object.active_in_hierarchy() && !object.pending_removal()) see(object, enemies_holder, view);
   });
   return view;
 }
