@@ -1,10 +1,11 @@
-// The soak: the autoplay bot plays stage 1 from its start until the boss falls, in this process
-// (so the sanitizer builds watch every frame of it), sampled every few seconds. Nothing may pile
-// up on the way: pop-ups, flying rewards, health bars, craters, routines and the heap all stay
-// within the bounds below, and the stage is cleared.
+// The soak: the autoplay bot plays in this process (so the sanitizer builds watch every frame),
+// sampled every few seconds. Nothing may pile up on the way: pop-ups, flying rewards, health
+// bars, craters, routines, all objects and the heap stay within the bounds each run states.
+// The short runs are part of every test run; scripts/soak runs the long ones (DISABLED_ here).
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,19 +22,9 @@
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kLongestStageSeconds = 240;
 constexpr int kSampleEverySeconds = 5;
-
-// The most of each kind ever alive at once on stage 1 (measured: about 1300 objects, 5
-// routines, 2 effects, 10 bars, 6 rewards and 12 craters), with room for a busier layout.
-constexpr std::size_t kMostObjects = 1800;
-constexpr std::size_t kMostRoutines = 100;
-constexpr std::size_t kMostScreenEffectsAndPopUps = 25;
-constexpr std::size_t kMostHealthBarsAndFlyingPopUps = 30;
-constexpr std::size_t kMostRewards = 20;
-constexpr std::size_t kMostCraters = 30;
-// The heap may grow by this much from the stage's first second to its clear (everything made
-// once and kept is made by then; what the fight makes goes again). Measured: it shrinks.
+// The heap may grow by this much from the run's first second to its end (everything made once
+// and kept is made by then; what the fight makes goes again). Measured: it shrinks.
 constexpr std::size_t kMostHeapGrowth = std::size_t{8} << 20;
 
 struct Counts {
@@ -48,6 +39,10 @@ struct Counts {
     craters = std::max(craters, other.craters);
   }
 };
+
+// The most of each kind alive at once on stage 1 (measured: about 1300 objects, 6 routines, 2
+// effects, 10 bars, 7 rewards and 15 craters), with room for a busier layout.
+constexpr Counts kStageBounds{1800, 100, 25, 30, 20, 30};
 
 std::size_t children_of(const engine::World& world, engine::ObjectId holder) {
   const engine::SceneObject* object = world.resolve(holder);
@@ -67,38 +62,66 @@ Counts counted(const engine::World& world) {
   return counts;
 }
 
-TEST(AutoplaySoak, TheBotClearsStageOneAndNothingPilesUp) {
-  const std::size_t heap_before_boot = testing_support::live_heap_bytes();
-  game::testing::BootedStage stage(1, "");
-  ASSERT_TRUE(stage.booted);
-  app::autoplay::AutoplayBot bot(stage.world, *stage.world.system<engine::Input>(), app::autoplay::Mode::Arcade);
-  stage.runner->set_before_step([&bot] { bot.before_step(); });
-
-  stage.runner->run_frames(kFramesPerSecond);
-  const std::size_t heap_at_start = testing_support::live_heap_bytes();
-  Counts most;
-  int seconds = 1;
-  for (; seconds < kLongestStageSeconds && !game::ST_Manager::StageIsWon; seconds += kSampleEverySeconds) {
-    stage.runner->run_frames(kFramesPerSecond * kSampleEverySeconds);
-    most.at_least(counted(stage.world));
+// The bot playing from a scene until the run's goal is reached or its time is up.
+struct SoakRun {
+  SoakRun(int scene, app::autoplay::Mode mode)
+      : stage(scene, ""), bot(stage.world, *stage.world.system<engine::Input>(), mode) {
+    stage.runner->set_before_step([this] { bot.before_step(); });
   }
-  const std::size_t heap_at_clear = testing_support::live_heap_bytes();
 
-  EXPECT_TRUE(game::ST_Manager::StageIsWon) << "stage 1 not cleared in " << kLongestStageSeconds << " s";
-  EXPECT_LE(most.objects, kMostObjects);
-  EXPECT_LE(most.routines, kMostRoutines);
-  EXPECT_LE(most.effects, kMostScreenEffectsAndPopUps);
-  EXPECT_LE(most.bars, kMostHealthBarsAndFlyingPopUps);
-  EXPECT_LE(most.rewards, kMostRewards);
-  EXPECT_LE(most.craters, kMostCraters);
-  EXPECT_LE(heap_at_clear, heap_at_start + kMostHeapGrowth)
-      << "the heap grew from " << heap_at_start << " to " << heap_at_clear << " bytes (" << heap_before_boot
-      << " before the boot)";
-  std::printf(
-      "stage 1 cleared after %d s; most at once: %zu objects, %zu routines, %zu effects, %zu bars, %zu "
-      "rewards, %zu craters; heap %zu -> %zu bytes\n",
-      seconds, most.objects, most.routines, most.effects, most.bars, most.rewards, most.craters, heap_at_start,
-      heap_at_clear);
+  // Plays until reached() or longest_seconds; true when the goal was reached.
+  bool play_until(const std::function<bool()>& reached, int longest_seconds) {
+    stage.runner->run_frames(kFramesPerSecond);
+    heap_at_start = testing_support::live_heap_bytes();
+    for (seconds = 1; seconds < longest_seconds && !reached(); seconds += kSampleEverySeconds) {
+      stage.runner->run_frames(kFramesPerSecond * kSampleEverySeconds);
+      most.at_least(counted(stage.world));
+    }
+    heap_at_end = testing_support::live_heap_bytes();
+    return reached();
+  }
+
+  void expect_within(const Counts& bounds, const char* what) const {
+    EXPECT_LE(most.objects, bounds.objects) << what;
+    EXPECT_LE(most.routines, bounds.routines) << what;
+    EXPECT_LE(most.effects, bounds.effects) << what;
+    EXPECT_LE(most.bars, bounds.bars) << what;
+    EXPECT_LE(most.rewards, bounds.rewards) << what;
+    EXPECT_LE(most.craters, bounds.craters) << what;
+    EXPECT_LE(heap_at_end, heap_at_start + kMostHeapGrowth)
+        << what << ": the heap grew from " << heap_at_start << " to " << heap_at_end << " bytes";
+    std::printf(
+        "%s after %d s; most at once: %zu objects, %zu routines, %zu effects, %zu bars, %zu rewards, %zu "
+        "craters; heap %zu -> %zu bytes\n",
+        what, seconds, most.objects, most.routines, most.effects, most.bars, most.rewards, most.craters, heap_at_start,
+        heap_at_end);
+  }
+
+  game::testing::BootedStage stage;
+  app::autoplay::AutoplayBot bot;
+  Counts most;
+  int seconds = 0;
+  std::size_t heap_at_start = 0, heap_at_end = 0;
+};
+
+TEST(AutoplaySoak, TheBotClearsStageOneAndNothingPilesUp) {
+  SoakRun run(1, app::autoplay::Mode::Arcade);
+  ASSERT_TRUE(run.stage.booted);
+  EXPECT_TRUE(run.play_until([] { return game::ST_Manager::StageIsWon; }, 240)) << "stage 1 not cleared";
+  run.expect_within(kStageBounds, "stage 1 cleared");
+}
+
+TEST(AutoplaySoak, DISABLED_TheBotPlaysAWholeArcadeRunAndNothingPilesUp) {
+  SoakRun run(1, app::autoplay::Mode::Arcade);
+  ASSERT_TRUE(run.stage.booted);
+  bool last_stage_seen = false;
+  const engine::World& world = run.stage.world;
+  const auto back_home = [&world, &last_stage_seen] {
+    last_stage_seen = last_stage_seen || world.active_scene_index() == 4;
+    return last_stage_seen && world.active_scene_index() == 0;
+  };
+  EXPECT_TRUE(run.play_until(back_home, 20 * 60)) << "the run did not come back to the main screen";
+  run.expect_within(kStageBounds, "the whole arcade run");
 }
 
 }  // namespace
