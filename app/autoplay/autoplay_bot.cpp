@@ -22,6 +22,8 @@ namespace {
 
 constexpr double kMenuReactionSeconds = 0.6;
 constexpr double kAfterMenuPressSeconds = 1.0;
+// How often it looks at the field and moves the finger: five times a second, as a quick player.
+constexpr double kLookEverySeconds = 0.2;
 constexpr int kMostCoinsRead = 1000000;
 
 }  // namespace
@@ -47,9 +49,16 @@ void AutoplayBot::on_main_screen() {
 
 void AutoplayBot::in_a_stage() {
   answers_menus();
-  const BattlefieldView view = look_at(world_);
-  holds_and_steers(view);
-  if (game::Player_Manager::GrenadeIsEnabled && worth_a_grenade(view))
+  // A player takes in the field and moves the finger a few times a second, not every frame.
+  const double now = world_.time().time;
+  const bool looks = now >= next_look_ || now < last_look_;
+  if (looks) {
+    last_look_ = now;
+    next_look_ = now + kLookEverySeconds;
+    view_ = look_at(world_);
+  }
+  holds_and_steers(looks);
+  if (looks && game::Player_Manager::GrenadeIsEnabled && worth_a_grenade(view_))
     presses_when_ready("GrenadeButton", MenuPress::AtOnce);
 }
 
@@ -72,9 +81,9 @@ void AutoplayBot::answers_menus() {
   }
 }
 
-void AutoplayBot::holds_and_steers(const BattlefieldView& view) {
+void AutoplayBot::holds_and_steers(bool looked) {
   using game::ScreenController_Manager;
-  const bool wants_the_pad = view.soldier_on_stage && game::ST_Manager::StageIsRunning &&
+  const bool wants_the_pad = game::ST_Manager::Player01IsOnStage && game::ST_Manager::StageIsRunning &&
                              ScreenController_Manager::_buttonIsAvailable && world_.time_scale() > 0.0f;
   if (!wants_the_pad) {
     if (input_.pointer_is_down()) input_.pointer_up();
@@ -92,7 +101,8 @@ void AutoplayBot::holds_and_steers(const BattlefieldView& view) {
     input_.pointer_up();
     return;
   }
-  const float lane = choose_lane(view, view.soldier.z);
+  if (!looked || !view_.soldier_on_stage) return;
+  const float lane = choose_lane(view_, view_.soldier.z);
   const float x = std::clamp(pad_fraction_for_lane(lane), 0.0f, 1.0f) * screen.x;
   input_.pointer_move({x, input_.pointer_position().y});
 }
