@@ -77,7 +77,7 @@ std::optional<glm::vec3> nearest_reward_ahead(const BattlefieldView& view) {
 
 std::optional<Enemy> target_enemy(const BattlefieldView& view) {
   std::optional<Enemy> best;
-  const auto rank = [](const Enemy& enemy) { return enemy.gate || enemy.boss ? 2 : enemy.crate ? 0 : 1; };
+  const auto rank = [](const Enemy& enemy) { return enemy.crate ? 0 : 1; };
   for (const Enemy& enemy : view.enemies) {
     const float ahead = view.soldier.x - enemy.position.x;
     if (ahead < 0.0f || ahead > kEnemyLookAhead) continue;
@@ -89,8 +89,17 @@ std::optional<Enemy> target_enemy(const BattlefieldView& view) {
 }
 
 float choose_lane(const BattlefieldView& view, float current_z) {
-  const std::optional<glm::vec3> reward = nearest_reward_ahead(view);
-  const std::optional<Enemy> enemy = reward ? std::nullopt : target_enemy(view);
+  // A reward waits; an enemy left standing costs adrenaline when the line passes it. So the
+  // reward only when it lies nearer than the enemy.
+  std::optional<glm::vec3> reward = nearest_reward_ahead(view);
+  std::optional<Enemy> enemy = target_enemy(view);
+  if (reward && enemy) {
+    if (reward->x > enemy->position.x) {
+      enemy.reset();
+    } else {
+      reward.reset();
+    }
+  }
   float best_z = current_z;
   float best_cost = std::numeric_limits<float>::max();
   for (float z = kLaneLeft; z <= kLaneRight + 0.01f; z += kCandidateStep) {

@@ -75,20 +75,27 @@ TEST(LaneChoice, IgnoresWhatWillMissOrIsStillFarOff) {
   }
 }
 
-TEST(LaneChoice, GoesForTheRewardAheadThenTheGateThenTheNearestEnemy) {
+// Every enemy left standing costs adrenaline when the line passes it, so the nearest one comes
+// first, gate or not; a crate only when no enemy is awake, a reward when it is nearer still.
+TEST(LaneChoice, GoesForTheNearestEnemyThenCratesAndForRewardsOnTheWay) {
   BattlefieldView view = soldier_at();
-  view.enemies.push_back(enemy_at(30.0f, 4.0f));
-  view.enemies.push_back(enemy_at(20.0f, -15.0f));
-  EXPECT_NEAR(choose_lane(view, kSoldierZ), -15.0f, 1.5f) << "the nearest enemy";
+  Enemy crate = enemy_at(10.0f, 8.0f);
+  crate.crate = true;
+  view.enemies.push_back(crate);
+  EXPECT_NEAR(choose_lane(view, kSoldierZ), 8.0f, 1.5f) << "a crate, with nothing else awake";
 
   Enemy gate = enemy_at(60.0f, 0.0f);
   gate.gate = true;
   view.enemies.push_back(gate);
-  EXPECT_NEAR(choose_lane(view, kSoldierZ), 0.0f, 1.5f) << "a gate holds the run, so it goes first";
+  EXPECT_NEAR(choose_lane(view, kSoldierZ), 0.0f, 1.5f) << "an enemy before a crate";
+  view.enemies.push_back(enemy_at(20.0f, -15.0f));
+  EXPECT_NEAR(choose_lane(view, kSoldierZ), -15.0f, 1.5f) << "the nearest enemy before a farther gate";
 
-  view.rewards.push_back({kSoldierX + 10.0f, 0.0f, 8.0f});  // behind him: out of reach
-  view.rewards.push_back({kSoldierX - 20.0f, 0.0f, -20.0f});
-  EXPECT_NEAR(choose_lane(view, kSoldierZ), -20.0f, 0.5f) << "the reward ahead";
+  view.rewards.push_back({kSoldierX + 10.0f, 0.0f, 8.0f});    // behind him: out of reach
+  view.rewards.push_back({kSoldierX - 30.0f, 0.0f, -20.0f});  // beyond the nearest enemy
+  EXPECT_NEAR(choose_lane(view, kSoldierZ), -15.0f, 1.5f) << "the enemy before a reward beyond it";
+  view.rewards.push_back({kSoldierX - 12.0f, 0.0f, 5.0f});
+  EXPECT_NEAR(choose_lane(view, kSoldierZ), 5.0f, 0.5f) << "the reward on the way";
 }
 
 TEST(LaneChoice, AimsPastAnObstacleInTheLineOfFire) {
