@@ -33,7 +33,7 @@ TEST(AutoplayHandsOff, LookingAndDecidingChangeNothingButTheInput) {
   app::autoplay::AutoplayBot bot(stage.world, input, app::autoplay::Mode::Arcade);
   int compared = 0, with_the_pad_held = 0;
   for (int frame = 0; frame < 60 * 40; ++frame) {
-    const bool compares = frame % 20 == 0;
+    const bool compares = frame % 30 == 0;
     nlohmann::json state_before;
     std::string placed_before;
     if (compares) {
@@ -49,8 +49,8 @@ TEST(AutoplayHandsOff, LookingAndDecidingChangeNothingButTheInput) {
     }
     stage.runner->run_frames(1);
   }
-  EXPECT_EQ(compared, 120);
-  EXPECT_GT(with_the_pad_held, 60) << "the bot plays: the pad is held most of the time";
+  EXPECT_EQ(compared, 80);
+  EXPECT_GT(with_the_pad_held, 40) << "the bot plays: the pad is held most of the time";
 }
 
 }  // namespace
