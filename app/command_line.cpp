@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-constexpr int kLastScene = 5;
+constexpr int kLastScene = 6;
 constexpr int kFortressScene = 5;
 constexpr double kLongestRun = 1.0e6;
 constexpr double kFewestSteps = 1.0;
@@ -67,6 +67,7 @@ std::optional<std::string> read_numbers(const CLI::App& cli, const NumberTexts& 
 std::optional<std::string> read_autoplay(const CLI::App& cli, const std::string& text, RunOptions& options) {
   if (cli.get_option("--autoplay")->count() == 0) return std::nullopt;
   if (!options.input_file.empty()) return std::string("--autoplay plays by itself, so it takes no --input");
+  if (options.scene > kFortressScene) return std::string("--autoplay plays from scenes 0 to 5");
   const bool fortress_scene = options.scene == kFortressScene;
   if (text.empty()) {
     options.autoplay = fortress_scene ? autoplay::Mode::Fortress : autoplay::Mode::Arcade;
@@ -99,7 +100,8 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
   NumberTexts numbers;
   cli.add_option("--scene", numbers.scene,
-                 "Start at scene index N: 0 main screen, 1-4 a new arcade run, 5 the fortress")
+                 "Start at scene index N: 0 main screen, 1-4 a new arcade run, 5 the fortress,\n"
+                 "6 the stage-select screen (it loads a stage on top of itself)")
       ->type_name("N");
   cli.add_option("--seconds", numbers.seconds,
                  "Run for T seconds of game time (0 to 1000000), then exit 0 (default: 60\n"
@@ -128,7 +130,8 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "element, a repeated name as 'name#2'...: active, text, text_color, sprite,\n"
                  "color, group_alpha, interactable, blocks_input, scrollbar_size, as it has\n"
                  "them); audio (played: starts by sound key or music clip; looping: each\n"
-                 "speaker still looping, its clip and volume)");
+                 "speaker still looping, its clip, volume and heard_volume; channels: the\n"
+                 "player's music and effects volumes)");
   std::string autoplay_mode;
   cli.add_option("--autoplay", autoplay_mode,
                  "The bot plays by itself, through the pad, the grenade button and the menus'\n"

@@ -80,6 +80,7 @@ TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
       {"--autoplay", "arcade", "--scene", "5"},
       {"--autoplay", "fortress", "--scene", "2"},
       {"--autoplay", "--input", "script.txt"},
+      {"--autoplay", "--scene", "6"},
   };
   for (const auto& args : bad) {
     app::ParseResult result = parse(args);
