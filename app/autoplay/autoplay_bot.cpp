@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kMenuReactionSeconds = 0.6;
 constexpr double kAfterMenuPressSeconds = 1.0;
-// How often it looks at the field and moves the finger: five times a second, as a quick player.
+// How often it looks at the screen and moves the finger: five times a second, as a quick player.
 constexpr double kLookEverySeconds = 0.2;
 constexpr int kMostCoinsRead = 1000000;
 
@@ -33,6 +33,10 @@ AutoplayBot::AutoplayBot(engine::World& world, engine::Input& input, Mode mode)
 
 void AutoplayBot::before_step() {
   progress_.look(world_);
+  // A player takes in the screen and moves the finger a few times a second, not every frame.
+  const double now = world_.time().unscaled_time;
+  if (now < next_look_) return;
+  next_look_ = now + kLookEverySeconds;
   if (world_.active_scene_index() == 0) {
     on_main_screen();
   } else {
@@ -49,16 +53,9 @@ void AutoplayBot::on_main_screen() {
 
 void AutoplayBot::in_a_stage() {
   answers_menus();
-  // A player takes in the field and moves the finger a few times a second, not every frame.
-  const double now = world_.time().time;
-  const bool looks = now >= next_look_ || now < last_look_;
-  if (looks) {
-    last_look_ = now;
-    next_look_ = now + kLookEverySeconds;
-    view_ = look_at(world_);
-  }
-  holds_and_steers(looks);
-  if (looks && game::Player_Manager::GrenadeIsEnabled && worth_a_grenade(view_))
+  const BattlefieldView view = look_at(world_);
+  holds_and_steers(view);
+  if (game::Player_Manager::GrenadeIsEnabled && worth_a_grenade(view))
     presses_when_ready("GrenadeButton", MenuPress::AtOnce);
 }
 
@@ -81,7 +78,7 @@ void AutoplayBot::answers_menus() {
   }
 }
 
-void AutoplayBot::holds_and_steers(bool looked) {
+void AutoplayBot::holds_and_steers(const BattlefieldView& view) {
   using game::ScreenController_Manager;
   const bool wants_the_pad = game::ST_Manager::Player01IsOnStage && game::ST_Manager::StageIsRunning &&
                              ScreenController_Manager::_buttonIsAvailable && world_.time_scale() > 0.0f;
@@ -96,13 +93,13 @@ void AutoplayBot::holds_and_steers(bool looked) {
     return;
   }
   // Held but not taken (the boss's arrival releases the pad under the finger): lift the finger
-  // and press again next frame.
+  // and press again at the next look.
   if (!ScreenController_Manager::_buttonIsPressed) {
     input_.pointer_up();
     return;
   }
-  if (!looked || !view_.soldier_on_stage) return;
-  const float lane = choose_lane(view_, view_.soldier.z);
+  if (!view.soldier_on_stage) return;
+  const float lane = choose_lane(view, view.soldier.z);
   const float x = std::clamp(pad_fraction_for_lane(lane), 0.0f, 1.0f) * screen.x;
   input_.pointer_move({x, input_.pointer_position().y});
 }

@@ -1,12 +1,11 @@
 #pragma once
-// A player made of code: before every frame it looks at the world and answers through the same
-// input a person uses, never touching the game's state. On the main screen it opens its mode's
-// menu and presses PLAY; in a stage it closes each tutorial with OK, holds the pad and, five
-// times a second, looks at the field and slides the pad to steer the soldier (lane_choice.h)
-// and taps the grenade button when a throw is worth it (grenade_choice.h); on the player-down
-// menu it presses continue while the run has one, else quits. After a run or a game over the
-// main screen starts the same mode again. Menu buttons are pressed as a player would, a moment
-// after they appear.
+// A player made of code: five times a second, before a frame, it looks at the world and answers
+// through the same input a person uses, never touching the game's state. On the main screen it
+// opens its mode's menu and presses PLAY; in a stage it closes each tutorial with OK, holds the
+// pad and slides it to steer the soldier (lane_choice.h), and taps the grenade button when a
+// throw is worth it (grenade_choice.h); on the player-down menu it presses continue while the
+// run has one, else quits. After a run or a game over the main screen starts the same mode
+// again. Menu buttons are pressed as a player would, a moment after they appear.
 #include <map>
 #include <string>
 
@@ -32,8 +31,8 @@ class AutoplayBot {
   void on_main_screen();
   void in_a_stage();
   void answers_menus();
-  // Keeps the finger on the pad while the soldier can move, and slides it after each look.
-  void holds_and_steers(bool looked);
+  // Keeps the finger on the pad while the soldier can move, and slides it where it should be.
+  void holds_and_steers(const BattlefieldView& view);
   // A menu's button is clicked once, a player's reaction time after it can be; the grenade
   // button as soon as it can be, as often as it fills.
   enum class MenuPress { Once, AtOnce };
@@ -47,9 +46,7 @@ class AutoplayBot {
   std::map<std::string, double> ready_since_;  // button name -> run time it began to react
   double quiet_until_ = 0.0;                   // no menu press before this run time
   engine::ObjectId last_menu_press_;           // the button of the last menu press
-  BattlefieldView view_;                       // what it saw at its last look
-  double last_look_ = 0.0;                     // the game time of that look
-  double next_look_ = 0.0;
+  double next_look_ = 0.0;                     // run time of its next look
 };
 
 }  // namespace app::autoplay
