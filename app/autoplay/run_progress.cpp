@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
+#include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Player_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
@@ -40,6 +41,10 @@ void RunProgress::look(const engine::World& world) {
     engine::log("Autoplay: stage " + std::to_string(scene) + " cleared (" + costs() + ")");
   }
   stage_won_ = won;
+  if (is_fortress(scene) && game::ST_Manager::Player01IsOnStage && game::FortressStage_Manager::Wave > wave_) {
+    wave_ = game::FortressStage_Manager::Wave;
+    engine::log("Autoplay: wave " + std::to_string(wave_) + " reached (" + costs() + ")");
+  }
   const engine::SceneObject* soldier =
       game::ST_Manager::Player01IsOnStage ? world.resolve(game::ST_Manager::Player01) : nullptr;
   if (!soldier) {
@@ -66,6 +71,7 @@ void RunProgress::stage_starts() {
   adrenaline_lost_ = 0.0f;
   soldier_seen_ = false;
   farthest_ = 0.0f;
+  wave_ = 0;
 }
 
 void RunProgress::stage_ends(int scene) {
@@ -74,12 +80,15 @@ void RunProgress::stage_ends(int scene) {
     return;
   }
   if (stage_won_) return;
-  engine::log("Autoplay: game over on " + stage_name(scene) + " (" + costs() + ")");
+  const std::string at_wave = is_fortress(scene) ? " at wave " + std::to_string(wave_) : std::string();
+  engine::log("Autoplay: game over on " + stage_name(scene) + at_wave + " (" + costs() + ")");
 }
 
 std::string RunProgress::costs() const {
-  return std::to_string(continues_) + (continues_ == 1 ? " continue, " : " continues, ") + whole(adrenaline_lost_) +
-         " adrenaline lost, reached x " + whole(farthest_);
+  const std::string spent = std::to_string(continues_) + (continues_ == 1 ? " continue, " : " continues, ") +
+                            whole(adrenaline_lost_) + " adrenaline lost";
+  // In the fortress the soldier holds his ground: how far he came says nothing there.
+  return is_fortress(scene_) ? spent : spent + ", reached x " + whole(farthest_);
 }
 
 }  // namespace app::autoplay

@@ -29,6 +29,7 @@ class RunProgress {
   float last_adrenaline_ = 0.0f;
   bool soldier_seen_ = false;
   float farthest_ = 0.0f;  // the soldier's lowest x on this stage: how far he came
+  int wave_ = 0;           // the last fortress wave logged
 };
 
 }  // namespace app::autoplay
