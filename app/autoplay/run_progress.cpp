@@ -5,8 +5,9 @@
 
 #include "engine/log.h"
 #include "engine/scene_object.h"
+#include "engine/text/decimal_number.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
-#include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Player_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
@@ -16,12 +17,21 @@ namespace app::autoplay {
 namespace {
 
 constexpr int kLastArcadeStage = 4;
+constexpr int kMostWavesRead = 1000000;
 
 bool is_stage(int scene) { return scene >= 1 && scene <= game::Tarvo_GameManager::FortressStageIndex; }
 bool is_fortress(int scene) { return scene == game::Tarvo_GameManager::FortressStageIndex; }
 
 std::string stage_name(int scene) {
   return is_fortress(scene) ? std::string("the fortress") : "stage " + std::to_string(scene);
+}
+
+// The fortress's wave, as its counter on the screen shows it; 0 before it shows one.
+int wave_shown(const engine::World& world) {
+  if (!game::ST_Manager::Player01IsOnStage) return 0;
+  const engine::SceneObject* counter = world.find("WaveText");
+  const auto* label = counter ? counter->get<engine::Text>() : nullptr;
+  return label ? static_cast<int>(engine::parse_whole_number(label->text, 0, kMostWavesRead).value_or(0)) : 0;
 }
 
 std::string whole(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
@@ -41,8 +51,8 @@ void RunProgress::look(const engine::World& world) {
     engine::log("Autoplay: stage " + std::to_string(scene) + " cleared (" + costs() + ")");
   }
   stage_won_ = won;
-  if (is_fortress(scene) && game::ST_Manager::Player01IsOnStage && game::FortressStage_Manager::Wave > wave_) {
-    wave_ = game::FortressStage_Manager::Wave;
+  if (const int wave = is_fortress(scene) ? wave_shown(world) : 0; wave > wave_) {
+    wave_ = wave;
     engine::log("Autoplay: wave " + std::to_string(wave_) + " reached (" + costs() + ")");
   }
   const engine::SceneObject* soldier =
