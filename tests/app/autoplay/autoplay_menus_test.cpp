@@ -87,4 +87,26 @@ TEST_F(AutoplayMenus, ContinuesWhileTheRunHasCoinsThenQuitsAndPlaysAgain) {
       << "the main screen starts the arcade again";
 }
 
+TEST_F(AutoplayMenus, TakesTheFortressContinueThenEndsTheRunAndPlaysAgain) {
+  game::testing::BootedStage stage(5, "");
+  ASSERT_TRUE(stage.booted);
+  app::autoplay::AutoplayBot bot(stage.world, *stage.world.system<engine::Input>(), app::autoplay::Mode::Fortress);
+  stage.runner->set_before_step([&bot] { bot.before_step(); });
+  const auto running = [] { return game::ST_Manager::Player01IsOnStage && game::ST_Manager::StageIsRunning; };
+  ASSERT_TRUE(run_until(stage, 20, running));
+
+  knock_the_soldier_down(stage.world);
+  ASSERT_TRUE(run_until(stage, 10, [this] { return logged("Autoplay: continue 1 on the fortress"); })) << log_;
+  ASSERT_TRUE(run_until(stage, 10, running)) << "the soldier is back and the waves go on";
+
+  knock_the_soldier_down(stage.world);
+  ASSERT_TRUE(run_until(stage, 20, [this] { return logged("Autoplay: game over on the fortress at wave 1"); })) << log_;
+  bool home_seen = false;
+  const engine::World& world = stage.world;
+  EXPECT_TRUE(run_until(stage, 30, [&world, &home_seen] {
+    home_seen = home_seen || world.active_scene_index() == 0;
+    return home_seen && world.active_scene_index() == 5;
+  })) << "the main screen starts the fortress again";
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
+#include "game/fortress/FortressStage_Manager.h"
 #include "game/stage/ST_Manager.h"
 #include "game/ui/UI_Manager.h"
 #include "tests/app/autoplay/live_heap.h"
@@ -43,6 +44,11 @@ struct Counts {
 // The most of each kind alive at once on stage 1 (measured: about 1300 objects, 6 routines, 2
 // effects, 10 bars, 7 rewards and 15 craters), with room for a busier layout.
 constexpr Counts kStageBounds{1800, 100, 25, 30, 20, 30};
+// The fortress's waves grow. Through three waves (measured: about 510 objects, 6 routines, 4
+// effects, 9 bars, 1 reward and 6 craters) and through twenty (about 910 objects, 90 routines,
+// 27 effects, 25 bars, 7 rewards and 25 craters).
+constexpr Counts kThreeWavesBounds{900, 60, 20, 25, 15, 20};
+constexpr Counts kTwentyWavesBounds{1500, 200, 50, 60, 20, 50};
 
 std::size_t children_of(const engine::World& world, engine::ObjectId holder) {
   const engine::SceneObject* object = world.resolve(holder);
@@ -122,6 +128,21 @@ TEST(AutoplaySoak, DISABLED_TheBotPlaysAWholeArcadeRunAndNothingPilesUp) {
   };
   EXPECT_TRUE(run.play_until(back_home, 20 * 60)) << "the run did not come back to the main screen";
   run.expect_within(kStageBounds, "the whole arcade run");
+}
+
+TEST(AutoplaySoak, TheBotHoldsThreeFortressWavesAndNothingPilesUp) {
+  SoakRun run(5, app::autoplay::Mode::Fortress);
+  ASSERT_TRUE(run.stage.booted);
+  EXPECT_TRUE(run.play_until([] { return game::FortressStage_Manager::Wave > 3; }, 240)) << "three waves not held";
+  run.expect_within(kThreeWavesBounds, "three fortress waves held");
+}
+
+TEST(AutoplaySoak, DISABLED_TheBotHoldsTwentyFortressWavesAndNothingPilesUp) {
+  SoakRun run(5, app::autoplay::Mode::Fortress);
+  ASSERT_TRUE(run.stage.booted);
+  EXPECT_TRUE(run.play_until([] { return game::FortressStage_Manager::Wave > 20; }, 30 * 60))
+      << "twenty waves not held";
+  run.expect_within(kTwentyWavesBounds, "twenty fortress waves held");
 }
 
 }  // namespace
