@@ -28,6 +28,7 @@
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
 #include "shots_in_flight.h"
+#include "stage_kept_running.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ class BossFight {
     std::string error;
     ok = game::boot_game(world, {3, "", HEDGEROW_SOURCE_RESOURCES}, error);
     if (!ok) return;
-    game::Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_power_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_EndBarrierEnemies_isBeenPlayed = true;
+    mark_every_tutorial_seen();
     for (int frame = 0; frame < 320 && !game::ST_Manager::Player01IsOnStage; ++frame) world.step(kStep);
     hold_the_pad();
     // The run to the boss, its prelude, and the boss waking.
@@ -158,12 +154,12 @@ void BM_BossTurboFrame(benchmark::State& state) {
     in_the_air += fight.shots_in_the_air();
     state.ResumeTiming();
   }
+  fail_unless_the_stage_ran(state);
   const auto* boss = fight.boss->get<game::Boss_Behaviour>();
   state.counters["shots_in_the_air"] = benchmark::Counter(in_the_air, benchmark::Counter::kAvgIterations);
   state.counters["turbo"] = boss->_turboValue;
   state.counters["awake_enemies"] = static_cast<double>(fight.enemies.size());
   state.counters["objects"] = static_cast<double>(fight.world.live_object_count());
-  state.counters["stage_running"] = game::ST_Manager::StageIsRunning ? 1.0 : 0.0;
 }
 BENCHMARK(BM_BossTurboFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -37,6 +37,7 @@
 #include "game/stage/ST_Manager.h"
 #include "game/ui/PopUpMotion_Behaviour.h"
 #include "game/ui/UI_Manager.h"
+#include "stage_kept_running.h"
 
 namespace {
 
@@ -67,14 +68,10 @@ class BusyStage {
     ok = game::boot_game(world, {load.scene, "", HEDGEROW_SOURCE_RESOURCES}, error);
     if (!ok) return;
     // Past the tutorials, the stage places the soldier 5 s in; then the run stops, as at a gate.
-    game::Tarvo_GameManager::Tutorial_movement_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_hitsCounter_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = true;
-    game::Tarvo_GameManager::Tutorial_power_isBeenPlayed = true;
+    mark_every_tutorial_seen();
     for (int frame = 0; frame < 320 && !game::ST_Manager::Player01IsOnStage; ++frame) world.step(kStep);
     const engine::SceneObject* soldier = world.resolve(game::ST_Manager::Player01);
-    ok = soldier != nullptr;
+    ok = soldier != nullptr && game::ST_Manager::StageIsRunning;
     if (!ok) return;
     game::ST_Manager::CameraIsMoving = false;
     soldier_x_ = soldier->position().x;
@@ -203,7 +200,7 @@ class BusyStage {
 void run_steps(benchmark::State& state, const Load& load) {
   BusyStage stage(load);
   if (!stage.ok) {
-    state.SkipWithError("the stage did not boot");
+    state.SkipWithError("the stage did not boot or did not start running");
     return;
   }
   double survived = 0.0;
@@ -214,6 +211,7 @@ void run_steps(benchmark::State& state, const Load& load) {
     survived += stage.top_up();
     state.ResumeTiming();
   }
+  fail_unless_the_stage_ran(state);
   // Bullets still flying after each step, of those it began with (plus the enemies' new ones).
   state.counters["bullets_after_step"] = benchmark::Counter(survived, benchmark::Counter::kAvgIterations);
   if (load.shells > 0) {
@@ -245,6 +243,7 @@ void BM_CombatEffectsFrame(benchmark::State& state) {
     flying += stage.top_up_effects();
     state.ResumeTiming();
   }
+  fail_unless_the_stage_ran(state);
   // Pop-ups still flying after each step, of the 40 it began with.
   state.counters["pop_ups_after_step"] = benchmark::Counter(flying, benchmark::Counter::kAvgIterations);
   state.counters["awake_enemies"] = stage.awake_enemies();

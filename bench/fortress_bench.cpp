@@ -37,6 +37,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/stage/ST_Manager.h"
 #include "shots_in_flight.h"
+#include "stage_kept_running.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ void BM_FortressWaveStep(benchmark::State& state) {
     fortress.top_up();
     state.ResumeTiming();
   }
+  fail_unless_the_stage_ran(state);
   state.counters["bullets_after_step"] = benchmark::Counter(flying, benchmark::Counter::kAvgIterations);
   state.counters["awake_enemies"] = fortress.awake_enemies();
   state.counters["barriers"] = static_cast<double>(fortress.world.find_all_with_tag("Barrier").size());

@@ -1,5 +1,6 @@
 #include "engine/resources/json_field_reader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -24,15 +25,20 @@ std::string expected(const char* what, const nlohmann::json& found) {
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(nlohmann::json settings, ResourceStore& store)
-    : settings_(std::move(settings)), store_(store) {}
+JsonFieldReader::JsonFieldReader(const nlohmann::json& settings, ResourceStore& store,
+                                 std::initializer_list<std::string_view> read_elsewhere)
+    : settings_(settings), store_(store), read_elsewhere_(read_elsewhere) {}
 
 const nlohmann::json* JsonFieldReader::take(std::string_view name) {
-  if (!error_.empty()) return nullptr;
+  if (!error_.empty() || is_read_elsewhere(name)) return nullptr;
   const auto found = settings_.find(name);
   if (found == settings_.end()) return nullptr;
-  taken_.emplace(name);
+  taken_.push_back(&*found);
   return &*found;
+}
+
+bool JsonFieldReader::is_read_elsewhere(std::string_view key) const {
+  return std::find(read_elsewhere_.begin(), read_elsewhere_.end(), key) != read_elsewhere_.end();
 }
 
 void JsonFieldReader::fail(std::string_view name, const std::string& problem) {
@@ -152,7 +158,8 @@ void JsonFieldReader::field(std::string_view name, TemplateRef& value) {
 std::string JsonFieldReader::finish() const {
   if (!error_.empty()) return error_;
   for (const auto& [key, setting] : settings_.items()) {
-    if (taken_.find(key) == taken_.end()) return "unknown field \"" + key + "\"";
+    const bool taken = std::find(taken_.begin(), taken_.end(), &setting) != taken_.end();
+    if (!taken && !is_read_elsewhere(key)) return "unknown field \"" + key + "\"";
   }
   return {};
 }

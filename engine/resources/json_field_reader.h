@@ -4,9 +4,10 @@
 // type (bool: true/false; int: a whole number; float: a number; string; vec2 [x, y];
 // vec3 [x, y, z]; Color [r, g, b] or [r, g, b, a]; TemplateRef: a template's resource path,
 // "" for none). A setting that no field declares is an error.
-#include <set>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,8 +19,11 @@ class ResourceStore;
 
 class JsonFieldReader : public FieldVisitor {
  public:
-  // settings: a JSON object of field name to value; templates are resolved through store.
-  JsonFieldReader(nlohmann::json settings, ResourceStore& store);
+  // settings: a JSON object of field name to value, which must outlive the reader; templates
+  // are resolved through store. The keys in read_elsewhere belong to the caller: they are
+  // neither fields nor unknown.
+  JsonFieldReader(const nlohmann::json& settings, ResourceStore& store,
+                  std::initializer_list<std::string_view> read_elsewhere = {});
 
   void field(std::string_view name, bool& value) override;
   void field(std::string_view name, int& value) override;
@@ -38,14 +42,16 @@ class JsonFieldReader : public FieldVisitor {
  private:
   // The setting for a field, or nullptr; nullptr too once an error is recorded.
   const nlohmann::json* take(std::string_view name);
+  bool is_read_elsewhere(std::string_view key) const;
   void fail(std::string_view name, const std::string& problem);
   // Reads an array of count numbers (count_max allows a shorter form down to count_min).
   bool read_numbers(std::string_view name, const nlohmann::json& value, std::size_t count_min, std::size_t count_max,
                     float* out, const char* shape);
 
-  const nlohmann::json settings_;
+  const nlohmann::json& settings_;
   ResourceStore& store_;
-  std::set<std::string, std::less<>> taken_;
+  std::vector<std::string_view> read_elsewhere_;
+  std::vector<const nlohmann::json*> taken_;
   std::string error_;
 };
 

@@ -1,13 +1,50 @@
 #include "engine/resources/json_text.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
+namespace {
+
+// Whether any object or array in text opens deeper than the limit, counting brackets outside
+// strings. Cheap beside parsing; a text it passes cannot build a value that is too deep.
+bool may_nest_too_deep(std::string_view text) {
+  // Only quotes, backslashes and brackets matter; every other byte is passed over at one look.
+  static const std::array<bool, 256> marks = [] {
+    std::array<bool, 256> marked{};
+    for (const char c : std::string_view("\"\\{}[]")) marked[static_cast<unsigned char>(c)] = true;
+    return marked;
+  }();
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!marks[static_cast<unsigned char>(c)]) continue;
+    if (in_string) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxJsonDepth) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) {
   using Event = nlohmann::json::parse_event_t;
   // The parser itself does not recurse; values opened deeper than the limit are dropped as
-  // they are read, and the whole text is then refused.
+  // they are read, and the whole text is then refused. The check on every value costs a
+  // call per value, so only texts whose brackets go that deep are parsed with it.
   bool too_deep = false;
   const nlohmann::json::parser_callback_t within_depth = [&too_deep](int depth, Event event, nlohmann::json&) {
     const bool opens = event == Event::object_start || event == Event::array_start;
@@ -16,7 +53,8 @@ bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) 
     return false;
   };
   try {
-    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), within_depth);
+    nlohmann::json parsed = may_nest_too_deep(text) ? nlohmann::json::parse(text.begin(), text.end(), within_depth)
+                                                    : nlohmann::json::parse(text.begin(), text.end());
     if (too_deep) {
       error = "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels of objects and arrays";
       return false;

@@ -1,8 +1,5 @@
 #include "engine/resources/object_file_reader.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/asset_linker.h"
@@ -14,16 +11,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-// The object's entries but those under keys, copied one by one so the subtrees left out (an
-// object's children) are never copied.
-json without(const json& object, std::initializer_list<std::string_view> keys) {
-  json copy = json::object();
-  for (const auto& [key, value] : object.items()) {
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) copy[key] = value;
-  }
-  return copy;
-}
 
 class ObjectFileReader {
  public:
@@ -66,7 +53,7 @@ bool ObjectFileReader::read_object(const json& value, const std::string& parent_
   if (placed != value.end() && !place_template(*placed, unnamed, node)) return false;
 
   std::string name = template_name.empty() ? node.name : std::string(template_name);
-  JsonFieldReader header(without(value, {"children", "components", "template"}), store_);
+  JsonFieldReader header(value, store_, {"children", "components", "template"});
   header.field("name", name);
   header.field("tag", node.tag);
   header.field("active", node.active);
@@ -131,7 +118,7 @@ bool ObjectFileReader::read_component(const json& entry, const std::string& obje
   if (!component) return fail_at(object_path, "unknown component type \"" + type_name + "\"");
 
   const std::string named = "component \"" + type_name + "\": ";
-  JsonFieldReader fields(without(entry, {"type"}), store_);
+  JsonFieldReader fields(entry, store_, {"type"});
   bool enabled = true;
   fields.field("enabled", enabled);
   component->reflect(fields);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/log.h"
@@ -57,14 +56,19 @@ std::filesystem::path ResourceStore::file_of(std::string_view path, ResourceKind
 bool ResourceStore::read_file(const std::filesystem::path& file, std::string& bytes, std::string& error) const {
   std::error_code status;
   if (!std::filesystem::is_regular_file(file, status)) return false;
+  // One read of the whole file into a string of its size: copying through a string stream
+  // cost a tenth of the start-up.
+  const std::uintmax_t size = std::filesystem::file_size(file, status);
   std::ifstream stream(file, std::ios::binary);
-  std::ostringstream contents;
-  if (stream) contents << stream.rdbuf();
-  if (!stream || stream.bad()) {
+  const bool sized = !status && stream && size <= bytes.max_size();
+  if (sized) {
+    bytes.resize(static_cast<std::size_t>(size));
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  if (!sized || stream.gcount() != static_cast<std::streamsize>(bytes.size())) {
     error = file.string() + ": the file cannot be read";
     return false;
   }
-  bytes = contents.str();
   return true;
 }
 

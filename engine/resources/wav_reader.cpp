@@ -50,17 +50,18 @@ bool read_format(std::string_view chunk, Format& format, std::string& error) {
 void decode_samples(std::string_view data, const Format& format, AudioClip& clip) {
   clip.sample_rate = static_cast<int>(format.sample_rate);
   clip.channels = format.channels;
-  clip.samples.clear();
+  // Sized first and filled by index, so the loops compile to straight copies: the start-up
+  // check reads every clip.
   if (format.bits == 8) {
-    clip.samples.reserve(data.size());
-    for (char byte : data) {
-      clip.samples.push_back(static_cast<std::int16_t>((static_cast<std::uint8_t>(byte) - 128) * 256));
+    clip.samples.resize(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      clip.samples[i] = static_cast<std::int16_t>((static_cast<std::uint8_t>(data[i]) - 128) * 256);
     }
     return;
   }
-  clip.samples.reserve(data.size() / 2);
-  for (std::size_t at = 0; at + 1 < data.size(); at += 2) {
-    clip.samples.push_back(static_cast<std::int16_t>(read_u16(data, at)));
+  clip.samples.resize(data.size() / 2);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    clip.samples[i] = static_cast<std::int16_t>(read_u16(data, 2 * i));
   }
 }
 
