@@ -100,10 +100,13 @@ Image paint_ground_texture(const StagePalette& palette, std::uint32_t seed) {
     paint_wrapped(image, c, radius + 1.0f, mix(earth, palette.concrete, 0.3f + 0.3f * b),
                   [&](glm::vec2 at) { return circle(at, radius * 0.8f); });
   });
-  // Fine grain, two texels across, so no gradient bands even on flat colour.
+  // Fine grain, two texels across, so no gradient bands even on flat colour. The stages' sun
+  // brightens the ground by about a quarter, so it is painted muted and a little dark, leaving
+  // the soldiers, vehicles and effects the brightest colours on screen.
   image.adjust([seed](glm::vec2 p, Rgba pixel) {
     const float n = lattice_hash(static_cast<int>(p.x) / 2, static_cast<int>(p.y) / 2, seed + 40u) - 0.5f;
-    return shade(pixel, 1.0f + 0.08f * n);
+    const float grey = 0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b;
+    return shade(mix(Rgba{grey, grey, grey}, pixel, 0.78f), 0.8f * (1.0f + 0.08f * n));
   });
   return image;
 }
