@@ -59,7 +59,8 @@ Image paint_ground_texture(const StagePalette& palette, std::uint32_t seed) {
     const float covered = cover_at(p);
     const Rgba soil = shade(earth, 0.85f + 0.3f * noise(p, {12, 12}, 3, seed + 2u));
     // Cover drifts between a duller and a fresher shade over a few metres.
-    const Rgba growth = mix(shade(mix(cover, earth, 0.25f), 0.85f), shade(cover, 1.05f), noise(p, {8, 8}, 3, seed + 5u));
+    const Rgba growth =
+        mix(shade(mix(cover, earth, 0.25f), 0.85f), shade(cover, 1.05f), noise(p, {8, 8}, 3, seed + 5u));
     Rgba colour = mix(soil, growth, covered);
     // Blades and ruts: noise stretched along the lane, stronger where there is cover.
     const float blades = noise(p, {96, 24}, 2, seed + 3u);
@@ -76,7 +77,8 @@ Image paint_ground_texture(const StagePalette& palette, std::uint32_t seed) {
   scatter(128, 0.3f, seed + 10u, anywhere, [&](glm::vec2 c, float a, float b, float d) {
     for (int i = 0; i < 5; ++i) {
       const float angle = 6.2832f * (b + 0.2f * static_cast<float>(i));
-      const float radius = (6.0f + 8.0f * a) * (0.6f + 0.5f * lattice_hash(i, 0, seed + 11u + static_cast<std::uint32_t>(d * 97.0f)));
+      const float radius =
+          (6.0f + 8.0f * a) * (0.6f + 0.5f * lattice_hash(i, 0, seed + 11u + static_cast<std::uint32_t>(d * 97.0f)));
       const glm::vec2 blot = c + (4.0f + 6.0f * a) * glm::vec2(std::cos(angle), std::sin(angle));
       paint_wrapped(image, blot, radius + 1.0f, Rgba{0.07f, 0.06f, 0.05f, 0.16f},
                     [&](glm::vec2 at) { return circle(at, radius); });

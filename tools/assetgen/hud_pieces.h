@@ -12,6 +12,6 @@ Image paint_button();        // 256 x 96
 // 8 x 64, white fading in towards the bottom: a faint glow along the screen's lower edge at
 // rest that shows red when the end barrier flashes.
 Image paint_end_barrier_glow();
-Image paint_white();         // 8 x 8
+Image paint_white();  // 8 x 8
 
 }  // namespace assetgen
