@@ -47,7 +47,8 @@ struct Counts {
 constexpr Counts kStageBounds{3100, 100, 25, 30, 20, 30};
 // The fortress's waves grow. Through three waves (measured: about 1120 objects, of them about
 // 610 the fields' scenery, 6 routines, 4 effects, 9 bars, 1 reward and 6 craters) and through
-// twenty (about 1520 objects, 90 routines, 27 effects, 25 bars, 7 rewards and 25 craters).
+// twenty (about 910 objects before the scenery joined, so some 1520 with it, 90 routines, 27
+// effects, 25 bars, 7 rewards and 25 craters).
 constexpr Counts kThreeWavesBounds{1500, 60, 20, 25, 15, 20};
 constexpr Counts kTwentyWavesBounds{2100, 200, 50, 60, 20, 50};
 
