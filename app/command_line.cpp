@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +20,8 @@ constexpr int kFortressScene = 5;
 constexpr double kLongestRun = 1.0e6;
 constexpr double kFewestSteps = 1.0;
 constexpr double kMostSteps = 1000.0;
+constexpr int kSmallestWindowSide = 64;
+constexpr int kLargestWindowSide = 8192;
 
 std::string usage_error(const std::string& message) {
   return "hedgerow: " + engine::escaped_text(message) + "\nRun 'hedgerow --help' for the options.\n";
@@ -30,8 +34,18 @@ std::string bad_number(const std::string& option, const std::string& what, const
 // The numbers of the command line, each read as text and converted here: CLI11 takes "nan",
 // "inf" and hex floats, and NaN passes any range check.
 struct NumberTexts {
-  std::string scene, seconds, fps, seed;
+  std::string scene, seconds, fps, seed, window;
 };
+
+// "WxH" with each side a whole number of pixels in range; none when it is not one.
+std::optional<std::pair<int, int>> parse_window_size(const std::string& text) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  const auto width = engine::parse_whole_number(text.substr(0, cross), kSmallestWindowSide, kLargestWindowSide);
+  const auto height = engine::parse_whole_number(text.substr(cross + 1), kSmallestWindowSide, kLargestWindowSide);
+  if (!width || !height) return std::nullopt;
+  return std::pair<int, int>(static_cast<int>(*width), static_cast<int>(*height));
+}
 
 // Sets the options given from their texts; the problem with the first one that is wrong.
 std::optional<std::string> read_numbers(const CLI::App& cli, const NumberTexts& texts, RunOptions& options) {
@@ -59,6 +73,12 @@ std::optional<std::string> read_numbers(const CLI::App& cli, const NumberTexts& 
     const std::optional<double> value = engine::parse_decimal(texts.fps);
     if (!in_range(value, kFewestSteps, kMostSteps)) return bad_number("--fps", "a decimal from 1 to 1000", texts.fps);
     options.fps = *value;
+  }
+  if (given("--window")) {
+    const std::optional<std::pair<int, int>> size = parse_window_size(texts.window);
+    if (!size) return bad_number("--window", "a size WxH, each side 64 to 8192 pixels", texts.window);
+    options.window_width = size->first;
+    options.window_height = size->second;
   }
   return std::nullopt;
 }
@@ -143,6 +163,10 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   cli.add_option("--screenshot", options.screenshot_file,
                  "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
                  "--seconds, exit");
+  cli.add_option("--window", numbers.window,
+                 "Window size in pixels, W x H each 64 to 8192 (default 1280x720); a\n"
+                 "screenshot has this size")
+      ->type_name("WxH");
   cli.footer(
       "In the window: hold the pad with the mouse or a finger and slide to steer; F11\n"
       "toggles fullscreen; F3 shows frame times. A game controller's left stick or d-pad\n"

@@ -20,6 +20,8 @@ struct RunOptions {
   std::string log_file;  // "-" = standard output; empty = standard error
   std::string dump_state_file;
   std::string screenshot_file;
+  int window_width = 1280;  // pixels, also a screenshot's size
+  int window_height = 720;
   // The autoplay bot plays (app/autoplay/autoplay_bot.h); none = a person does.
   std::optional<autoplay::Mode> autoplay;
   // The folder holding the game's resources/; empty = found at run time (app/asset_folder.h).

@@ -178,6 +178,8 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.steps_per_second = options.fps;
     desktop.seconds = options.seconds;
     desktop.screenshot_file = options.screenshot_file;
+    desktop.window.width = options.window_width;
+    desktop.window.height = options.window_height;
     if (!options.input_file.empty()) desktop.script = std::move(script);
     desktop.before_step = before_step;
     desktop.window.icon_file = asset_dir + "/icons/hedgerow-64.png";

@@ -96,6 +96,7 @@ void MeshRenderer::reflect(FieldVisitor& fields) {
   fields.field("emission", material.emission);
   fields.field("main_texture", main_texture_path);
   fields.field("main_texture_offset", material.main_texture_offset);
+  fields.field("main_texture_tiling", material.main_texture_tiling);
   fields.field("detail_texture", detail_texture_path);
   fields.field("detail_texture_offset", material.detail_texture_offset);
 }

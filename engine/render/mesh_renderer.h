@@ -22,6 +22,9 @@ struct Material {
   Color emission{0.0f, 0.0f, 0.0f, 1.0f};
   std::shared_ptr<const Texture> main_texture;
   glm::vec2 main_texture_offset{0.0f};
+  // Repeats of the main texture across the mesh (a ground plane tiles its texture so that a
+  // texel stays about a pixel at the camera's scale).
+  glm::vec2 main_texture_tiling{1.0f};
   std::shared_ptr<const Texture> detail_texture;
   glm::vec2 detail_texture_offset{0.0f};
 };

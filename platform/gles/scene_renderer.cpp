@@ -33,6 +33,7 @@ layout(location = 8) in vec3 i_normal2;
 layout(location = 9) in vec4 i_color;
 layout(location = 10) in vec3 i_emission;
 layout(location = 11) in vec2 i_uv_offset;
+layout(location = 12) in vec2 i_uv_tiling;
 uniform mat4 u_view_projection;
 uniform vec3 u_to_light;
 uniform vec3 u_light_color;
@@ -69,7 +70,7 @@ out vec2 v_uv;
 void main() {
   v_color = vec4(diffuse(), i_color.a);
   v_emission = i_emission;
-  v_uv = a_uv + i_uv_offset;
+  v_uv = a_uv * i_uv_tiling + i_uv_offset;
   gl_Position = clip_position();
 }
 )";
@@ -200,7 +201,7 @@ void SceneRenderer::upload(Mesh& mesh, const MeshData& data) {
   attribute(1, 3, offsetof(MeshVertex, normal));
   attribute(2, 2, offsetof(MeshVertex, uv));
   // The per-copy attributes; draw_batch points them into the instance buffer.
-  for (GLuint location = 3; location <= 11; ++location) {
+  for (GLuint location = 3; location <= 12; ++location) {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, 1);
   }
@@ -254,6 +255,8 @@ void SceneRenderer::collect(const engine::SceneObject& object) {
     std::copy_n(&material.emission.r, 3, instance.emission);
     instance.uv_offset[0] = material.main_texture_offset.x;
     instance.uv_offset[1] = material.main_texture_offset.y;
+    instance.uv_tiling[0] = material.main_texture_tiling.x;
+    instance.uv_tiling[1] = material.main_texture_tiling.y;
     items_.push_back(item);
   }
   for (const engine::SceneObject* child : object.children()) collect(*child);
@@ -275,6 +278,7 @@ void SceneRenderer::draw_batch(const Mesh& mesh, std::size_t first, std::size_t 
   attribute(9, 4, offsetof(Instance, color));
   attribute(10, 3, offsetof(Instance, emission));
   attribute(11, 2, offsetof(Instance, uv_offset));
+  attribute(12, 2, offsetof(Instance, uv_tiling));
   glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
 }
 

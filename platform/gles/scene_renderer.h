@@ -62,6 +62,7 @@ class SceneRenderer {
     float color[4];
     float emission[3];
     float uv_offset[2];
+    float uv_tiling[2];
   };
   struct Item {
     bool transparent;

@@ -53,6 +53,17 @@ TEST(CommandLineTest, ReadsDecimalNumbersUpToTheEndsOfTheirRanges) {
   EXPECT_EQ(result.options->fps, 1.5);
 }
 
+TEST(CommandLineTest, WindowSizeDefaultsTo1280x720AndReadsWidthByHeight) {
+  app::ParseResult result = parse({"--seconds", "1"});
+  ASSERT_TRUE(result.options);
+  EXPECT_EQ(result.options->window_width, 1280);
+  EXPECT_EQ(result.options->window_height, 720);
+  result = parse({"--window", "2400x1080", "--screenshot", "a.png", "--seconds", "1"});
+  ASSERT_TRUE(result.options) << result.output;
+  EXPECT_EQ(result.options->window_width, 2400);
+  EXPECT_EQ(result.options->window_height, 1080);
+}
+
 TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
   const std::vector<std::vector<const char*>> bad = {
       {"--scene", "9"},
@@ -76,6 +87,11 @@ TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
       {"--seed", "1e3"},
       {"--fps", ""},
       {"--fps", " 30"},
+      {"--window", "2400"},
+      {"--window", "2400x"},
+      {"--window", "32x720"},
+      {"--window", "1280x9000"},
+      {"--window", "1280x720x3"},
       {"--autoplay", "chess"},
       {"--autoplay", "arcade", "--scene", "5"},
       {"--autoplay", "fortress", "--scene", "2"},
@@ -122,7 +138,7 @@ TEST(CommandLineTest, HelpListsThePublicOptions) {
   app::ParseResult result = parse({"--help"});
   EXPECT_EQ(result.exit_code, 0);
   for (const char* option : {"--headless", "--scene", "--seconds", "--fps", "--seed", "--data-dir", "--input", "--log",
-                             "--dump-state", "--screenshot", "--autoplay"}) {
+                             "--dump-state", "--screenshot", "--window", "--autoplay"}) {
     EXPECT_NE(result.output.find(option), std::string::npos) << option;
   }
   // The dump's sections and the asset override are part of the interface too.

@@ -65,6 +65,7 @@ enum class SpriteLook {
   pause_button,
   panel,
   button,
+  end_barrier_glow,
   white,
   hit_stain,
   low_health_edge,
@@ -255,6 +256,7 @@ inline std::vector<SpriteAsset> sprite_assets() {
   sprites.push_back({hud + "PauseButton_sprite", SpriteLook::pause_button});
   sprites.push_back({hud + "Panel_sprite", SpriteLook::panel});
   sprites.push_back({hud + "Button_sprite", SpriteLook::button});
+  sprites.push_back({hud + "EndBarrierGlow_sprite", SpriteLook::end_barrier_glow});
   sprites.push_back({hud + "White_sprite", SpriteLook::white});
   // Screen effects and pop-ups of the stage.
   const std::string effects = "04_UI_AND_DISPLAY/FX/";

@@ -31,8 +31,9 @@ Image paint_pause_button() {
 Image paint_panel() {
   Image image(256, 256);
   image.paint(box({128, 128}, {126, 126}, 24), Rgba{0.85f, 0.82f, 0.70f, 1.0f});
+  // Opaque, so a card hides whatever the HUD shows behind it.
   image.paint(box({128, 128}, {120, 120}, 20),
-              vertical_gradient(8, Rgba{0.22f, 0.26f, 0.20f, 0.94f}, 248, Rgba{0.12f, 0.15f, 0.11f, 0.94f}));
+              vertical_gradient(8, Rgba{0.22f, 0.26f, 0.20f}, 248, Rgba{0.12f, 0.15f, 0.11f}));
   return image;
 }
 
@@ -43,6 +44,15 @@ Image paint_button() {
   image.paint(box({128, 46}, {120, 40}, 19),
               vertical_gradient(6, Rgba{0.62f, 0.72f, 0.40f}, 86, Rgba{0.30f, 0.40f, 0.18f}));
   image.paint(box({128, 22}, {104, 8}, 8), Rgba{1.0f, 1.0f, 1.0f, 0.25f});
+  return image;
+}
+
+Image paint_end_barrier_glow() {
+  Image image(8, 64);
+  image.fill([](glm::vec2 p) {
+    const float towards_edge = p.y / 64.0f;
+    return Rgba{1.0f, 1.0f, 1.0f, 0.4f * towards_edge * towards_edge * towards_edge};
+  });
   return image;
 }
 

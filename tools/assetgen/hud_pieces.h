@@ -9,6 +9,9 @@ Image paint_pad();           // 256 x 256
 Image paint_pause_button();  // 128 x 128
 Image paint_panel();         // 256 x 256
 Image paint_button();        // 256 x 96
-Image paint_white();         // 8 x 8
+// 8 x 64, white fading in towards the bottom: a faint glow along the screen's lower edge at
+// rest that shows red when the end barrier flashes.
+Image paint_end_barrier_glow();
+Image paint_white();  // 8 x 8
 
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 #include "tools/assetgen/noise.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen {
@@ -13,6 +14,11 @@ int wrap(int value, int period) {
 float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
 }  // namespace
+
+float smoothstep(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3.0f - 2.0f * t);
+}
 
 float lattice_hash(int x, int y, std::uint32_t seed) {
   std::uint32_t h = seed * 0x9E3779B9u;

@@ -8,6 +8,9 @@
 
 namespace assetgen {
 
+// 0 below edge0, 1 above edge1, a smooth S-curve between.
+float smoothstep(float edge0, float edge1, float x);
+
 // A value in [0, 1) for a lattice point.
 float lattice_hash(int x, int y, std::uint32_t seed);
 

@@ -64,6 +64,8 @@ Image paint_sprite(const SpriteAsset& sprite) {
       return paint_panel();
     case SpriteLook::button:
       return paint_button();
+    case SpriteLook::end_barrier_glow:
+      return paint_end_barrier_glow();
     case SpriteLook::white:
       return paint_white();
     case SpriteLook::hit_stain:

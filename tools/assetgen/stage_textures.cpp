@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/ground_texture.h"
 #include "tools/assetgen/noise.h"
 #include "tools/assetgen/stage_palette.h"
 #include "tools/assetgen/texture_layers.h"
@@ -171,16 +172,6 @@ void paint_boss_armour(Image& image, const StagePalette& palette, std::uint32_t 
   weather_vehicle(image, seed + 10u);
 }
 
-void paint_ground(Image& image, const StagePalette& palette, std::uint32_t seed) {
-  image.fill([&](glm::vec2 p) {
-    const float cover = tiled_noise(p, {4, 4}, 4, seed);
-    return mix(palette.earth, palette.ground_cover, std::clamp((cover - 0.35f) * 3.0f, 0.0f, 1.0f));
-  });
-  paint_dots(image, shade(palette.earth, 0.7f), 8, 0.3f, 1.2f, seed + 1u);
-  paint_dots(image, shade(palette.ground_cover, 1.15f), 8, 0.4f, 1.0f, seed + 2u);
-  add_grain(image, 0.12f, seed + 3u);
-}
-
 // Boards 16 pixels high with grain along them, framed by a darker border board.
 Rgba board(glm::vec2 p, Rgba wood, std::uint32_t seed) {
   const int row = static_cast<int>(p.y) / 16;
@@ -296,9 +287,6 @@ Image paint_surface(Surface surface, int stage) {
     case Surface::concrete_block:
       paint_concrete_block(image, palette, seed);
       break;
-    case Surface::ground:
-      paint_ground(image, palette, seed);
-      break;
     case Surface::boss_armour:
       paint_boss_armour(image, palette, seed);
       break;
@@ -320,6 +308,8 @@ Image paint_surface(Surface surface, int stage) {
     case Surface::water_ripples:
       paint_water_ripples(image, seed);
       break;
+    case Surface::ground:
+      return paint_ground_texture(palette, seed);
   }
   return image;
 }

@@ -6,7 +6,7 @@
 
 namespace assetgen {
 
-// A tiling kTextureSize x kTextureSize texture.
+// A tiling kTextureSize x kTextureSize texture; the ground is larger (ground_texture.h).
 Image paint_surface(Surface surface, int stage);
 
 }  // namespace assetgen

@@ -12,11 +12,6 @@ namespace {
 
 constexpr float kSize = static_cast<float>(kTextureSize);
 
-float smoothstep(float edge0, float edge1, float x) {
-  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
-
 // Distance in pixels from `value` to the nearest multiple of `spacing` past `offset`.
 float distance_to_line(float value, int spacing, int offset) {
   const float s = static_cast<float>(spacing);

@@ -41,14 +41,16 @@ struct Counts {
   }
 };
 
-// The most of each kind alive at once on stage 1 (measured: about 1300 objects, 6 routines, 2
-// effects, 10 bars, 7 rewards and 15 craters), with room for a busier layout.
-constexpr Counts kStageBounds{1800, 100, 25, 30, 20, 30};
-// The fortress's waves grow. Through three waves (measured: about 510 objects, 6 routines, 4
-// effects, 9 bars, 1 reward and 6 craters) and through twenty (about 910 objects, 90 routines,
-// 27 effects, 25 bars, 7 rewards and 25 craters).
-constexpr Counts kThreeWavesBounds{900, 60, 20, 25, 15, 20};
-constexpr Counts kTwentyWavesBounds{1500, 200, 50, 60, 20, 50};
+// The most of each kind alive at once on stage 1 (measured: about 2600 objects, of them about
+// 1300 the parts of the houses, trees and hedges in the fields, 6 routines, 2 effects, 10 bars,
+// 7 rewards and 15 craters), with room for a busier layout.
+constexpr Counts kStageBounds{3100, 100, 25, 30, 20, 30};
+// The fortress's waves grow. Through three waves (measured: about 1120 objects, of them about
+// 610 the fields' scenery, 6 routines, 4 effects, 9 bars, 1 reward and 6 craters) and through
+// twenty (about 910 objects before the scenery joined, so some 1520 with it, 90 routines, 27
+// effects, 25 bars, 7 rewards and 25 craters).
+constexpr Counts kThreeWavesBounds{1500, 60, 20, 25, 15, 20};
+constexpr Counts kTwentyWavesBounds{2100, 200, 50, 60, 20, 50};
 
 std::size_t children_of(const engine::World& world, engine::ObjectId holder) {
   const engine::SceneObject* object = world.resolve(holder);

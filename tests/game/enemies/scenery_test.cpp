@@ -2,12 +2,16 @@
 // templates: scenery told by the stage's own triggers, not by their tag; the stream drifting in
 // two layers also while the stage is paused; the two sways and what rides on them; a crater's
 // whole-degree turn; the timed removals of craters, dust and flashes; the flash lights' spin and
-// growth.
+// growth; the field scenery shown throughout and touched by nothing.
 #include <cmath>
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/trigger_volume.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/enemies/SurvivorElementsRespawner_Behaviour.h"
 #include "game/resources/RS_Manager.h"
@@ -42,6 +46,49 @@ TEST(SetDressing, OnlyTheStagesOwnBackTriggerTakesItAway) {
   lane.back->set_position({-60.0f, 0.0f, -6.755f});
   lane.step(2);
   EXPECT_FALSE(lane.world.alive(truck));
+}
+
+// The resource paths of the field scenery templates ("Scenery_..." beside the set dressing).
+std::vector<std::string> field_scenery_paths() {
+  std::vector<std::string> paths;
+  const std::filesystem::path folder = std::filesystem::path(HEDGEROW_SOURCE_RESOURCES) / "03_STAGE_ELEMENTS/Scenery";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string stem = entry.path().stem().string();
+    if (stem.rfind("Scenery_", 0) == 0) paths.push_back("03_STAGE_ELEMENTS/Scenery/" + stem);
+  }
+  return paths;
+}
+
+bool takes_contacts(const engine::SceneObject& object) {
+  if (object.get<engine::TriggerVolume>()) return true;
+  for (const engine::SceneObject* part : object.children()) {
+    if (takes_contacts(*part)) return true;
+  }
+  return false;
+}
+
+// Houses, trees and hedges in the fields are drawn from the stage's start to its end: the front
+// trigger does not wake them, the back trigger does not take them, and no bullet or blast meets
+// them.
+TEST(FieldScenery, ShownThroughoutAndTouchedByNothing) {
+  const std::vector<std::string> paths = field_scenery_paths();
+  ASSERT_GE(paths.size(), 10u);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    StageElementsWorld lane;
+    engine::SceneObject& scenery = lane.place(path, "Scenery (1)", {-200.0f, 0.0f, -30.0f});
+    const engine::ObjectId id = scenery.id();
+    EXPECT_EQ(scenery.tag(), "Untagged");
+    EXPECT_FALSE(takes_contacts(scenery));
+    lane.step();
+    EXPECT_GT(shown(scenery).drawn, 0);
+    EXPECT_EQ(shown(scenery).hidden, 0) << "shown before the front trigger comes near";
+    lane.front->set_position({-200.0f, 0.0f, -6.755f});
+    lane.back->set_position({-200.0f, 0.0f, -6.755f});
+    lane.step(2);
+    ASSERT_TRUE(lane.world.alive(id)) << "the back trigger leaves it";
+    EXPECT_EQ(shown(scenery).hidden, 0);
+  }
 }
 
 TEST(Water, TheSurfaceDriftsOneLengthIn30SecondsAndItsRipplesHalfAgainAsFastTheOtherWay) {

@@ -211,17 +211,22 @@ TEST_F(ScreenshotTest, TinySphereIsDrawnWithFewTriangles) {
   EXPECT_LE(stats_.triangles, 16);
 }
 
-// A 2 x 2 texture given top row first (red, green / blue, white) reads the right way up and
+// A 2 x 2 texture given top row first: red, green / blue, white.
+std::shared_ptr<engine::Texture> four_colour_texture() {
+  auto texture = std::make_shared<engine::Texture>();
+  texture->width = 2;
+  texture->height = 2;
+  texture->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  return texture;
+}
+
+// The four-colour texture reads the right way up and
 // unmirrored on the face towards the camera. Texels are filtered, so the check looks at their
 // centres and allows a little blending.
 TEST_F(ScreenshotTest, MainTextureReadsTheRightWayUp) {
   const engine::Camera& camera = add_camera({0, 0, -10}, {0, 0, 0}, true);
   engine::MeshRenderer& box = add_box({0, 0, 0}, 6.0f, {1, 1, 1, 1});
-  auto texture = std::make_shared<engine::Texture>();
-  texture->width = 2;
-  texture->height = 2;
-  texture->pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-  box.set_texture("_MainTex", texture);
+  box.set_texture("_MainTex", four_colour_texture());
 
   const std::vector<std::uint8_t> frame = draw();
   const auto at = [&](float x, float y) {
@@ -231,6 +236,25 @@ TEST_F(ScreenshotTest, MainTextureReadsTheRightWayUp) {
   expect_colour(at(1.5f, 1.5f), {0, 1, 0, 1}, "top right", 8);
   expect_colour(at(-1.5f, -1.5f), {0, 0, 1, 1}, "bottom left", 8);
   expect_colour(at(1.5f, -1.5f), {1, 1, 1, 1}, "bottom right", 8);
+}
+
+// Tiling repeats the texture across the face: with two repeats each way, every quarter of the
+// face shows the whole 2 x 2 texture, so its top-left quarter holds all four colours.
+TEST_F(ScreenshotTest, MainTextureTilingRepeatsTheTextureAcrossTheFace) {
+  const engine::Camera& camera = add_camera({0, 0, -10}, {0, 0, 0}, true);
+  engine::MeshRenderer& box = add_box({0, 0, 0}, 6.0f, {1, 1, 1, 1});
+  box.set_texture("_MainTex", four_colour_texture());
+  box.material.main_texture_tiling = {2.0f, 2.0f};
+
+  const std::vector<std::uint8_t> frame = draw();
+  const auto at = [&](float x, float y) {
+    return pixel(frame, engine::world_to_screen(camera, {x, y, 0}, kWidth, kHeight));
+  };
+  expect_colour(at(-2.25f, 2.25f), {1, 0, 0, 1}, "top left", 8);
+  expect_colour(at(-0.75f, 2.25f), {0, 1, 0, 1}, "top right of the first repeat", 8);
+  expect_colour(at(-2.25f, 0.75f), {0, 0, 1, 1}, "bottom left of the first repeat", 8);
+  expect_colour(at(-0.75f, 0.75f), {1, 1, 1, 1}, "bottom right of the first repeat", 8);
+  expect_colour(at(0.75f, -0.75f), {1, 0, 0, 1}, "top left of the last repeat", 8);
 }
 
 // The F3 overlay's text draws light pixels with a dark outline in the top-left corner, and
