@@ -7,6 +7,9 @@
 
 namespace app {
 
+// Scene indices run from 0 (the main screen) to this one (the fortress).
+inline constexpr int kLastScene = 5;
+
 struct RunOptions {
   bool headless = false;
   int scene = 0;
@@ -18,6 +21,10 @@ struct RunOptions {
   std::string log_file;  // "-" = standard output; empty = standard error
   std::string dump_state_file;
   std::string screenshot_file;
+  std::string record_file;
+  // A replay takes its seed, fps, scene and length from the recording; its data folder is a
+  // scratch folder unless --data-dir names one (data_dir is then left empty).
+  std::string replay_file;
   // The folder holding the game's resources/; empty = found at run time (app/asset_folder.h).
   // No option sets it: $HEDGEROW_ASSETS overrides the search.
   std::string asset_dir;
