@@ -100,7 +100,7 @@ class RecordingParser {
 
   // At the end of the text.
   std::optional<RunRecording> finish(int number) {
-    number_ = number;
+    number_ = number > 0 ? number : 1;
     if (!format_seen_) {
       fail("format", "the file is empty");
       return std::nullopt;
