@@ -80,9 +80,10 @@ bool read_script(const std::string& path, engine::InputScript& script, std::stri
   return true;
 }
 
-// The files a run writes at its end, checked before it starts.
+// The files a run writes, checked before it starts.
 bool outputs_writable(const RunOptions& options, std::string& error) {
-  const std::pair<const char*, const std::string&> outputs[] = {{"state dump", options.dump_state_file},
+  const std::pair<const char*, const std::string&> outputs[] = {{"recording", options.record_file},
+                                                                {"state dump", options.dump_state_file},
                                                                 {"screenshot", options.screenshot_file}};
   for (const auto& [what, path] : outputs) {
     if (path.empty()) continue;
@@ -199,8 +200,8 @@ bool take_recorded_start(const engine::RunRecording& recording, RunOptions& opti
 
 // The recording's lines go to the file as they are made.
 std::unique_ptr<engine::RunRecorder> start_recording(engine::World& world, engine::Input& input,
-                                                     const RunOptions& options,
-                                                     const engine::SettingsValues& settings, platform::LogFile& file) {
+                                                     const RunOptions& options, const engine::SettingsValues& settings,
+                                                     platform::LogFile& file) {
   const engine::RecordingStart start{options.seed, options.fps, options.scene, settings};
   return std::make_unique<engine::RunRecorder>(world, input, start, [&file](const std::string& lines) {
     file.write_line(std::string_view(lines).substr(0, lines.size() - 1));  // without its last newline
@@ -226,12 +227,12 @@ int run_game(const RunOptions& given) {
     if (!found) return fail(error);
     asset_dir = *found;
   }
-  std::unique_ptr<platform::LogFile> log_file;
-  if (!open_log(options.log_file, log_file, error)) return fail(error);
   std::unique_ptr<platform::LogFile> record_file;
   if (!options.record_file.empty() && !(record_file = platform::LogFile::create(options.record_file, error))) {
-    return fail("cannot write the recording " + options.record_file + ": " + error);
+    return fail(error);
   }
+  std::unique_ptr<platform::LogFile> log_file;
+  if (!open_log(options.log_file, log_file, error)) return fail(error);
 
   int exit_code = 0;
   {

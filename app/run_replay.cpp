@@ -89,18 +89,17 @@ int replay_recording(engine::World& world, engine::Input& input, const engine::R
     engine::apply_state_check(recorded, check);
     int others = 0;
     if (const std::optional<std::string> group = first_difference(recorded, engine::hash_state(world), others)) {
-      problems << "hedgerow: the replay of " << engine::escaped_text(path) << " differs at frame " << check.frame << " ("
-               << seconds_text(check.frame, recording.start.fps) << "), first in " << *group;
+      problems << "hedgerow: the replay of " << engine::escaped_text(path) << " differs at frame " << check.frame
+               << " (" << seconds_text(check.frame, recording.start.fps) << "), first in " << *group;
       if (others > 0) problems << ", and in " << others << " more";
       problems << '\n';
       return 1;
     }
   }
-  const std::uint64_t last =
-      recording.end_frame.value_or(recording.checks.empty() ? 0 : recording.checks.back().frame);
+  const std::uint64_t last = recording.end_frame.value_or(recording.checks.empty() ? 0 : recording.checks.back().frame);
   run_to(last);
-  out << "hedgerow: the replay of " << engine::escaped_text(path) << " matches its " << recording.checks.size() << " state checks over "
-      << last << " frames\n";
+  out << "hedgerow: the replay of " << engine::escaped_text(path) << " matches its " << recording.checks.size()
+      << " state checks over " << last << " frames\n";
   return 0;
 }
 

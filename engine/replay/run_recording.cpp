@@ -92,8 +92,9 @@ class RecordingParser {
     const std::optional<std::int64_t> frame = parse_whole_number(first, 0, kLastFrame);
     if (!frame) return fail("frame", "expected a frame number, got " + shown(first));
     const auto at = static_cast<std::uint64_t>(*frame);
-    if (at < last_frame_) return fail("frame", "frames must not go back (" + std::string(first) + " after " +
-                                                   std::to_string(last_frame_) + ")");
+    if (at < last_frame_)
+      return fail("frame",
+                  "frames must not go back (" + std::string(first) + " after " + std::to_string(last_frame_) + ")");
     last_frame_ = at;
     return framed(at, next_word(rest), rest);
   }
@@ -179,8 +180,9 @@ class RecordingParser {
     const std::string field(verb.substr(0, 32));
     if (verb == "down" || verb == "move" || verb == "screen") {
       const bool screen = verb == "screen";
-      event.kind = screen ? InputEvent::Kind::ScreenSize
-                          : verb == "down" ? InputEvent::Kind::Down : InputEvent::Kind::Move;
+      event.kind = screen           ? InputEvent::Kind::ScreenSize
+                   : verb == "down" ? InputEvent::Kind::Down
+                                    : InputEvent::Kind::Move;
       const double lowest = screen ? 1.0 : -kFarthestPixel;
       const double highest = screen ? kLargestScreen : kFarthestPixel;
       for (int axis = 0; axis < 2; ++axis) {
@@ -202,7 +204,8 @@ class RecordingParser {
       if (verb == "key" && !is_key_name(event.name))
         return fail(field, "unknown key " + shown(event.name) + " (" + key_names_text() + ")");
     } else {
-      return fail(field, "unknown line " + shown(verb) + " (down, move, up, click, key, screen, group, gone, hash, end)");
+      return fail(field,
+                  "unknown line " + shown(verb) + " (down, move, up, click, key, screen, group, gone, hash, end)");
     }
     if (!trim(rest).empty()) return fail(field, "unexpected text after the event");
     recording_.events.push_back(std::move(recorded));

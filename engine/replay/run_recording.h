@@ -47,9 +47,9 @@ struct RecordedEvent {
 
 struct StateCheck {
   std::uint64_t frame = 0;
-  StateHashes changed;             // new groups and groups whose hash changed
-  std::vector<std::string> gone;   // groups no longer there
-  std::uint64_t total = 0;         // combined_hash of every group after the change
+  StateHashes changed;            // new groups and groups whose hash changed
+  std::vector<std::string> gone;  // groups no longer there
+  std::uint64_t total = 0;        // combined_hash of every group after the change
 };
 
 struct RunRecording {

@@ -68,14 +68,24 @@ TEST_F(StateHash, EachChangeMovesOnlyItsOwnGroup) {
   const Step steps[] = {
       {"a whole static", [](engine::World&) { HashedStatics::Wave = 2; }, {"static HashedStatics.Wave"}},
       {"a text static", [](engine::World&) { HashedStatics::Title = "GO!"; }, {"static HashedStatics.Title"}},
-      {"a float static past a thousandth", [](engine::World&) { HashedStatics::Speed = 2.002f; },
+      {"a float static past a thousandth",
+       [](engine::World&) { HashedStatics::Speed = 2.002f; },
        {"static HashedStatics.Speed"}},
       {"a float static below a thousandth", [](engine::World&) { HashedStatics::Speed = 2.0021f; }, {}},
-      {"an object moved", [](engine::World& w) { w.find("Tank")->set_position({0.0f, 0.0f, 0.01f}); },
+      {"an object moved",
+       [](engine::World& w) {
+         w.find("Tank")->set_position({0.0f, 0.0f, 0.01f});
+       },
        {"tag Enemy"}},
       {"an object moved below a thousandth",
-       [](engine::World& w) { w.find("Tank")->set_position({0.0f, 0.0f, 0.0101f}); }, {}},
-      {"an object turned", [](engine::World& w) { w.find("Soldier")->set_euler({0.0f, 90.0f, 0.0f}); },
+       [](engine::World& w) {
+         w.find("Tank")->set_position({0.0f, 0.0f, 0.0101f});
+       },
+       {}},
+      {"an object turned",
+       [](engine::World& w) {
+         w.find("Soldier")->set_euler({0.0f, 90.0f, 0.0f});
+       },
        {"tag Enemy"}},
       {"an object switched off", [](engine::World& w) { w.find("Hedge")->set_active(false); }, {"tag Untagged"}},
       {"an object renamed", [](engine::World& w) { w.find("Soldier")->set_name("Soldier (1)"); }, {"tag Enemy"}},
