@@ -28,14 +28,16 @@
 #include "platform/posix/log_file.h"
 #include "platform/posix/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
-#include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_runner.h"
-#include "platform/desktop/openal_audio.h"
+#include "platform/desktop/gamepads.h"
+#include "platform/gles/advert_card.h"
+#include "platform/openal/openal_audio.h"
 #endif
 
 namespace platform {
-// The desktop's advert service and sound; absent from builds without a window.
+// The desktop's advert service, game controllers and sound; absent from builds without a window.
 class AdvertCard;
+class Gamepads;
 class OpenAlAudio;
 }  // namespace platform
 
@@ -54,18 +56,6 @@ int fail(const std::string& message) {
 // Input scripts are short text files; a larger file (or a device such as /dev/zero) is
 // refused after reading this much.
 constexpr std::size_t kLargestInputScript = std::size_t{1} << 20;
-
-// Sends every log line to the target named on the command line, line by line; none with error
-// set when the file cannot be written. Without a target the log keeps its default.
-bool open_log(const std::string& target, std::unique_ptr<platform::LogFile>& file, std::string& error) {
-  if (target.empty()) return true;
-  file = target == "-" ? platform::LogFile::standard_output() : platform::LogFile::create(target, error);
-  if (!file) return false;
-  engine::Log::set_sink([log = file.get()](double time, std::string_view message) {
-    log->write_line(engine::Log::format_line(time, message));
-  });
-  return true;
-}
 
 bool read_script(const std::string& path, engine::InputScript& script, std::string& error) {
   std::string text;
@@ -105,22 +95,32 @@ bool windowed(const RunOptions& options) {
 #endif
 }
 
-// The player's files live in the data folder. In a window, web pages open in the browser and
-// adverts are a full-screen card (returned, for the runner to draw); headless runs keep the
-// stand-ins that only log.
-platform::AdvertCard* install_platform_services(const RunOptions& options, const engine::World& world) {
+// What a window run draws or reads of the services it installs.
+struct WindowServices {
+  platform::AdvertCard* advert = nullptr;
+  platform::Gamepads* gamepads = nullptr;  // none for a screenshot
+};
+
+// The player's files live in the data folder. In a window, web pages open in the browser,
+// adverts are a full-screen card and the game controllers rumble for a vibration; headless
+// runs keep the stand-ins that only log or record.
+WindowServices install_platform_services(const RunOptions& options, const engine::World& world) {
   engine::PlatformServices::install(
       std::make_unique<platform::AnalyticsFileLog>(options.data_dir, [&world] { return world.time().time; }));
-  if (!windowed(options)) return nullptr;
+  if (!windowed(options)) return {};
   engine::PlatformServices::install(std::make_unique<platform::UrlLauncher>());
+  WindowServices window;
 #ifdef HEDGEROW_HAS_DESKTOP
   auto card = std::make_unique<platform::AdvertCard>([&world] { return world.time().unscaled_time; });
-  platform::AdvertCard* advert = card.get();
+  window.advert = card.get();
   engine::PlatformServices::install(std::move(card));
-  return advert;
-#else
-  return nullptr;
+  if (options.screenshot_file.empty()) {
+    auto gamepads = std::make_unique<platform::Gamepads>();
+    window.gamepads = gamepads.get();
+    engine::PlatformServices::install(std::move(gamepads));
+  }
 #endif
+  return window;
 }
 
 // Sound: in a window through the sound card, whose device the runner opens once the window is
@@ -144,9 +144,9 @@ platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options
 }
 
 // Runs the booted world in the window, or headless when asked or when the build has no window.
-// Returns the exit code.
+// Returns the exit code. asset_dir: where the game's icon is, for the window.
 int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script,
-              platform::AdvertCard* advert, platform::OpenAlAudio* sound_card) {
+              const WindowServices& services, platform::OpenAlAudio* sound_card, const std::string& asset_dir) {
 #ifdef HEDGEROW_HAS_DESKTOP
   if (!options.headless) {
     platform::DesktopRunOptions desktop;
@@ -154,8 +154,12 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.seconds = options.seconds;
     desktop.screenshot_file = options.screenshot_file;
     if (!options.input_file.empty()) desktop.script = std::move(script);
-    desktop.advert = advert;
+    desktop.window.icon_file = asset_dir + "/icons/hedgerow-64.png";
+    desktop.advert = services.advert;
     desktop.audio = sound_card;
+    desktop.gamepads = services.gamepads;
+    // The scene's pad and grenade button, which a controller plays.
+    desktop.gamepad_targets = {"PAD", "GrenadeButton"};
     platform::WindowError error;
     if (platform::run_desktop(world, input, desktop, error)) return 0;
     if (error.no_display) {
@@ -166,8 +170,9 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     return fail(error.message);
   }
 #else
-  (void)advert;
+  (void)services;
   (void)sound_card;
+  (void)asset_dir;
   if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
 #endif
   platform::FixedStepRunner runner(world, input, options.fps);
@@ -210,6 +215,16 @@ std::unique_ptr<engine::RunRecorder> start_recording(engine::World& world, engin
 
 }  // namespace
 
+bool open_log(const std::string& target, std::unique_ptr<platform::LogFile>& file, std::string& error) {
+  if (target.empty()) return true;
+  file = target == "-" ? platform::LogFile::standard_output() : platform::LogFile::create(target, error);
+  if (!file) return false;
+  engine::Log::set_sink([log = file.get()](double time, std::string_view message) {
+    log->write_line(engine::Log::format_line(time, message));
+  });
+  return true;
+}
+
 int run_game(const RunOptions& given) {
   RunOptions options = given;
   engine::InputScript script;
@@ -245,7 +260,7 @@ int run_game(const RunOptions& given) {
     platform::FileSettingsStore& settings = install_settings(options);
     if (replay) settings.replace_all(recording.start.settings);
     const engine::SettingsValues settings_at_start = settings.values();
-    platform::AdvertCard* advert = install_platform_services(options, *world);
+    const WindowServices services = install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir, asset_dir + "/resources"};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
@@ -257,7 +272,7 @@ int run_game(const RunOptions& given) {
         world->add_system(std::move(system));
       }
       exit_code = replay ? replay_recording(*world, input, recording, options.replay_file, std::cout, std::cerr)
-                         : run_world(*world, input, options, std::move(script), advert, sound_card);
+                         : run_world(*world, input, options, std::move(script), services, sound_card, asset_dir);
       if (recorder) recorder->finish();
       if (exit_code == 0 && !options.dump_state_file.empty() &&
           !write_state_dump(*world, options.dump_state_file, error)) {
