@@ -37,6 +37,13 @@ void Input::take_effect(InputEvent event) {
     case InputEvent::Kind::Key:
       queued_keys_.push_back(event.name);
       break;
+    case InputEvent::Kind::Hold:
+    case InputEvent::Kind::Release: {
+      const auto held = std::find(keys_held_.begin(), keys_held_.end(), event.name);
+      if (event.kind == InputEvent::Kind::Hold && held == keys_held_.end()) keys_held_.push_back(event.name);
+      if (event.kind == InputEvent::Kind::Release && held != keys_held_.end()) keys_held_.erase(held);
+      break;
+    }
     case InputEvent::Kind::ScreenSize:
       event.position = glm::max(event.position, glm::vec2(1.0f));
       screen_width_ = event.position.x;
@@ -47,9 +54,8 @@ void Input::take_effect(InputEvent event) {
 }
 
 void Input::set_key_held(std::string_view name, bool held) {
-  auto it = std::find(keys_held_.begin(), keys_held_.end(), name);
-  if (held && it == keys_held_.end()) keys_held_.emplace_back(name);
-  if (!held && it != keys_held_.end()) keys_held_.erase(it);
+  if (key_held(name) == held) return;
+  give({held ? InputEvent::Kind::Hold : InputEvent::Kind::Release, {}, std::string(name)});
 }
 
 std::vector<PointerEvent> Input::take_pointer_events() {

@@ -9,10 +9,11 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { Down, Move, Up, Click, Key, ScreenSize };
+  // Key: a press; Hold and Release: a key held down and let go (the steering keys).
+  enum class Kind { Down, Move, Up, Click, Key, Hold, Release, ScreenSize };
   Kind kind = Kind::Up;
   glm::vec2 position{0.0f};  // pixels from the bottom-left (Down, Move); the screen's size (ScreenSize)
-  std::string name;          // the button's object (Click), the key (Key)
+  std::string name;          // the button's object (Click), the key (Key, Hold, Release)
 };
 
 }  // namespace engine

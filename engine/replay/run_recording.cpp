@@ -66,6 +66,10 @@ const char* event_word(InputEvent::Kind kind) {
       return "click";
     case InputEvent::Kind::Key:
       return "key";
+    case InputEvent::Kind::Hold:
+      return "hold";
+    case InputEvent::Kind::Release:
+      return "release";
     case InputEvent::Kind::ScreenSize:
       return "screen";
   }
@@ -196,16 +200,19 @@ class RecordingParser {
       }
     } else if (verb == "up") {
       event.kind = InputEvent::Kind::Up;
-    } else if (verb == "click" || verb == "key") {
-      event.kind = verb == "click" ? InputEvent::Kind::Click : InputEvent::Kind::Key;
+    } else if (verb == "click" || verb == "key" || verb == "hold" || verb == "release") {
+      event.kind = verb == "click"  ? InputEvent::Kind::Click
+                   : verb == "key"  ? InputEvent::Kind::Key
+                   : verb == "hold" ? InputEvent::Kind::Hold
+                                    : InputEvent::Kind::Release;
       event.name = std::string(trim(rest));
       rest = {};
       if (event.name.empty()) return fail(field, "expected a name");
-      if (verb == "key" && !is_key_name(event.name))
+      if (verb != "click" && !is_key_name(event.name))
         return fail(field, "unknown key " + shown(event.name) + " (" + key_names_text() + ")");
     } else {
-      return fail(field,
-                  "unknown line " + shown(verb) + " (down, move, up, click, key, screen, group, gone, hash, end)");
+      return fail(field, "unknown line " + shown(verb) +
+                             " (down, move, up, click, key, hold, release, screen, group, gone, hash, end)");
     }
     if (!trim(rest).empty()) return fail(field, "unexpected text after the event");
     recording_.events.push_back(std::move(recorded));
@@ -286,6 +293,8 @@ std::string format_recorded_event(const RecordedEvent& recorded) {
       break;
     case InputEvent::Kind::Click:
     case InputEvent::Kind::Key:
+    case InputEvent::Kind::Hold:
+    case InputEvent::Kind::Release:
       line += " " + escaped_text(event.name);
       break;
     case InputEvent::Kind::Up:

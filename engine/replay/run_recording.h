@@ -12,7 +12,9 @@
 //   361 move 700.25 108.5                   bottom-left corner
 //   420 up
 //   430 click Ok_Button
-//   431 key Escape
+//   431 key Escape                          a key pressed; a steering key held and let go
+//   440 hold Left
+//   452 release Left
 //   60 group 9f0c44e1d2a8b311 static ST_Manager.StageIsRunning    state check at a frame:
 //   60 gone tag Reward                      the groups changed since the last check, then
 //   60 hash 5be04a19c06e7d22                the hash over every group (engine/replay/state_hash.h)

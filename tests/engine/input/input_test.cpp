@@ -56,14 +56,20 @@ TEST(Input, TheListenerHearsEveryKindOfEvent) {
   input.pointer_up();
   input.click("Ok_Button");
   input.key("Escape");
+  input.set_key_held("Left", true);
+  input.set_key_held("Left", true);  // a key's repeats: still held
+  input.set_key_held("Left", false);
   input.set_screen_size(0.0f, 300.0f);
   using Kind = engine::InputEvent::Kind;
-  ASSERT_EQ(heard.size(), 6u);
-  const Kind kinds[] = {Kind::Down, Kind::Move, Kind::Up, Kind::Click, Kind::Key, Kind::ScreenSize};
+  ASSERT_EQ(heard.size(), 8u);
+  const Kind kinds[] = {Kind::Down, Kind::Move, Kind::Up,      Kind::Click,
+                        Kind::Key,  Kind::Hold, Kind::Release, Kind::ScreenSize};
   for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i].kind, kinds[i]) << i;
   EXPECT_EQ(heard[1].position, glm::vec2(3.0f, 4.0f));
   EXPECT_EQ(heard[3].name, "Ok_Button");
-  EXPECT_EQ(heard[5].position, glm::vec2(1.0f, 300.0f)) << "the size as clamped";
+  EXPECT_EQ(heard[5].name, "Left");
+  EXPECT_FALSE(input.key_held("Left"));
+  EXPECT_EQ(heard[7].position, glm::vec2(1.0f, 300.0f)) << "the size as clamped";
   EXPECT_EQ(input.screen_width(), 1.0f);
 }
 

@@ -28,6 +28,8 @@ TEST(RunRecording, WhatIsWrittenReadsBackAsItWas) {
       {400, {InputEvent::Kind::Up, {}, {}}},
       {430, {InputEvent::Kind::Click, {}, "Ok Button (1)"}},
       {431, {InputEvent::Kind::Key, {}, "FocusLost"}},
+      {440, {InputEvent::Kind::Hold, {}, "Left"}},
+      {452, {InputEvent::Kind::Release, {}, "Left"}},
   };
   const engine::StateHashes first = {{"static A.B", 1}, {"tag Enemy", 0xffffffffffffffffull}, {"tag", 3}};
   const engine::StateHashes second = {{"static A.B", 2}, {"tag", 3}};
@@ -100,6 +102,7 @@ TEST(RunRecording, ABadFileIsRefusedWithItsLineAndField) {
       {header + "0 screen 1280 0\n", 6, "screen height", "pixels"},
       {header + "0 key Space\n", 6, "key", "unknown key 'Space'"},
       {header + "0 click\n", 6, "click", "expected a name"},
+      {header + "0 hold Space\n", 6, "hold", "unknown key 'Space'"},
       {header + "0 up now\n", 6, "up", "unexpected text"},
       {header + "0 group 12345 tag\n", 6, "group", "16 hexadecimal digits"},
       {header + "0 group 0000000000000001 tag\n0 hash 0000000000000001\n", 7, "hash", "does not match"},
