@@ -121,7 +121,8 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "Replay a --record file headless: restore its settings in the data folder (a\n"
                  "scratch folder unless --data-dir is given), give its events at its fps and\n"
                  "compare every state hash; exit 0 when all match, 1 at the first difference\n"
-                 "(its frame and the first static or tag that differs), 2 for a bad file")
+                 "(its frame and the first static or tag that differs; --dump-state then\n"
+                 "dumps the state there), 2 for a bad file")
       ->type_name("FILE");
   cli.footer(
       "In the window: hold the pad with the mouse or a finger and slide to steer; F11\n"

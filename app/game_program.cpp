@@ -274,8 +274,9 @@ int run_game(const RunOptions& given) {
       exit_code = replay ? replay_recording(*world, input, recording, options.replay_file, std::cout, std::cerr)
                          : run_world(*world, input, options, std::move(script), services, sound_card, asset_dir);
       if (recorder) recorder->finish();
-      if (exit_code == 0 && !options.dump_state_file.empty() &&
-          !write_state_dump(*world, options.dump_state_file, error)) {
+      // A replay that differs dumps the state where it stopped, to show what differs.
+      const bool ran = exit_code == 0 || (replay && exit_code == 1);
+      if (ran && !options.dump_state_file.empty() && !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);
       }
     }

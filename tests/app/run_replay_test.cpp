@@ -1,7 +1,8 @@
 // Recorded runs replay to the same state: the recordings kept in tests/fixtures/replays (made by
 // scripts/record-replays) match on every build, a replay puts back the stored settings its run
 // started from without touching the player's own folder, a changed static is named at the first
-// check after the change, and a bad recording is refused with its file, line and field.
+// check after the change, a replay that differs stops there, and a bad recording is refused
+// with its file, line and field.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
 #include "app/game_program.h"
@@ -128,6 +130,28 @@ TEST(RunReplay, AChangedStaticIsNamedAtTheFirstCheckAfterTheChange) {
   EXPECT_EQ(problems,
             "hedgerow: the replay of run.rec differs at frame 300 (5.000 s), first in static "
             "Tarvo_GameManager.ArcadeCoins\n");
+}
+
+TEST(RunReplay, AReplayThatDiffersStopsAtTheCheckAndDumpsTheStateThere) {
+  ScratchFolder scratch;
+  std::istringstream recorded(game::testing::read_file(kFixtures + "fortress.rec"));
+  std::string without_input;
+  for (std::string line; std::getline(recorded, line);) {
+    const bool event = line.find(" down ") != std::string::npos || line.find(" move ") != std::string::npos ||
+                       line.find(" click ") != std::string::npos;
+    if (!event) without_input += line + "\n";
+  }
+  scratch.write("untouched.rec", without_input);
+  app::RunOptions options = replay_of(scratch.path("untouched.rec"));
+  options.dump_state_file = scratch.path("state.json");
+  const Outcome outcome = run(options);
+  EXPECT_EQ(outcome.code, 1) << outcome.out;
+  const std::string says = "differs at frame ";
+  const std::size_t at = outcome.err.find(says);
+  ASSERT_NE(at, std::string::npos) << outcome.err;
+  const int frame = std::stoi(outcome.err.substr(at + says.size()));
+  EXPECT_GT(frame, 0);
+  EXPECT_EQ(nlohmann::json::parse(scratch.read("state.json"))["frame"], frame);
 }
 
 TEST(RunReplay, ABadRecordingIsRefusedWithItsFileLineAndField) {
