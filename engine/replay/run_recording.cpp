@@ -172,6 +172,7 @@ class RecordingParser {
   }
 
   bool framed(std::uint64_t frame, std::string_view verb, std::string_view rest) {
+    if (verb.empty()) return fail("frame", "expected an event, a check or end after the frame number");
     if (verb == "group" || verb == "gone" || verb == "hash") return check_line(frame, verb, rest);
     if (pending_) return fail(std::string(verb.substr(0, 32)), "the state check before this line has no hash line");
     if (verb == "end") {

@@ -98,6 +98,7 @@ TEST(RunRecording, ABadFileIsRefusedWithItsLineAndField) {
       {header + "9 up\n8 up\n", 7, "frame", "must not go back"},
       {header + "-1 up\n", 6, "-1", "unknown header field"},
       {header + "0 jump\n", 6, "jump", "unknown line 'jump'"},
+      {header + "360\n", 6, "frame", "expected an event"},
       {header + "0 down 1e9 5\n", 6, "down x", "pixels"},
       {header + "0 screen 1280 0\n", 6, "screen height", "pixels"},
       {header + "0 key Space\n", 6, "key", "unknown key 'Space'"},
