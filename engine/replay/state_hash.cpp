@@ -21,22 +21,23 @@ class Fnv {
     const auto* at = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ at[i]) * 0x100000001b3ull;
   }
-  void text(std::string_view text) {
+  Fnv& text(std::string_view text) {
     bytes(text.data(), text.size());
-    whole(static_cast<std::int64_t>(text.size()));  // "ab","c" differs from "a","bc"
+    return whole(static_cast<std::int64_t>(text.size()));  // "ab","c" differs from "a","bc"
   }
-  void whole(std::int64_t number) {
+  Fnv& whole(std::int64_t number) {
     for (int shift = 0; shift < 64; shift += 8) {
       const auto byte = static_cast<unsigned char>(static_cast<std::uint64_t>(number) >> shift);
       bytes(&byte, 1);
     }
+    return *this;
   }
   // Thousandths; -0 and +0 alike, and one value each for NaN and the infinities.
-  void number(float value) {
+  Fnv& number(float value) {
     constexpr double kLargest = 1.0e15;
     if (std::isnan(value)) return whole(INT64_MIN);
     const double thousandths = std::round(static_cast<double>(value) * 1000.0);
-    whole(static_cast<std::int64_t>(std::fmax(-kLargest, std::fmin(kLargest, thousandths))));
+    return whole(static_cast<std::int64_t>(std::fmax(-kLargest, std::fmin(kLargest, thousandths))));
   }
   std::uint64_t value() const { return value_; }
 
@@ -48,25 +49,27 @@ class Fnv {
 class StaticsHasher : public FieldVisitor {
  public:
   explicit StaticsHasher(StateHashes& out) : out_(out) {}
-  void field(std::string_view name, bool& v) override { put(name).whole(v ? 1 : 0); }
-  void field(std::string_view name, int& v) override { put(name).whole(v); }
-  void field(std::string_view name, float& v) override { put(name).number(v); }
-  void field(std::string_view name, std::string& v) override { put(name).text(v); }
-  void field(std::string_view name, glm::vec2& v) override { numbers(put(name), &v.x, 2); }
-  void field(std::string_view name, glm::vec3& v) override { numbers(put(name), &v.x, 3); }
-  void field(std::string_view name, Color& v) override { numbers(put(name), &v.r, 4); }
-  void field(std::string_view name, TemplateRef& v) override { put(name).text(v.path); }
-  void finish() {
-    for (auto& [name, hash] : pending_) out_[name] = hash.value();
-  }
+  void field(std::string_view name, bool& v) override { put(name, Fnv().whole(v ? 1 : 0)); }
+  void field(std::string_view name, int& v) override { put(name, Fnv().whole(v)); }
+  void field(std::string_view name, float& v) override { put(name, Fnv().number(v)); }
+  void field(std::string_view name, std::string& v) override { put(name, Fnv().text(v)); }
+  void field(std::string_view name, glm::vec2& v) override { put(name, numbers(&v.x, 2)); }
+  void field(std::string_view name, glm::vec3& v) override { put(name, numbers(&v.x, 3)); }
+  void field(std::string_view name, Color& v) override { put(name, numbers(&v.r, 4)); }
+  void field(std::string_view name, TemplateRef& v) override { put(name, Fnv().text(v.path)); }
 
  private:
-  static void numbers(Fnv& hash, const float* values, int count) {
+  static Fnv numbers(const float* values, int count) {
+    Fnv hash;
     for (int i = 0; i < count; ++i) hash.number(values[i]);
+    return hash;
   }
-  Fnv& put(std::string_view name) { return pending_["static " + escaped_text(name)]; }
+  // A name visited twice (it should not be) keeps both values.
+  void put(std::string_view name, const Fnv& hash) {
+    const auto [slot, fresh] = out_.try_emplace("static " + escaped_text(name), hash.value());
+    if (!fresh) slot->second = slot->second * 0x100000001b3ull ^ hash.value();
+  }
   StateHashes& out_;
-  std::map<std::string, Fnv> pending_;
 };
 
 void hash_object(Fnv& hash, const SceneObject& object) {
@@ -84,12 +87,9 @@ StateHashes hash_state(const World& world) {
   StateHashes groups;
   StaticsHasher statics(groups);
   StaticState::visit_all(statics);
-  statics.finish();
-  std::map<std::string, Fnv> tags;
-  world.each_object([&tags](const SceneObject& object) {
-    hash_object(tags[object.tag().empty() ? "tag" : "tag " + escaped_text(object.tag())], object);
-  });
-  for (auto& [name, hash] : tags) groups[name] = hash.value();
+  std::map<std::string_view, Fnv> tags;  // the objects' own tag texts, named once at the end
+  world.each_object([&tags](const SceneObject& object) { hash_object(tags[object.tag()], object); });
+  for (auto& [tag, hash] : tags) groups[tag.empty() ? "tag" : "tag " + escaped_text(tag)] = hash.value();
   return groups;
 }
 
