@@ -1,6 +1,7 @@
 #include "engine/replay/run_recording.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/input/key_names.h"
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFormatLine = "hedgerow-recording 1";
-constexpr std::int64_t kLastFrame = 1'000'000'000'000;  // far past the longest run (1e6 s at 1000 fps)
+constexpr double kLongestRun = 1.0e6;  // seconds, as on the command line
 constexpr double kFarthestPixel = 1.0e6;
 constexpr double kLargestScreen = 1.0e5;
 constexpr double kFewestSteps = 1.0;
@@ -93,8 +94,14 @@ class RecordingParser {
     const std::string_view first = next_word(rest);
     if (first.empty() || first[0] < '0' || first[0] > '9') return header(first, rest);
     if (!header_complete()) return false;
-    const std::optional<std::int64_t> frame = parse_whole_number(first, 0, kLastFrame);
-    if (!frame) return fail("frame", "expected a frame number, got " + shown(first));
+    // A replay runs to its last frame: one past the longest run a command line can ask for
+    // would keep it going for nothing.
+    const auto last_frame = static_cast<std::int64_t>(std::ceil(kLongestRun * recording_.start.fps));
+    const std::optional<std::int64_t> frame = parse_whole_number(first, 0, last_frame);
+    if (!frame) {
+      return fail("frame", "expected a frame number from 0 to " + std::to_string(last_frame) +
+                               " (1000000 s at the recorded fps), got " + shown(first));
+    }
     const auto at = static_cast<std::uint64_t>(*frame);
     if (at < last_frame_)
       return fail("frame",

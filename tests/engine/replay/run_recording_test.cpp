@@ -97,6 +97,7 @@ TEST(RunRecording, ABadFileIsRefusedWithItsLineAndField) {
       {header + "0 up\nseed 2\n", 7, "seed", "before the first frame line"},
       {header + "9 up\n8 up\n", 7, "frame", "must not go back"},
       {header + "-1 up\n", 6, "-1", "unknown header field"},
+      {header + "60000001 end\n", 6, "frame", "from 0 to 60000000"},
       {header + "0 jump\n", 6, "jump", "unknown line 'jump'"},
       {header + "360\n", 6, "frame", "expected an event"},
       {header + "0 down 1e9 5\n", 6, "down x", "pixels"},
