@@ -7,8 +7,8 @@
 
 namespace app {
 
-// Scene indices run from 0 (the main screen) to this one (the fortress).
-inline constexpr int kLastScene = 5;
+// Scene indices run from 0 (the main screen) to this one (the stage-select shell).
+inline constexpr int kLastScene = 6;
 
 struct RunOptions {
   bool headless = false;
