@@ -36,10 +36,10 @@ std::optional<std::string> first_difference(const engine::StateHashes& recorded,
   auto now = replayed.begin();
   while (was != recorded.end() || now != replayed.end()) {
     if (now == replayed.end() || (was != recorded.end() && was->first < now->first)) {
-      differs(was->first + " (the recorded run had it, the replay has not)");
+      differs(was->first + " (in the recorded run, not in the replay)");
       ++was;
     } else if (was == recorded.end() || now->first < was->first) {
-      differs(now->first + " (the replay has it, the recorded run had not)");
+      differs(now->first + " (in the replay, not in the recorded run)");
       ++now;
     } else {
       if (was->second != now->second) differs(was->first);
