@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/autoplay_mode.h"
+
 namespace app {
 
 // Scene indices run from 0 (the main screen) to this one (the stage-select shell).
@@ -25,6 +27,8 @@ struct RunOptions {
   // A replay takes its seed, fps, scene and length from the recording; its data folder is a
   // scratch folder unless --data-dir names one (data_dir is then left empty).
   std::string replay_file;
+  // The autoplay bot plays (app/autoplay/autoplay_bot.h); none = a person does.
+  std::optional<autoplay::Mode> autoplay;
   // The folder holding the game's resources/; empty = found at run time (app/asset_folder.h).
   // No option sets it: $HEDGEROW_ASSETS overrides the search.
   std::string asset_dir;
