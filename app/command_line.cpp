@@ -15,7 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr int kLastScene = 6;
 constexpr int kFortressScene = 5;
 constexpr double kLongestRun = 1.0e6;
 constexpr double kFewestSteps = 1.0;
@@ -167,6 +166,18 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "Window size in pixels, W x H each 64 to 8192 (default 1280x720); a\n"
                  "screenshot has this size")
       ->type_name("WxH");
+  cli.add_option("--record", options.record_file,
+                 "Record the run to FILE as text: the seed, fps, scene and stored settings it\n"
+                 "starts from, every input event (window, --input) with its frame, and state\n"
+                 "hashes every second (each static, each tag's objects) that --replay checks")
+      ->type_name("FILE");
+  cli.add_option("--replay", options.replay_file,
+                 "Replay a --record file headless: restore its settings in the data folder (a\n"
+                 "scratch folder unless --data-dir is given), give its events at its fps and\n"
+                 "compare every state hash; exit 0 when all match, 1 at the first difference\n"
+                 "(its frame and the first static or tag that differs; --dump-state then\n"
+                 "dumps the state there), 2 for a bad file")
+      ->type_name("FILE");
   cli.footer(
       "In the window: hold the pad with the mouse or a finger and slide to steer; F11\n"
       "toggles fullscreen; F3 shows frame times. A game controller's left stick or d-pad\n"
@@ -204,6 +215,18 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   if (const std::optional<std::string> problem = read_autoplay(cli, autoplay_mode, options)) {
     result.exit_code = 2;
     result.output = usage_error(*problem);
+    return result;
+  }
+  if (!options.replay_file.empty()) {
+    for (const char* option :
+         {"--scene", "--seconds", "--fps", "--seed", "--input", "--record", "--screenshot", "--autoplay"}) {
+      if (cli.get_option(option)->count() == 0) continue;
+      result.exit_code = 2;
+      result.output = usage_error(std::string("--replay takes the run from its file, so it cannot run with ") + option);
+      return result;
+    }
+    options.headless = true;
+    result.options = options;
     return result;
   }
   if (options.data_dir.empty()) options.data_dir = default_data_dir();

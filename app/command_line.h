@@ -9,6 +9,9 @@
 
 namespace app {
 
+// Scene indices run from 0 (the main screen) to this one (the stage-select shell).
+inline constexpr int kLastScene = 6;
+
 struct RunOptions {
   bool headless = false;
   int scene = 0;
@@ -22,6 +25,10 @@ struct RunOptions {
   std::string screenshot_file;
   int window_width = 1280;  // pixels, also a screenshot's size
   int window_height = 720;
+  std::string record_file;
+  // A replay takes its seed, fps, scene and length from the recording; its data folder is a
+  // scratch folder unless --data-dir names one (data_dir is then left empty).
+  std::string replay_file;
   // The autoplay bot plays (app/autoplay/autoplay_bot.h); none = a person does.
   std::optional<autoplay::Mode> autoplay;
   // The folder holding the game's resources/; empty = found at run time (app/asset_folder.h).

@@ -1,7 +1,5 @@
 #include "app/game_program.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -10,12 +8,16 @@
 
 #include "app/asset_folder.h"
 #include "app/autoplay/autoplay_bot.h"
+#include "app/run_replay.h"
+#include "app/scratch_folder.h"
 #include "app/state_dump.h"
+#include "app/text_file.h"
 #include "app/writable_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/log.h"
+#include "engine/replay/run_recorder.h"
 #include "engine/services/platform_services.h"
 #include "engine/standard_systems.h"
 #include "engine/text/escaped_text.h"
@@ -58,27 +60,8 @@ int fail(const std::string& message) {
 constexpr std::size_t kLargestInputScript = std::size_t{1} << 20;
 
 bool read_script(const std::string& path, engine::InputScript& script, std::string& error) {
-  std::error_code status;
-  if (std::filesystem::is_directory(path, status)) {
-    error = "the input file " + path + " is a folder";
-    return false;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read the input file " + path;
-    return false;
-  }
-  std::string text(kLargestInputScript + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (file.bad()) {
-    error = "cannot read the input file " + path;
-    return false;
-  }
-  if (text.size() > kLargestInputScript) {
-    error = "the input file " + path + " is larger than 1 MiB";
-    return false;
-  }
+  std::string text;
+  if (!read_text_file(path, "input file", kLargestInputScript, text, error)) return false;
   engine::InputScriptError parse_error;
   std::optional<engine::InputScript> parsed = engine::parse_input_script(text, parse_error);
   if (!parsed) {
@@ -89,9 +72,10 @@ bool read_script(const std::string& path, engine::InputScript& script, std::stri
   return true;
 }
 
-// The files a run writes at its end, checked before it starts.
+// The files a run writes, checked before it starts.
 bool outputs_writable(const RunOptions& options, std::string& error) {
-  const std::pair<const char*, const std::string&> outputs[] = {{"state dump", options.dump_state_file},
+  const std::pair<const char*, const std::string&> outputs[] = {{"recording", options.record_file},
+                                                                {"state dump", options.dump_state_file},
                                                                 {"screenshot", options.screenshot_file}};
   for (const auto& [what, path] : outputs) {
     if (path.empty()) continue;
@@ -123,7 +107,6 @@ struct WindowServices {
 // adverts are a full-screen card and the game controllers rumble for a vibration; headless
 // runs keep the stand-ins that only log or record.
 WindowServices install_platform_services(const RunOptions& options, const engine::World& world) {
-  engine::PlatformServices::install(std::make_unique<platform::FileSettingsStore>(options.data_dir));
   engine::PlatformServices::install(
       std::make_unique<platform::AnalyticsFileLog>(options.data_dir, [&world] { return world.time().time; }));
   if (!windowed(options)) return {};
@@ -210,6 +193,38 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
   return 0;
 }
 
+// The stored settings, in the data folder; the store stays installed until the run ends.
+platform::FileSettingsStore& install_settings(const RunOptions& options) {
+  auto store = std::make_unique<platform::FileSettingsStore>(options.data_dir);
+  platform::FileSettingsStore& settings = *store;
+  engine::PlatformServices::install(std::move(store));
+  return settings;
+}
+
+// A replay runs as its recording started: same seed, fps and scene, in a scratch data folder
+// unless one was named.
+bool take_recorded_start(const engine::RunRecording& recording, RunOptions& options,
+                         std::unique_ptr<ScratchFolder>& scratch, std::string& error) {
+  options.seed = recording.start.seed;
+  options.fps = recording.start.fps;
+  options.scene = recording.start.scene;
+  if (!options.data_dir.empty()) return true;
+  scratch = ScratchFolder::create(error);
+  if (!scratch) return false;
+  options.data_dir = scratch->path();
+  return true;
+}
+
+// The recording's lines go to the file as they are made.
+std::unique_ptr<engine::RunRecorder> start_recording(engine::World& world, engine::Input& input,
+                                                     const RunOptions& options, const engine::SettingsValues& settings,
+                                                     platform::LogFile& file) {
+  const engine::RecordingStart start{options.seed, options.fps, options.scene, settings};
+  return std::make_unique<engine::RunRecorder>(world, input, start, [&file](const std::string& lines) {
+    file.write_line(std::string_view(lines).substr(0, lines.size() - 1));  // without its last newline
+  });
+}
+
 }  // namespace
 
 bool open_log(const std::string& target, std::unique_ptr<platform::LogFile>& file, std::string& error) {
@@ -222,16 +237,26 @@ bool open_log(const std::string& target, std::unique_ptr<platform::LogFile>& fil
   return true;
 }
 
-int run_game(const RunOptions& options) {
+int run_game(const RunOptions& given) {
+  RunOptions options = given;
   engine::InputScript script;
+  engine::RunRecording recording;
+  std::unique_ptr<ScratchFolder> scratch;  // outlives the stored settings kept in it
   std::string error;
   if (!options.input_file.empty() && !read_script(options.input_file, script, error)) return fail(error);
+  const bool replay = !options.replay_file.empty();
+  if (replay && !read_recording(options.replay_file, recording, error)) return fail(error);
+  if (replay && !take_recorded_start(recording, options, scratch, error)) return fail(error);
   if (!outputs_writable(options, error)) return fail(error);
   std::string asset_dir = options.asset_dir;
   if (asset_dir.empty()) {
     const std::optional<std::string> found = find_asset_folder(error);
     if (!found) return fail(error);
     asset_dir = *found;
+  }
+  std::unique_ptr<platform::LogFile> record_file;
+  if (!options.record_file.empty() && !(record_file = platform::LogFile::create(options.record_file, error))) {
+    return fail(error);
   }
   std::unique_ptr<platform::LogFile> log_file;
   if (!open_log(options.log_file, log_file, error)) return fail(error);
@@ -244,14 +269,26 @@ int run_game(const RunOptions& options) {
     engine::Input& input = engine::add_standard_systems(*world);
     platform::OpenAlAudio* sound_card = add_audio(*world, options);
 
+    platform::FileSettingsStore& settings = install_settings(options);
+    if (replay) settings.replace_all(recording.start.settings);
+    const engine::SettingsValues settings_at_start = settings.values();
     const WindowServices services = install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir, asset_dir + "/resources"};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
     } else {
-      exit_code = run_world(*world, input, options, std::move(script), services, sound_card, asset_dir);
-      if (exit_code == 0 && !options.dump_state_file.empty() &&
-          !write_state_dump(*world, options.dump_state_file, error)) {
+      engine::RunRecorder* recorder = nullptr;
+      if (record_file) {
+        auto system = start_recording(*world, input, options, settings_at_start, *record_file);
+        recorder = system.get();
+        world->add_system(std::move(system));
+      }
+      exit_code = replay ? replay_recording(*world, input, recording, options.replay_file, std::cout, std::cerr)
+                         : run_world(*world, input, options, std::move(script), services, sound_card, asset_dir);
+      if (recorder) recorder->finish();
+      // A replay that differs dumps the state where it stopped, to show what differs.
+      const bool ran = exit_code == 0 || (replay && exit_code == 1);
+      if (ran && !options.dump_state_file.empty() && !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);
       }
     }

@@ -1,7 +1,6 @@
 #include "app/state_dump.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -11,6 +10,7 @@
 #include "engine/fields.h"
 #include "engine/resources/resource_files.h"
 #include "engine/static_state.h"
+#include "engine/text/shortest_float.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
@@ -23,16 +23,10 @@ namespace app {
 
 namespace {
 
-// A float as the shortest decimal that reads back as the same float: 0.8f is written 0.8,
-// not as the double it widens to (0.800000011920929).
+// A float at float precision: 0.8f is written 0.8, not as the double it widens to.
 nlohmann::json float_json(float value) {
   if (!std::isfinite(value)) return value;  // written as null
-  char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
-  }
-  return std::strtod(text, nullptr);
+  return std::strtod(engine::shortest_float_text(value).c_str(), nullptr);
 }
 
 nlohmann::json color_json(const engine::Color& color) {

@@ -355,6 +355,7 @@ void World::step(float unscaled_delta) {
   time_.unscaled_time += unscaled_delta;
   ++time_.frame;
   in_step_ = false;
+  for (auto& system : systems_) system->frame_end(*this);
 }
 
 void World::run_pending_starts() {

@@ -16,6 +16,8 @@
 //   7. removals requested this frame, and timed removals now due, take effect (children with
 //      their parents; on_remove, then the memory goes and handles read as none)
 //   8. a requested scene load replaces the scene; background loads requested earlier finish
+//   9. the clock moves on, then the world systems' frame_end: input given during the frame
+//      takes effect (as if it had arrived between frames), a run recording takes its hashes
 //
 // The world's time during a frame is the time at its start, and the clock moves on by the
 // frame time once the frame is done: the first frame of a run is at 0 s, a line logged in it

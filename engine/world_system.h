@@ -14,6 +14,8 @@ class WorldSystem {
   virtual void physics_step(World&, float /*delta*/) {}
   // After routines and delayed calls, before removals take effect.
   virtual void late_frame(World&) {}
+  // Once the frame is done and the clock has moved on (time().frame counts it).
+  virtual void frame_end(World&) {}
   // A scene was loaded or unloaded (objects of other scenes may be gone).
   virtual void scenes_changed(World&) {}
 };

@@ -3,12 +3,19 @@
 // in screen pixels from the bottom-left corner, button clicks by object name (scripted input),
 // and key presses by name. The UI event system consumes the queued events at the start of a
 // frame; keys pressed are readable during that frame.
+//
+// Every event passes through give(), which also shows it to the listener (a run recording).
+// Events given while a frame runs (by something stepping inside the game) take effect once the
+// frame is done, exactly as if they had arrived between frames, so a recording that replays
+// them before the next frame sees the same game.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/input_event.h"
 #include "engine/world_system.h"
 
 namespace engine {
@@ -26,14 +33,17 @@ class Input : public WorldSystem {
 
   float screen_width() const { return screen_width_; }
   float screen_height() const { return screen_height_; }
-  void set_screen_size(float width, float height);
+  void set_screen_size(float width, float height) { give({InputEvent::Kind::ScreenSize, {width, height}, {}}); }
 
-  // Called by the platform (or the input script) between frames.
-  void pointer_down(glm::vec2 position);
-  void pointer_move(glm::vec2 position);
-  void pointer_up();
-  void click(std::string object_name);
-  void key(std::string name);
+  // Called by the platform, the input script or a replay, between frames or during one.
+  void give(InputEvent event);
+  void pointer_down(glm::vec2 position) { give({InputEvent::Kind::Down, position, {}}); }
+  void pointer_move(glm::vec2 position) { give({InputEvent::Kind::Move, position, {}}); }
+  void pointer_up() { give({InputEvent::Kind::Up, {}, {}}); }
+  void click(std::string object_name) { give({InputEvent::Kind::Click, {}, std::move(object_name)}); }
+  void key(std::string name) { give({InputEvent::Kind::Key, {}, std::move(name)}); }
+  // Sees each event as it takes effect (after the clamping of a screen size).
+  void set_listener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
   // Keys held by the platform this frame (steering keys), separate from one-shot presses.
   void set_key_held(std::string_view name, bool held);
 
@@ -45,8 +55,11 @@ class Input : public WorldSystem {
   bool key_held(std::string_view name) const;
 
   void frame_begin(World& world) override;
+  void frame_end(World& world) override;
 
  private:
+  void take_effect(InputEvent event);
+
   float screen_width_;
   float screen_height_;
   bool pointer_down_ = false;
@@ -55,6 +68,9 @@ class Input : public WorldSystem {
   std::vector<std::string> queued_keys_;
   std::vector<std::string> keys_this_frame_;
   std::vector<std::string> keys_held_;
+  std::function<void(const InputEvent&)> listener_;
+  bool frame_running_ = false;
+  std::vector<InputEvent> given_in_frame_;
 };
 
 }  // namespace engine

@@ -102,7 +102,11 @@ void ContactSystem::place_volumes() {
 // since the last step wait at the end; they are sorted on their own and merged in, so a burst
 // of new shots costs no more than their own sort.
 void ContactSystem::sort_by_lowest_x() {
-  auto lower = [](const SweepItem& first, const SweepItem& second) { return first.min.x < second.min.x; };
+  // Volumes level in x go in the order of their entries, so the sweep (and the order contacts
+  // are told in) is one order whatever sort the standard library has.
+  auto lower = [](const SweepItem& first, const SweepItem& second) {
+    return first.min.x < second.min.x || (first.min.x == second.min.x && first.entry < second.entry);
+  };
   const auto fresh = by_x_.end() - static_cast<std::ptrdiff_t>(fresh_items_);
   const std::size_t known = by_x_.size() - fresh_items_;
   const std::size_t shift_budget = 4 * known + 64;

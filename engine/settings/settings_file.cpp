@@ -64,10 +64,11 @@ std::optional<SettingsValues> parse_settings(std::string_view text, std::string&
   return values;
 }
 
-std::string format_settings(const SettingsValues& values) {
+std::string format_settings(const SettingsValues& values, SettingsLayout layout) {
   Json document = Json::object();
   for (const auto& [key, value] : values) document[key] = value;
-  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  const int indent = layout == SettingsLayout::Pretty ? 2 : -1;
+  return document.dump(indent, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace engine

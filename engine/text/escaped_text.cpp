@@ -12,6 +12,12 @@ std::string escaped_text(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
+    const auto first = static_cast<unsigned char>(text.front());
+    if (first >= 0x20 && first < 0x7F) {  // printable ASCII, most text: no need to decode it
+      out += text.front();
+      text.remove_prefix(1);
+      continue;
+    }
     const std::string_view before = text;
     const std::optional<char32_t> character = take_utf8_character(text);
     const std::string_view bytes = before.substr(0, before.size() - text.size());

@@ -136,6 +136,11 @@ void FileSettingsStore::set(std::string_view key, std::int32_t value) {
   save();
 }
 
+void FileSettingsStore::replace_all(engine::SettingsValues values) {
+  values_ = std::move(values);
+  save();
+}
+
 void FileSettingsStore::load() {
   std::string error;
   const std::optional<std::string> text = read_file(path_, error);

@@ -32,6 +32,10 @@ class FileSettingsStore final : public engine::StoredSettings {
   void set(std::string_view key, std::int32_t value) override;
 
   const std::string& path() const { return path_; }
+  // Everything stored now; and replacing it whole, saved at once (a replay puts back the
+  // settings its recorded run started from).
+  const engine::SettingsValues& values() const { return values_; }
+  void replace_all(engine::SettingsValues values);
 
  private:
   void take_folder();

@@ -92,6 +92,11 @@ TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
       {"--window", "32x720"},
       {"--window", "1280x9000"},
       {"--window", "1280x720x3"},
+      // A replay's run is the one its file recorded.
+      {"--replay", "run.rec", "--scene", "1"},
+      {"--replay", "run.rec", "--seed", "2"},
+      {"--replay", "run.rec", "--input", "play.txt"},
+      {"--replay", "run.rec", "--record", "again.rec"},
       {"--autoplay", "chess"},
       {"--autoplay", "arcade", "--scene", "5"},
       {"--autoplay", "fortress", "--scene", "2"},
@@ -138,7 +143,7 @@ TEST(CommandLineTest, HelpListsThePublicOptions) {
   app::ParseResult result = parse({"--help"});
   EXPECT_EQ(result.exit_code, 0);
   for (const char* option : {"--headless", "--scene", "--seconds", "--fps", "--seed", "--data-dir", "--input", "--log",
-                             "--dump-state", "--screenshot", "--window", "--autoplay"}) {
+                             "--dump-state", "--screenshot", "--window", "--record", "--replay", "--autoplay"}) {
     EXPECT_NE(result.output.find(option), std::string::npos) << option;
   }
   // The dump's sections and the asset override are part of the interface too.
@@ -190,13 +195,14 @@ TEST(HeadlessRunTest, UnusableFilesAreReportedBeforeTheRunStarts) {
   scratch.write("big.txt", std::string((1 << 20) + 1, '#'));
   std::filesystem::create_directories(scratch.path("folder"));
   struct Case {
-    std::string input, dump, says;
+    std::string input, dump, record, says;
   };
   const Case cases[] = {
-      {scratch.path("folder"), "", "the input file " + scratch.path("folder") + " is a folder"},
-      {scratch.path("big.txt"), "", "the input file " + scratch.path("big.txt") + " is larger than 1 MiB"},
-      {"", scratch.path("no/such/dump.json"), "cannot write the state dump " + scratch.path("no/such/dump.json")},
-      {"", scratch.path("folder"), "cannot write the state dump " + scratch.path("folder") + ": Is a directory"},
+      {scratch.path("folder"), "", "", "the input file " + scratch.path("folder") + " is a folder"},
+      {scratch.path("big.txt"), "", "", "the input file " + scratch.path("big.txt") + " is larger than 1 MiB"},
+      {"", scratch.path("no/such/dump.json"), "", "cannot write the state dump " + scratch.path("no/such/dump.json")},
+      {"", scratch.path("folder"), "", "cannot write the state dump " + scratch.path("folder") + ": Is a directory"},
+      {"", "", scratch.path("no/such/run.rec"), "cannot write the recording " + scratch.path("no/such/run.rec")},
   };
   for (const Case& c : cases) {
     app::RunOptions options;
@@ -205,6 +211,7 @@ TEST(HeadlessRunTest, UnusableFilesAreReportedBeforeTheRunStarts) {
     options.data_dir = scratch.path("data");
     options.input_file = c.input;
     options.dump_state_file = c.dump;
+    options.record_file = c.record;
     options.log_file = scratch.path("run.log");
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::run_game(options), 2) << c.says;

@@ -33,6 +33,7 @@ const std::vector<std::string> kFrameOrder = {
     "late frame",    // a world system's late frame
     "removal",       // the removal step of an object removed during the frame
     "scene load",    // the next scene being built
+    "frame end",     // a world system's frame end, once the clock has moved on
 };
 
 std::vector<std::string> journal;
@@ -89,10 +90,13 @@ class Frame : public ComponentOf<Frame, Behaviour> {
   }
 };
 
-class LateFrameLogged : public engine::WorldSystem {
+class SystemLogged : public engine::WorldSystem {
  public:
   void late_frame(World&) override {
     if (!journal.empty()) journal.push_back("late frame");
+  }
+  void frame_end(World& world) override {
+    if (!journal.empty()) journal.push_back(world.time().frame == 2 ? "frame end" : "frame end, clock not moved");
   }
 };
 
@@ -106,7 +110,7 @@ TEST(WorldFrameOrder, EveryPhaseRunsInTheOrderOfTheTable) {
   World world;
   engine::WorldScope scope(world);
   engine::Input& input = engine::add_standard_systems(world);
-  world.add_system(std::make_unique<LateFrameLogged>());
+  world.add_system(std::make_unique<SystemLogged>());
   world.set_scene_catalog({{"Stage", [](World&) {}}, {"Next", [](World&) { journal.push_back("scene load"); }}});
   world.load_scene_now(0);
   Frame& frame = world.create_object("Frame").add<Frame>();
