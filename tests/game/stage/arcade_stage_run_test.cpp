@@ -127,7 +127,9 @@ TEST_P(ArcadeStageRunTest, APlayerWhoHoldsThePadAndSteersClearsTheStage) {
   EXPECT_TRUE(in_a && in_b) << "a gate in each section";
   EXPECT_EQ(outcome.gate_reports, static_cast<int>(outcome.gate_falls.size()));
   EXPECT_TRUE(outcome.clear_reported) << "the boss fell and the stage was recorded";
-  if (index == 1) EXPECT_LE(outcome.continues_on_the_way, 2) << "the first stage's lane is one a new player learns";
+  if (index == 1) {
+    EXPECT_LE(outcome.continues_on_the_way, 2) << "the first stage's lane is one a new player learns";
+  }
   std::cout << "stage " << index << ": cleared in " << outcome.seconds << " s with " << outcome.continues
             << " continues, " << outcome.continues_on_the_way << " of them before the boss\n";
 }
