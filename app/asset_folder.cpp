@@ -16,12 +16,14 @@ bool holds_resources(const fs::path& folder) {
   return fs::is_directory(folder / "resources", ignored);
 }
 
+#ifndef __EMSCRIPTEN__
 // The running program's folder; empty where the system does not say (no /proc).
 fs::path executable_folder() {
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   return error ? fs::path() : executable.parent_path();
 }
+#endif
 
 }  // namespace
 
@@ -32,9 +34,13 @@ std::optional<std::string> find_asset_folder(std::string& error) {
     return std::nullopt;
   }
   std::vector<fs::path> places;
+#ifdef __EMSCRIPTEN__
+  places = {kPageAssetFolder};
+#else
   if (const fs::path folder = executable_folder(); !folder.empty()) {
     places = {folder / "assets", (folder / HEDGEROW_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal()};
   }
+#endif
   std::string looked;
   for (const fs::path& place : places) {
     if (holds_resources(place)) return place.string();

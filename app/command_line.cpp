@@ -115,7 +115,9 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "--seconds, exit");
   cli.footer(
       "In the window: hold the pad with the mouse or a finger and slide to steer; F11\n"
-      "toggles fullscreen; F3 shows frame times.\n"
+      "toggles fullscreen; F3 shows frame times. A game controller's left stick or d-pad\n"
+      "holds the pad and steers (its right shoulder button or trigger fires standing), A\n"
+      "throws the grenade, and start is the Escape key.\n"
       "Assets are read from $HEDGEROW_ASSETS if set, else from 'assets' next to the\n"
       "program, else from ../share/hedgerow beside its folder (an installed copy).");
 

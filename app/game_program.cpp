@@ -26,14 +26,16 @@
 #include "platform/posix/log_file.h"
 #include "platform/posix/url_launcher.h"
 #ifdef HEDGEROW_HAS_DESKTOP
-#include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_runner.h"
-#include "platform/desktop/openal_audio.h"
+#include "platform/desktop/gamepads.h"
+#include "platform/gles/advert_card.h"
+#include "platform/openal/openal_audio.h"
 #endif
 
 namespace platform {
-// The desktop's advert service and sound; absent from builds without a window.
+// The desktop's advert service, game controllers and sound; absent from builds without a window.
 class AdvertCard;
+class Gamepads;
 class OpenAlAudio;
 }  // namespace platform
 
@@ -52,18 +54,6 @@ int fail(const std::string& message) {
 // Input scripts are short text files; a larger file (or a device such as /dev/zero) is
 // refused after reading this much.
 constexpr std::size_t kLargestInputScript = std::size_t{1} << 20;
-
-// Sends every log line to the target named on the command line, line by line; none with error
-// set when the file cannot be written. Without a target the log keeps its default.
-bool open_log(const std::string& target, std::unique_ptr<platform::LogFile>& file, std::string& error) {
-  if (target.empty()) return true;
-  file = target == "-" ? platform::LogFile::standard_output() : platform::LogFile::create(target, error);
-  if (!file) return false;
-  engine::Log::set_sink([log = file.get()](double time, std::string_view message) {
-    log->write_line(engine::Log::format_line(time, message));
-  });
-  return true;
-}
 
 bool read_script(const std::string& path, engine::InputScript& script, std::string& error) {
   std::error_code status;
@@ -121,23 +111,33 @@ bool windowed(const RunOptions& options) {
 #endif
 }
 
-// The player's files live in the data folder. In a window, web pages open in the browser and
-// adverts are a full-screen card (returned, for the runner to draw); headless runs keep the
-// stand-ins that only log.
-platform::AdvertCard* install_platform_services(const RunOptions& options, const engine::World& world) {
+// What a window run draws or reads of the services it installs.
+struct WindowServices {
+  platform::AdvertCard* advert = nullptr;
+  platform::Gamepads* gamepads = nullptr;  // none for a screenshot
+};
+
+// The player's files live in the data folder. In a window, web pages open in the browser,
+// adverts are a full-screen card and the game controllers rumble for a vibration; headless
+// runs keep the stand-ins that only log or record.
+WindowServices install_platform_services(const RunOptions& options, const engine::World& world) {
   engine::PlatformServices::install(std::make_unique<platform::FileSettingsStore>(options.data_dir));
   engine::PlatformServices::install(
       std::make_unique<platform::AnalyticsFileLog>(options.data_dir, [&world] { return world.time().time; }));
-  if (!windowed(options)) return nullptr;
+  if (!windowed(options)) return {};
   engine::PlatformServices::install(std::make_unique<platform::UrlLauncher>());
+  WindowServices window;
 #ifdef HEDGEROW_HAS_DESKTOP
   auto card = std::make_unique<platform::AdvertCard>([&world] { return world.time().unscaled_time; });
-  platform::AdvertCard* advert = card.get();
+  window.advert = card.get();
   engine::PlatformServices::install(std::move(card));
-  return advert;
-#else
-  return nullptr;
+  if (options.screenshot_file.empty()) {
+    auto gamepads = std::make_unique<platform::Gamepads>();
+    window.gamepads = gamepads.get();
+    engine::PlatformServices::install(std::move(gamepads));
+  }
 #endif
+  return window;
 }
 
 // Sound: in a window through the sound card, whose device the runner opens once the window is
@@ -161,9 +161,9 @@ platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options
 }
 
 // Runs the booted world in the window, or headless when asked or when the build has no window.
-// Returns the exit code.
+// Returns the exit code. asset_dir: where the game's icon is, for the window.
 int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script,
-              platform::AdvertCard* advert, platform::OpenAlAudio* sound_card) {
+              const WindowServices& services, platform::OpenAlAudio* sound_card, const std::string& asset_dir) {
 #ifdef HEDGEROW_HAS_DESKTOP
   if (!options.headless) {
     platform::DesktopRunOptions desktop;
@@ -171,8 +171,12 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.seconds = options.seconds;
     desktop.screenshot_file = options.screenshot_file;
     if (!options.input_file.empty()) desktop.script = std::move(script);
-    desktop.advert = advert;
+    desktop.window.icon_file = asset_dir + "/icons/hedgerow-64.png";
+    desktop.advert = services.advert;
     desktop.audio = sound_card;
+    desktop.gamepads = services.gamepads;
+    // The scene's pad and grenade button, which a controller plays.
+    desktop.gamepad_targets = {"PAD", "GrenadeButton"};
     platform::WindowError error;
     if (platform::run_desktop(world, input, desktop, error)) return 0;
     if (error.no_display) {
@@ -183,8 +187,9 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     return fail(error.message);
   }
 #else
-  (void)advert;
+  (void)services;
   (void)sound_card;
+  (void)asset_dir;
   if (!options.headless) std::cerr << "hedgerow: this build has no window; running headless (see --help)\n";
 #endif
   platform::FixedStepRunner runner(world, input, options.fps);
@@ -194,6 +199,16 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
 }
 
 }  // namespace
+
+bool open_log(const std::string& target, std::unique_ptr<platform::LogFile>& file, std::string& error) {
+  if (target.empty()) return true;
+  file = target == "-" ? platform::LogFile::standard_output() : platform::LogFile::create(target, error);
+  if (!file) return false;
+  engine::Log::set_sink([log = file.get()](double time, std::string_view message) {
+    log->write_line(engine::Log::format_line(time, message));
+  });
+  return true;
+}
 
 int run_game(const RunOptions& options) {
   engine::InputScript script;
@@ -217,12 +232,12 @@ int run_game(const RunOptions& options) {
     engine::Input& input = engine::add_standard_systems(*world);
     platform::OpenAlAudio* sound_card = add_audio(*world, options);
 
-    platform::AdvertCard* advert = install_platform_services(options, *world);
+    const WindowServices services = install_platform_services(options, *world);
     game::BootOptions boot{options.scene, options.data_dir, asset_dir + "/resources"};
     if (!game::boot_game(*world, boot, error)) {
       exit_code = fail(error);
     } else {
-      exit_code = run_world(*world, input, options, std::move(script), advert, sound_card);
+      exit_code = run_world(*world, input, options, std::move(script), services, sound_card, asset_dir);
       if (exit_code == 0 && !options.dump_state_file.empty() &&
           !write_state_dump(*world, options.dump_state_file, error)) {
         exit_code = fail(error);

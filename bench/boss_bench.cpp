@@ -52,6 +52,7 @@ class BossFight {
     game::Tarvo_GameManager::Tutorial_grenade_isBeenPlayed = true;
     game::Tarvo_GameManager::Tutorial_Gold_isBeenPlayed = true;
     game::Tarvo_GameManager::Tutorial_power_isBeenPlayed = true;
+    game::Tarvo_GameManager::Tutorial_EndBarrierEnemies_isBeenPlayed = true;
     for (int frame = 0; frame < 320 && !game::ST_Manager::Player01IsOnStage; ++frame) world.step(kStep);
     hold_the_pad();
     // The run to the boss, its prelude, and the boss waking.
@@ -162,6 +163,7 @@ void BM_BossTurboFrame(benchmark::State& state) {
   state.counters["turbo"] = boss->_turboValue;
   state.counters["awake_enemies"] = static_cast<double>(fight.enemies.size());
   state.counters["objects"] = static_cast<double>(fight.world.live_object_count());
+  state.counters["stage_running"] = game::ST_Manager::StageIsRunning ? 1.0 : 0.0;
 }
 BENCHMARK(BM_BossTurboFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -54,12 +54,12 @@
 #include "game/boot/game_components.h"
 #include "platform/common/fixed_step_runner.h"
 #include "platform/desktop/cpu_time.h"
-#include "platform/desktop/font.h"
-#include "platform/desktop/gl_shader.h"
 #include "platform/desktop/gl_window.h"
-#include "platform/desktop/scene_renderer.h"
-#include "platform/desktop/texture_cache.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gles/font.h"
+#include "platform/gles/gl_shader.h"
+#include "platform/gles/scene_renderer.h"
+#include "platform/gles/texture_cache.h"
+#include "platform/gles/ui_renderer.h"
 #include "platform/headless/recording_audio_backend.h"
 
 namespace {

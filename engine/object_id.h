@@ -19,6 +19,7 @@ struct ObjectId {
 template <>
 struct std::hash<engine::ObjectId> {
   std::size_t operator()(engine::ObjectId id) const noexcept {
-    return (static_cast<std::size_t>(id.generation) << 32) ^ id.index;
+    // Both halves in 64 bits first: size_t is 32 bits in the browser build.
+    return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(id.generation) << 32) | id.index);
   }
 };

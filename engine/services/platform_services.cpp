@@ -3,6 +3,7 @@
 #include "engine/services/headless_ad_service.h"
 #include "engine/services/headless_url_opener.h"
 #include "engine/services/recorded_analytics.h"
+#include "engine/services/recorded_vibration.h"
 #include "engine/settings/memory_settings.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ struct Installed {
   std::unique_ptr<AdService> ads = std::make_unique<HeadlessAdService>();
   std::unique_ptr<AnalyticsService> analytics = std::make_unique<RecordedAnalytics>();
   std::unique_ptr<UrlOpener> web_pages = std::make_unique<HeadlessUrlOpener>();
+  std::unique_ptr<Vibration> vibration = std::make_unique<RecordedVibration>();
 };
 
 Installed& installed() {
@@ -31,6 +33,7 @@ StoredSettings& PlatformServices::settings() { return *installed().settings; }
 AdService& PlatformServices::ads() { return *installed().ads; }
 AnalyticsService& PlatformServices::analytics() { return *installed().analytics; }
 UrlOpener& PlatformServices::web_pages() { return *installed().web_pages; }
+Vibration& PlatformServices::vibration() { return *installed().vibration; }
 
 void PlatformServices::install(std::unique_ptr<StoredSettings> settings) {
   replace<StoredSettings, MemorySettings>(installed().settings, std::move(settings));
@@ -43,6 +46,9 @@ void PlatformServices::install(std::unique_ptr<AnalyticsService> analytics) {
 }
 void PlatformServices::install(std::unique_ptr<UrlOpener> web_pages) {
   replace<UrlOpener, HeadlessUrlOpener>(installed().web_pages, std::move(web_pages));
+}
+void PlatformServices::install(std::unique_ptr<Vibration> vibration) {
+  replace<Vibration, RecordedVibration>(installed().vibration, std::move(vibration));
 }
 
 void PlatformServices::reset() { installed() = Installed{}; }

@@ -3,6 +3,10 @@
 #include <SDL_hints.h>
 
 #include "engine/input/input.h"
+#include "engine/scene_object.h"
+#include "engine/ui/ui_frame.h"
+#include "engine/world.h"
+#include "platform/desktop/gamepads.h"
 
 namespace platform {
 
@@ -32,6 +36,17 @@ const NamedKey* find_key(SDL_Keycode code) {
   return nullptr;
 }
 
+// The controllers' finger, apart from every touch device's.
+constexpr SDL_TouchID kGamepadTouch = -2;
+
+// The centre of the named UI element on the screen, where a controller's finger presses it;
+// none while no such element is active.
+std::optional<glm::vec2> centre_of(const engine::World& world, const std::string& name) {
+  const engine::SceneObject* element = name.empty() ? nullptr : world.find(name);
+  if (!element) return std::nullopt;
+  return engine::resolve_frame(*element).screen_rect().center();
+}
+
 }  // namespace
 
 void DesktopInput::install_hints() {
@@ -51,21 +66,28 @@ WindowAction DesktopInput::handle(const SDL_Event& event, int width, int height)
       // SDL measures from the top-left in fractions of the window; the engine wants pixels
       // from the bottom-left.
       const glm::vec2 pixels{finger.x * static_cast<float>(width), (1.0f - finger.y) * static_cast<float>(height)};
-      if (event.type == SDL_FINGERDOWN) {
-        if (primary_) return WindowAction::None;  // later fingers are not the primary pointer
-        release_steering_keys();
-        primary_ = key;
-        input_.pointer_down(pixels);
-      } else if (primary_ == key) {
-        if (event.type == SDL_FINGERMOTION) {
-          input_.pointer_move(pixels);
-        } else {
-          input_.pointer_up();
-          primary_.reset();
-        }
-      }
+      const FingerStep::Kind kind = event.type == SDL_FINGERDOWN     ? FingerStep::Kind::Down
+                                    : event.type == SDL_FINGERMOTION ? FingerStep::Kind::Move
+                                                                     : FingerStep::Kind::Up;
+      this->finger(kind, key, pixels);
       return WindowAction::None;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (!gamepads_) return WindowAction::None;
+      switch (gamepads_->handle(event)) {
+        case Gamepads::Action::Grenade:
+          input_.click(targets_.grenade_button);
+          break;
+        case Gamepads::Action::Pause:
+          input_.key("Escape");
+          break;
+        case Gamepads::Action::None:
+          break;
+      }
+      return WindowAction::None;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (handle_key(event.key, event.type == SDL_KEYDOWN)) steer_pad_by_keys(width, height);
@@ -87,6 +109,33 @@ WindowAction DesktopInput::handle(const SDL_Event& event, int width, int height)
     default:
       return WindowAction::None;
   }
+}
+
+void DesktopInput::finger(FingerStep::Kind kind, FingerKey key, glm::vec2 pixels) {
+  switch (kind) {
+    case FingerStep::Kind::Down:
+      if (primary_) return;  // later fingers are not the primary pointer
+      release_steering_keys();
+      primary_ = key;
+      input_.pointer_down(pixels);
+      return;
+    case FingerStep::Kind::Move:
+      if (primary_ == key) input_.pointer_move(pixels);
+      return;
+    case FingerStep::Kind::Up:
+      if (primary_ != key) return;
+      input_.pointer_up();
+      primary_.reset();
+      return;
+  }
+}
+
+void DesktopInput::frame(double seconds, const engine::World& world, int width) {
+  if (!gamepads_) return;
+  const std::vector<FingerStep> steps =
+      gamepad_finger_.update(gamepads_->steer(), gamepads_->holding_fire(), seconds, centre_of(world, targets_.pad),
+                             static_cast<float>(width));
+  for (const FingerStep& step : steps) finger(step.kind, {kGamepadTouch, 0}, step.pixels);
 }
 
 bool DesktopInput::handle_key(const SDL_KeyboardEvent& key, bool pressed) {

@@ -8,26 +8,47 @@
 // pointer on the pad's resting place and slides it to that key's side, and the last one up lifts
 // it. So the keyboard steers and fires through the pad's own path, and a run played on the
 // keyboard is the pointer events a script can replay. A finger or the mouse takes over from them.
+// Game controllers play like a finger on the touch pad (see gamepad_finger.h); their grenade
+// button clicks the grenade button and start is the key "Escape", as the keyboard's pause.
 #include <optional>
+#include <string>
 
 #include <SDL_events.h>
+#include <glm/vec2.hpp>
+
+#include "platform/desktop/gamepad_finger.h"
 
 namespace engine {
 class Input;
-}
+class World;
+}  // namespace engine
 
 namespace platform {
 
 enum class WindowAction { None, Quit, ToggleFullscreen, ToggleOverlay };
+
+class Gamepads;
+
+// What the game's scene calls the things a controller plays: the pad's UI element and the
+// grenade button.
+struct GamepadTargets {
+  std::string pad;
+  std::string grenade_button;
+};
 
 class DesktopInput {
  public:
   // Makes SDL report the mouse as finger events and stop turning touches into mouse events.
   static void install_hints();
 
-  explicit DesktopInput(engine::Input& input) : input_(input) {}
+  // gamepads may be null (no controllers).
+  explicit DesktopInput(engine::Input& input, Gamepads* gamepads = nullptr, GamepadTargets targets = {})
+      : input_(input), gamepads_(gamepads), targets_(std::move(targets)) {}
   // width, height: the drawable size in pixels now.
   WindowAction handle(const SDL_Event& event, int width, int height);
+  // Once a frame, after the events: the controllers' finger moves on by seconds, pressing
+  // the world's pad element where it lies.
+  void frame(double seconds, const engine::World& world, int width);
 
  private:
   struct FingerKey {
@@ -40,8 +61,12 @@ class DesktopInput {
   // Presses, slides or lifts the pointer for the steering keys held now.
   void steer_pad_by_keys(int width, int height);
   void release_steering_keys();
+  void finger(FingerStep::Kind kind, FingerKey key, glm::vec2 pixels);
 
   engine::Input& input_;
+  Gamepads* gamepads_;
+  GamepadTargets targets_;
+  GamepadFinger gamepad_finger_;
   std::optional<FingerKey> primary_;
   bool keys_hold_pad_ = false;  // the pointer is down for the steering keys
 };

@@ -9,51 +9,23 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
-#include "engine/log.h"
 #include "engine/world.h"
+#include "platform/common/fixed_step_clock.h"
 #include "platform/common/fixed_step_runner.h"
-#include "platform/desktop/advert_card.h"
 #include "platform/desktop/desktop_input.h"
-#include "platform/desktop/fixed_step_clock.h"
-#include "platform/desktop/font.h"
 #include "platform/desktop/frame_overlay.h"
 #include "platform/desktop/frame_stats.h"
-#include "platform/desktop/openal_audio.h"
-#include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gles/advert_card.h"
+#include "platform/gles/font.h"
+#include "platform/gles/frame_drawing.h"
+#include "platform/openal/openal_audio.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int kMostStepsPerFrame = 5;
-
-// The font of UI labels and the F3 overlay; null when none is installed (the UI renderer says
-// so once, at the first label).
-std::unique_ptr<Font> load_font() {
-  const std::string path = Font::find_default();
-  if (path.empty()) return nullptr;
-  std::string error;
-  std::unique_ptr<Font> font = Font::load(path, error);
-  if (!font) engine::warn(error + ": text is not drawn");
-  return font;
-}
-
-// What draws a frame, made once the window is open.
-struct FrameDrawing {
-  std::unique_ptr<SceneRenderer> scene;
-  std::unique_ptr<Font> font;
-  std::unique_ptr<UiRenderer> ui;
-
-  // Draws everything but the overlay; returns the draw calls.
-  int draw(const engine::World& world, const AdvertCard* advert, int width, int height) {
-    int calls = scene->draw(world, width, height).draw_calls;
-    calls += ui->draw(world, width, height).draw_calls;
-    if (advert) calls += advert->draw(*ui, width, height);
-    return calls;
-  }
-};
 
 // The advert card's share of an SDL event: true when it was a tap on the card.
 bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* advert) {
@@ -77,7 +49,7 @@ bool taken_by_advert(const SDL_Event& event, AdvertTaps& taps, AdvertCard* adver
 bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& window, FrameDrawing& drawing,
                      FixedStepRunner& steps, const DesktopRunOptions& options) {
   using Clock = std::chrono::steady_clock;
-  DesktopInput events(input);
+  DesktopInput events(input, options.gamepads, options.gamepad_targets);
   FixedStepClock clock(1.0 / options.steps_per_second, kMostStepsPerFrame);
   FrameStats stats;
   AdvertTaps advert_taps;
@@ -106,7 +78,9 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
       }
     }
     const Clock::time_point now = Clock::now();
-    int due = clock.advance(std::chrono::duration<double>(now - last).count());
+    const double elapsed = std::chrono::duration<double>(now - last).count();
+    events.frame(elapsed, world, window.width());
+    int due = clock.advance(elapsed);
     last = now;
     if (options.seconds) due = static_cast<int>(std::min<std::uint64_t>(due, last_step - steps_run));
     // Nothing new to show: wait for the next step rather than draw the same state again (a
@@ -142,13 +116,8 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
   std::unique_ptr<GlWindow> window = GlWindow::open(window_options, error);
   if (!window) return false;
   std::string problem;
-  FrameDrawing drawing;
-  drawing.scene = SceneRenderer::create(problem);
-  if (drawing.scene) {
-    drawing.font = load_font();
-    drawing.ui = UiRenderer::create(drawing.font.get(), drawing.scene->textures(), problem);
-  }
-  if (!drawing.scene || !drawing.ui) {
+  std::unique_ptr<FrameDrawing> drawing = FrameDrawing::create(Font::find_default(), problem);
+  if (!drawing) {
     error = {false, "the renderer cannot start: " + problem};
     return false;
   }
@@ -158,11 +127,11 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
 
   if (options.screenshot_file.empty()) {
     if (options.audio) options.audio->open_device();
-    return run_window_loop(world, input, *window, drawing, steps, options);
+    return run_window_loop(world, input, *window, *drawing, steps, options);
   }
 
   steps.run_for(options.seconds.value_or(0.0));
-  drawing.draw(world, options.advert, window->width(), window->height());
+  drawing->draw(world, options.advert, window->width(), window->height());
   if (!write_frame_png(window->width(), window->height(), options.screenshot_file, problem)) {
     error = {false, problem};
     return false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/input_script.h"
+#include "platform/desktop/desktop_input.h"
 #include "platform/desktop/gl_window.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class World;
 namespace platform {
 
 class AdvertCard;
+class Gamepads;
 class OpenAlAudio;
 
 struct DesktopRunOptions {
@@ -31,6 +33,9 @@ struct DesktopRunOptions {
   // The world's sound backend, opened on the sound card once the window is up (not for a
   // screenshot, which is silent); may be null.
   OpenAlAudio* audio = nullptr;
+  // The game controllers, which play the pad and the grenade button named here; may be null.
+  Gamepads* gamepads = nullptr;
+  GamepadTargets gamepad_targets;
 };
 
 // Returns false, saying why, when the window or its renderer could not be made or the

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/desktop/frame_stats.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gles/ui_renderer.h"
 
 namespace platform {
 

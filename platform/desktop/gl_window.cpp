@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "platform/desktop/window_icon.h"
+
 namespace platform {
 
 namespace {
@@ -81,6 +83,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, WindowErr
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  if (!options.icon_file.empty()) set_window_icon(window, options.icon_file);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     error = {false, std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError()};

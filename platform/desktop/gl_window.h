@@ -11,6 +11,7 @@ namespace platform {
 
 struct WindowOptions {
   std::string title = "Hedgerow";
+  std::string icon_file;  // a PNG; none when empty
   int width = 1280;
   int height = 720;
   bool vsync = true;

@@ -34,7 +34,6 @@
 #include "game/boot/game_boot.h"
 #include "game/boot/game_components.h"
 #include "game/boot/scene_list.h"
-#include "tools/contentcheck/content_checker.h"
 
 namespace content_checks {
 
@@ -136,9 +135,6 @@ inline const ObjectNode* child_of(const ObjectNode& node, const std::string& pat
 }
 
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Every scene and template file under the resource root, as (resource path, is a scene).
-using content_check::object_files;
 
 // --- The content store -------------------------------------------------------------------------
 

@@ -130,6 +130,19 @@ struct AnimationAsset {
   float length_seconds;
 };
 
+// The game's own icon at the sizes the desktop window and the web page's manifest use. The
+// files sit beside the resources, in assets/icons/: they are the program's, not the game's.
+struct ProgramIconAsset {
+  std::string file;  // relative to assets/resources
+  int size;          // pixels, square
+};
+
+inline std::vector<ProgramIconAsset> program_icon_assets() {
+  std::vector<ProgramIconAsset> icons;
+  for (int size : {64, 192, 512}) icons.push_back({"../icons/hedgerow-" + std::to_string(size) + ".png", size});
+  return icons;
+}
+
 // Any of the above reduced to what a file check needs.
 struct AssetEntry {
   std::string path;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/assetgen/asset_catalogue.h"
+#include "tools/assetgen/program_icon.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/speech.h"
 #include "tools/assetgen/sprites.h"
@@ -66,6 +67,10 @@ std::vector<Job> jobs() {
                      const std::string text = nlohmann::json{{"length", animation.length_seconds}}.dump() + "\n";
                      return std::optional(Bytes(text.begin(), text.end()));
                    }});
+  }
+  for (const ProgramIconAsset& icon : program_icon_assets()) {
+    all.push_back(
+        {icon.file, false, [icon](std::string&) { return std::optional(png_file(paint_program_icon(icon.size))); }});
   }
   return all;
 }

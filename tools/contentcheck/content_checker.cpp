@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/resources/resource_files.h"
 #include "game/boot/scene_list.h"
 #include "tools/contentcheck/object_rules.h"
 #include "tools/contentcheck/placed_objects.h"
@@ -17,10 +18,6 @@ constexpr const char* kSoldierTemplate = "scenario_gameprefabs/Player";
 // The panels that open full-screen over the HUD.
 constexpr const char* kPanelFolders[] = {"04_UI_AND_DISPLAY/Menu_Prefabs/", "04_UI_AND_DISPLAY/Tutorial_Displays/"};
 
-bool ends_with(const std::string& text, const std::string& end) {
-  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 int stage_index_of(const std::string& scene_path) {
   for (int index = kFirstStage; index <= kLastStage; ++index) {
     if (game::scene_path(index) == scene_path) return index;
@@ -30,22 +27,9 @@ int stage_index_of(const std::string& scene_path) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, bool>> object_files(const std::filesystem::path& root) {
-  std::vector<std::pair<std::string, bool>> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string relative = entry.path().lexically_relative(root).generic_string();
-    if (!ends_with(relative, ".json") || ends_with(relative, ".anim.json")) continue;
-    const bool scene = ends_with(relative, ".scene.json");
-    files.emplace_back(relative.substr(0, relative.size() - (scene ? 11 : 5)), scene);
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 Findings ContentChecker::check_everything() {
   Findings findings;
-  for (const auto& [path, scene] : object_files(store_.root())) {
+  for (const auto& [path, scene] : engine::scene_and_template_paths(store_.root())) {
     const Findings of_file = check_file(path, scene);
     findings.insert(findings.end(), of_file.begin(), of_file.end());
   }

@@ -2,18 +2,12 @@
 // Loads every scene and template under a resource root through the engine's resource store,
 // as the game loads them, and checks the content rules the game code relies on (see
 // object_rules.h and stage_rules.h). A file the store cannot read is a finding of its own.
-#include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/resources/resource_store.h"
 #include "tools/contentcheck/finding.h"
 
 namespace content_check {
-
-// Every scene and template file under the root, as (resource path, is a scene), sorted.
-std::vector<std::pair<std::string, bool>> object_files(const std::filesystem::path& root);
 
 class ContentChecker {
  public:

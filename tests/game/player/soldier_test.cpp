@@ -1,12 +1,15 @@
 // The soldier: steering from the pad with the first-press glide and the lane's limits, the
-// return to the centre, and hits from enemy bullets and shells. (The run with the camera is
-// the stage manager's: stage_setup_test.)
+// return to the centre, and hits from enemy bullets and shells (and the buzz they give the
+// device). (The run with the camera is the stage manager's: stage_setup_test.)
 #include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "engine/captured_log.h"
+#include "engine/services/platform_services.h"
+#include "engine/services/recorded_vibration.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
+#include "game/shell/comfort_settings.h"
 #include "player_test_world.h"
 
 namespace {
@@ -184,6 +187,29 @@ TEST_F(SoldierTest, AHitLeavesAHeavyFlareTheDamageOverTheSoldierAndAStainThatFad
   stage.seconds(1.0f);
   EXPECT_EQ(stage.count_named("HitStainUI(Clone)"), 0);
   EXPECT_EQ(stage.count_named("AdrenalineMinusUI(Clone)"), 0);
+}
+
+// Each hit buzzes the device once, unless the player switched vibration off; a paused stage's
+// bullet is no hit.
+TEST_F(SoldierTest, EachHitBuzzesTheDeviceUnlessThePlayerSwitchedVibrationOff) {
+  engine::PlatformServices::reset();
+  const auto& vibration = dynamic_cast<const engine::RecordedVibration&>(engine::PlatformServices::vibration());
+  touching("ShotEnemy_00(Clone)");
+  stage.frames(1);
+  EXPECT_EQ(vibration.buzzes(), std::vector<int>{game::kSoldierHitBuzzMilliseconds});
+
+  game::set_vibration_on(false);
+  touching("ShotEnemy_00(Clone)");
+  stage.frames(1);
+  EXPECT_FLOAT_EQ(Player_Manager::AdrenalineFloat, 180.0f);
+  EXPECT_EQ(vibration.buzzes().size(), 1u);
+
+  game::set_vibration_on(true);
+  ST_Manager::StageIsRunning = false;
+  touching("ShotEnemy_00(Clone)");
+  stage.frames(1);
+  EXPECT_EQ(vibration.buzzes().size(), 1u);
+  engine::PlatformServices::reset();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/world.h"
-#include "platform/desktop/scene_renderer.h"
+#include "platform/gles/scene_renderer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/world.h"
-#include "platform/desktop/openal_audio.h"
+#include "platform/openal/openal_audio.h"
 
 namespace {
 

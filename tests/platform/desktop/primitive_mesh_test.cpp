@@ -1,4 +1,4 @@
-#include "platform/desktop/primitive_mesh.h"
+#include "platform/gles/primitive_mesh.h"
 
 #include <string>
 

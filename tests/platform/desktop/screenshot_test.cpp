@@ -10,14 +10,14 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/world.h"
-#include "platform/desktop/font.h"
 #include "platform/desktop/frame_overlay.h"
 #include "platform/desktop/frame_stats.h"
 #include "platform/desktop/gl_window.h"
-#include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/test_frame.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gles/font.h"
+#include "platform/gles/scene_renderer.h"
+#include "platform/gles/ui_renderer.h"
 
 namespace {
 

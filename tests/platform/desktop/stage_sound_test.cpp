@@ -30,8 +30,8 @@
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
 #include "platform/common/fixed_step_runner.h"
-#include "platform/desktop/openal_audio.h"
 #include "platform/desktop/wave_recording.h"
+#include "platform/openal/openal_audio.h"
 #include "platform/scratch_folder.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/desktop/text_layout.h"
+#include "platform/gles/text_layout.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "platform/desktop/font.h"
+#include "platform/gles/font.h"
 
 namespace {
 

@@ -1,0 +1,320 @@
+#include "platform/gles/ui_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_lines.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/world.h"
+#include "platform/gles/font.h"
+#include "platform/gles/text_layout.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 a_position_uv;
+layout(location = 1) in vec4 a_fill;
+layout(location = 2) in vec4 a_outline;
+layout(location = 3) in vec2 a_edges;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_fill;
+out vec4 v_outline;
+out vec2 v_edges;
+void main() {
+  v_uv = a_position_uv.zw;
+  v_fill = a_fill;
+  v_outline = a_outline;
+  v_edges = a_edges;
+  gl_Position = vec4(a_position_uv.xy / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Images sample their texture (rows from the top, as uploaded) tinted by the fill colour.
+constexpr const char* kImageFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_image;
+in vec2 v_uv;
+in vec4 v_fill;
+out vec4 o_color;
+void main() { o_color = texture(u_image, v_uv) * v_fill; }
+)";
+
+// Text reads the distance field (its coordinates in atlas texels): fill inside the edge,
+// outline colour out to the outline edge. A program of its own: under the software
+// rasteriser one program doing both kinds pays for both on every pixel.
+constexpr const char* kTextFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_atlas;
+uniform vec2 u_atlas_size;
+in vec2 v_uv;
+in vec4 v_fill;
+in vec4 v_outline;
+in vec2 v_edges;
+out vec4 o_color;
+void main() {
+  float smoothing = v_edges.x;
+  float distance = texture(u_atlas, v_uv / u_atlas_size).r;
+  float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
+  float shape = smoothstep(v_edges.y - smoothing, v_edges.y + smoothing, distance);
+  vec4 color = mix(v_outline, v_fill, fill);
+  o_color = vec4(color.rgb, color.a * shape);
+}
+)";
+
+// Outline thickness as a share of the text's pixel size, and the least of it.
+constexpr float kOutlineShare = 0.07f;
+constexpr float kLeastOutline = 1.0f;
+
+void set_color(float (&target)[4], const engine::Color& color) {
+  target[0] = color.r;
+  target[1] = color.g;
+  target[2] = color.b;
+  target[3] = color.a;
+}
+
+}  // namespace
+
+float FontMetricsOf::advance(char32_t character, float size) const {
+  return font_.glyph(character).advance * size / Font::kReferenceSize;
+}
+
+float FontMetricsOf::line_height(float size) const { return font_.line_height() * size / Font::kReferenceSize; }
+
+std::unique_ptr<UiRenderer> UiRenderer::create(Font* font, TextureCache& textures, std::string& error) {
+  auto image = std::make_unique<GlShader>(kVertexShader, kImageFragmentShader, error);
+  if (!image->valid()) return nullptr;
+  auto text = std::make_unique<GlShader>(kVertexShader, kTextFragmentShader, error);
+  if (!text->valid()) return nullptr;
+  return std::unique_ptr<UiRenderer>(new UiRenderer(font, textures, std::move(image), std::move(text)));
+}
+
+UiRenderer::UiRenderer(Font* font, TextureCache& textures, std::unique_ptr<GlShader> image_shader,
+                       std::unique_ptr<GlShader> text_shader)
+    : font_(font), image_shader_(std::move(image_shader)), text_shader_(std::move(text_shader)), textures_(textures) {
+  if (font_) font_metrics_ = std::make_unique<FontMetricsOf>(*font_);
+  // The cache's textures repeat for the scene; sprites are clamped, so their edges do not
+  // bleed in from the other side.
+  glGenSamplers(1, &clamped_sampler_);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenTextures(1, &atlas_texture_);
+  glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenVertexArrays(1, &vertex_array_);
+  glBindVertexArray(vertex_array_);
+  glGenBuffers(1, &vertex_buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, fill)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, outline)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, smoothing)));
+  glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+  glDeleteBuffers(1, &vertex_buffer_);
+  glDeleteVertexArrays(1, &vertex_array_);
+  glDeleteTextures(1, &atlas_texture_);
+  glDeleteSamplers(1, &clamped_sampler_);
+}
+
+const engine::FontMetrics& UiRenderer::metrics() const {
+  if (font_metrics_) return *font_metrics_;
+  return engine::approximate_font_metrics();
+}
+
+void UiRenderer::add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, const Vertex& style) {
+  auto corner = [&](float x, float y, float u, float v) {
+    Vertex vertex = style;
+    vertex.x = x;
+    vertex.y = y;
+    vertex.u = u;
+    vertex.v = v;
+    vertices_.push_back(vertex);
+  };
+  corner(min.x, min.y, uv_min.x, uv_min.y);
+  corner(max.x, min.y, uv_max.x, uv_min.y);
+  corner(max.x, max.y, uv_max.x, uv_max.y);
+  corner(min.x, min.y, uv_min.x, uv_min.y);
+  corner(max.x, max.y, uv_max.x, uv_max.y);
+  corner(min.x, max.y, uv_min.x, uv_max.y);
+}
+
+UiDrawStats UiRenderer::draw(const engine::World& world, int width, int height) {
+  UiDrawStats stats;
+  engine::ui_draw_list(world, metrics(), items_);
+  if (items_.empty()) return stats;
+  begin(width, height);
+  for (const engine::UiDrawItem& item : items_) {
+    if (item.image) {
+      if (item.color.a <= 0.0f) continue;
+      add_rect(item.rect.min, item.rect.max, item.color, item.image->sprite);
+      ++stats.items;
+    } else if (item.text && !item.text->text.empty()) {
+      const bool outline = item.text->outline && item.outline_color.a > 0.0f;
+      if (item.color.a <= 0.0f && !outline) continue;
+      // The lines the layout fitted the size with, so both always agree.
+      add_lines(item.lines, item.rect.min, item.rect.max, static_cast<float>(item.font_size) * item.pixels_per_unit.y,
+                item.text->alignment, item.color, outline ? &item.outline_color : nullptr);
+      ++stats.items;
+    }
+  }
+  stats.draw_calls = end();
+  return stats;
+}
+
+void UiRenderer::begin(int width, int height) {
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const GlShader* shader : {image_shader_.get(), text_shader_.get()}) {
+    glUseProgram(shader->program());
+    glUniform2f(shader->uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
+  }
+  glUniform1i(text_shader_->uniform("u_atlas"), 0);
+  glUseProgram(image_shader_->program());
+  glUniform1i(image_shader_->uniform("u_image"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertex_array_);
+  vertices_.clear();
+  batches_.clear();
+  batch_start_ = 0;
+  queued_ = Queued::Images;
+  bound_image_ = 0;
+  draw_calls_ = 0;
+}
+
+int UiRenderer::end() {
+  draw_calls_ += close_batch();
+  draw_batches();
+  glBindSampler(0, 0);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  return draw_calls_;
+}
+
+void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& color,
+                          const std::shared_ptr<const engine::Sprite>& sprite) {
+  const GLuint texture = textures_.get(sprite ? sprite->texture : nullptr);
+  if (queued_ != Queued::Images || texture != bound_image_) {
+    draw_calls_ += close_batch();
+    queued_ = Queued::Images;
+    bound_image_ = texture;
+  }
+  glm::vec2 uv_min{0.0f, 1.0f};  // bottom-left; v counts rows from the top
+  glm::vec2 uv_max{1.0f, 0.0f};
+  if (sprite && sprite->texture && sprite->rect.z > 0.0f && sprite->rect.w > 0.0f) {
+    const float w = static_cast<float>(sprite->texture->width);
+    const float h = static_cast<float>(sprite->texture->height);
+    uv_min = {sprite->rect.x / w, 1.0f - sprite->rect.y / h};
+    uv_max = {(sprite->rect.x + sprite->rect.z) / w, 1.0f - (sprite->rect.y + sprite->rect.w) / h};
+  }
+  Vertex style{};
+  set_color(style.fill, color);
+  add_quad(min, max, uv_min, uv_max, style);
+}
+
+void UiRenderer::add_text(std::string_view text, glm::vec2 min, glm::vec2 max, float pixel_size,
+                          engine::TextAlignment alignment, const engine::Color& color,
+                          const engine::Color* outline_color) {
+  if (text.empty() || pixel_size <= 0.0f) return;
+  add_lines(engine::break_lines(metrics(), text, pixel_size, max.x - min.x), min, max, pixel_size, alignment, color,
+            outline_color);
+}
+
+void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2 min, glm::vec2 max, float pixel_size,
+                           engine::TextAlignment alignment, const engine::Color& color,
+                           const engine::Color* outline_color) {
+  if (pixel_size <= 0.0f) return;
+  if (!font_) {
+    if (!no_font_logged_) engine::warn("UI: no DejaVu Sans font installed (fonts-dejavu-core); text is not drawn");
+    no_font_logged_ = true;
+    return;
+  }
+  if (queued_ != Queued::Text) {
+    draw_calls_ += close_batch();
+    queued_ = Queued::Text;
+  }
+  const float scale = pixel_size / Font::kReferenceSize;
+  Vertex style{};
+  style.smoothing = 0.5f / scale * Font::distance_per_pixel();
+  style.outline_edge = 0.5f;
+  set_color(style.fill, color);
+  set_color(style.outline, color);
+  if (outline_color) {
+    const float outline = std::max(kLeastOutline, kOutlineShare * pixel_size);
+    style.outline_edge = std::max(0.0f, 0.5f - outline / scale * Font::distance_per_pixel());
+    set_color(style.outline, *outline_color);
+  }
+  const glm::vec2 size = max - min;
+  const float line_height = metrics().line_height(pixel_size);
+  const float block = static_cast<float>(lines.size()) * line_height;
+  const float h_fraction = engine::horizontal_fraction(alignment);
+  float top = min.y + (size.y - block) * engine::vertical_fraction(alignment) + block;
+  // Each line is placed across the rectangle on its own, by its width as drawn.
+  for (const engine::TextLine& line : lines) {
+    const float left = min.x + (size.x - measure_text(*font_, line.text, pixel_size).x) * h_fraction;
+    for (const GlyphQuad& quad : layout_text(*font_, line.text, pixel_size, {left, top})) {
+      add_quad(quad.min, quad.max, quad.uv_min, quad.uv_max, style);
+    }
+    top -= line_height;
+  }
+}
+
+int UiRenderer::close_batch() {
+  if (vertices_.size() == batch_start_) return 0;
+  batches_.push_back({queued_, bound_image_, batch_start_, vertices_.size() - batch_start_});
+  batch_start_ = vertices_.size();
+  return 1;
+}
+
+void UiRenderer::draw_batches() {
+  if (batches_.empty()) return;
+  // One upload for the frame: the software driver waits for its rasteriser before it replaces
+  // a buffer that queued draws still read, so a buffer per batch would stall it at each.
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  for (const Batch& batch : batches_) {
+    if (batch.kind == Queued::Text) {
+      glUseProgram(text_shader_->program());
+      glBindSampler(0, 0);  // the atlas's own filtering
+      glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+      if (uploaded_revision_ != font_->atlas_revision()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasWidth, font_->atlas_height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     font_->atlas().data());
+        uploaded_revision_ = font_->atlas_revision();
+      }
+      glUniform2f(text_shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
+                  static_cast<float>(font_->atlas_height()));
+    } else {
+      glUseProgram(image_shader_->program());
+      glBindSampler(0, clamped_sampler_);
+      glBindTexture(GL_TEXTURE_2D, batch.image);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+  }
+}
+
+}  // namespace platform
