@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-constexpr int kLastScene = 5;
+constexpr int kLastScene = 6;
 constexpr double kLongestRun = 1.0e6;
 constexpr double kFewestSteps = 1.0;
 constexpr double kMostSteps = 1000.0;
@@ -80,7 +80,8 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
   NumberTexts numbers;
   cli.add_option("--scene", numbers.scene,
-                 "Start at scene index N: 0 main screen, 1-4 a new arcade run, 5 the fortress")
+                 "Start at scene index N: 0 main screen, 1-4 a new arcade run, 5 the fortress,\n"
+                 "6 the stage-select screen (it loads a stage on top of itself)")
       ->type_name("N");
   cli.add_option("--seconds", numbers.seconds,
                  "Run for T seconds of game time (0 to 1000000), then exit 0 (default: 60\n"
@@ -109,7 +110,8 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "element, a repeated name as 'name#2'...: active, text, text_color, sprite,\n"
                  "color, group_alpha, interactable, blocks_input, scrollbar_size, as it has\n"
                  "them); audio (played: starts by sound key or music clip; looping: each\n"
-                 "speaker still looping, its clip and volume)");
+                 "speaker still looping, its clip, volume and heard_volume; channels: the\n"
+                 "player's music and effects volumes)");
   cli.add_option("--screenshot", options.screenshot_file,
                  "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
                  "--seconds, exit");

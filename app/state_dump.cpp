@@ -106,6 +106,7 @@ nlohmann::json ui_state(const engine::World& world) {
 nlohmann::json audio_state(const engine::World& world) {
   nlohmann::json played = nlohmann::json::object();
   nlohmann::json looping = nlohmann::json::object();
+  nlohmann::json channels = nlohmann::json::object();
   if (const auto* audio = world.system<engine::AudioSystem>()) {
     for (const auto& [request, starts] : audio->start_counts()) played[request] = starts;
     NameKeys keys;
@@ -113,10 +114,13 @@ nlohmann::json audio_state(const engine::World& world) {
       looping[keys.key(source->object().name())] = {
           {"clip", std::string(engine::resource_name(source->clip->path))},
           {"volume", float_json(source->volume)},
+          {"heard_volume", float_json(audio->heard(*source).volume)},
       };
     }
+    channels = {{"music", float_json(audio->channel_volume(engine::AudioChannel::Music))},
+                {"effects", float_json(audio->channel_volume(engine::AudioChannel::Effects))}};
   }
-  return {{"played", played}, {"looping", looping}};
+  return {{"played", played}, {"looping", looping}, {"channels", channels}};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/web/browser_page_opener.h"
 #include "platform/web/browser_settings_store.h"
 #include "platform/web/browser_vibration.h"
+#include "platform/web/browser_window_mode.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_runner.h"
 
@@ -26,12 +27,14 @@ std::unique_ptr<WebGame>& the_game() {
   return game;
 }
 
-// Stored settings in the browser, adverts as the desktop's card, web pages in a new tab and
-// the phone's vibration; analytics keep the in-memory stand-in.
+// Stored settings in the browser, adverts as the desktop's card, web pages in a new tab, the
+// phone's vibration and a page that cannot switch to fullscreen; analytics keep the in-memory
+// stand-in.
 platform::AdvertCard* install_browser_services(const engine::World& world) {
   engine::PlatformServices::install(std::make_unique<platform::BrowserSettingsStore>());
   engine::PlatformServices::install(std::make_unique<platform::BrowserPageOpener>());
   engine::PlatformServices::install(std::make_unique<platform::BrowserVibration>());
+  engine::PlatformServices::install(std::make_unique<platform::BrowserWindowMode>());
   auto card = std::make_unique<platform::AdvertCard>([&world] { return world.time().unscaled_time; });
   platform::AdvertCard* advert = card.get();
   engine::PlatformServices::install(std::move(card));

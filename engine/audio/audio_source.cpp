@@ -15,7 +15,8 @@ AudioSource::AudioSource(const AudioSource& other)
       pitch(other.pitch),
       pan(other.pan),
       loop(other.loop),
-      play_on_start(other.play_on_start) {}
+      play_on_start(other.play_on_start),
+      channel(other.channel) {}
 
 AudioSystem* AudioSource::system() const {
   if (!attached() || object().is_template()) return nullptr;

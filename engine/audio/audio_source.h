@@ -17,6 +17,9 @@ namespace engine {
 
 class AudioSystem;
 
+// Which of the player's two volumes a source follows: the music's or the sound effects'.
+enum class AudioChannel { Effects, Music };
+
 class AudioSource : public ComponentOf<AudioSource> {
  public:
   AudioSource() = default;
@@ -32,6 +35,7 @@ class AudioSource : public ComponentOf<AudioSource> {
   bool loop = false;
   // Plays as soon as the source joins an active object (a scene's background music).
   bool play_on_start = false;
+  AudioChannel channel = AudioChannel::Effects;
 
   // Plays clip from its start, replacing what plays; without a clip the source goes silent.
   // The audio system counts the start under the clip's asset name.
@@ -43,6 +47,7 @@ class AudioSource : public ComponentOf<AudioSource> {
   // Seconds of the clip played so far (advanced by the audio system each frame).
   float clip_position() const { return clip_position_; }
 
+  // What the source asks for, at its own volume (the audio system applies its channel's volume).
   AudioPlayback playback() const { return {clip, volume, pitch, pan, loop}; }
 
   void reflect(FieldVisitor& fields) override;

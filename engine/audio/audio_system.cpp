@@ -20,6 +20,20 @@ bool same_parameters(const AudioPlayback& a, const AudioPlayback& b) {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
+void AudioSystem::set_channel_volume(AudioChannel channel, float volume) {
+  (channel == AudioChannel::Music ? music_volume_ : effects_volume_) = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioSystem::channel_volume(AudioChannel channel) const {
+  return channel == AudioChannel::Music ? music_volume_ : effects_volume_;
+}
+
+AudioPlayback AudioSystem::heard(const AudioSource& source) const {
+  AudioPlayback playback = source.playback();
+  playback.volume *= channel_volume(source.channel);
+  return playback;
+}
+
 void AudioSystem::frame_begin(World& world) {
   const float elapsed = world.time().unscaled_delta;
   for (Entry& entry : sources_) {
@@ -39,7 +53,7 @@ void AudioSystem::frame_begin(World& world) {
 void AudioSystem::late_frame(World&) {
   for (Entry& entry : sources_) {
     if (!entry.source->playing_) continue;
-    const AudioPlayback now = entry.source->playback();
+    const AudioPlayback now = heard(*entry.source);
     if (same_parameters(now, entry.sent)) continue;
     entry.sent = now;
     backend_->source_changed(*entry.source, now);
@@ -47,7 +61,7 @@ void AudioSystem::late_frame(World&) {
 }
 
 void AudioSystem::add_source(AudioSource& source) {
-  if (!entry(source)) sources_.push_back({&source, source.playback()});
+  if (!entry(source)) sources_.push_back({&source, heard(source)});
 }
 
 void AudioSystem::remove_source(AudioSource& source) {
@@ -66,7 +80,7 @@ std::vector<const AudioSource*> AudioSystem::looping_sources() const {
 void AudioSystem::source_started(AudioSource& source, std::string_view request) {
   Entry* found = entry(source);
   if (!found) return;  // not on a live object
-  found->sent = source.playback();
+  found->sent = heard(source);
   backend_->source_started(source, found->sent);
   const auto counted = start_counts_.find(request);
   if (counted == start_counts_.end()) {

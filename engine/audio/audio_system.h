@@ -3,6 +3,9 @@
 // parameter changes to the backend, and ends non-looping clips once they have played through
 // (clip length divided by pitch, in real time: a paused game does not hold sounds back).
 // A pitch of 0 or below holds a clip where it is.
+// Each source is heard at its own volume times the volume of its channel (music or effects,
+// the player's two volumes, 0 to 1, full by default); a channel's change reaches every playing
+// source of it at the end of the frame.
 // It also keeps the run's sound book for every backend: how often each sound was started,
 // and which sources loop now.
 #include <functional>
@@ -13,17 +16,22 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_source.h"
 #include "engine/world_system.h"
 
 namespace engine {
-
-class AudioSource;
 
 class AudioSystem : public WorldSystem {
  public:
   explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
 
   AudioBackend& backend() const { return *backend_; }
+
+  // The channel's volume, clamped to 0 to 1.
+  void set_channel_volume(AudioChannel channel, float volume);
+  float channel_volume(AudioChannel channel) const;
+  // The source's playback as the backend hears it: its volume times its channel's.
+  AudioPlayback heard(const AudioSource& source) const;
 
   // How many times each sound was started, by the name it was asked for under: a sound key,
   // or the clip's asset name for a plain play().
@@ -52,6 +60,8 @@ class AudioSystem : public WorldSystem {
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Entry> sources_;
   std::map<std::string, int, std::less<>> start_counts_;
+  float music_volume_ = 1.0f;
+  float effects_volume_ = 1.0f;
 };
 
 }  // namespace engine

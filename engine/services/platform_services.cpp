@@ -4,6 +4,7 @@
 #include "engine/services/headless_url_opener.h"
 #include "engine/services/recorded_analytics.h"
 #include "engine/services/recorded_vibration.h"
+#include "engine/services/remembered_window_mode.h"
 #include "engine/settings/memory_settings.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ struct Installed {
   std::unique_ptr<AnalyticsService> analytics = std::make_unique<RecordedAnalytics>();
   std::unique_ptr<UrlOpener> web_pages = std::make_unique<HeadlessUrlOpener>();
   std::unique_ptr<Vibration> vibration = std::make_unique<RecordedVibration>();
+  std::unique_ptr<WindowMode> window_mode = std::make_unique<RememberedWindowMode>();
 };
 
 Installed& installed() {
@@ -34,6 +36,7 @@ AdService& PlatformServices::ads() { return *installed().ads; }
 AnalyticsService& PlatformServices::analytics() { return *installed().analytics; }
 UrlOpener& PlatformServices::web_pages() { return *installed().web_pages; }
 Vibration& PlatformServices::vibration() { return *installed().vibration; }
+WindowMode& PlatformServices::window_mode() { return *installed().window_mode; }
 
 void PlatformServices::install(std::unique_ptr<StoredSettings> settings) {
   replace<StoredSettings, MemorySettings>(installed().settings, std::move(settings));
@@ -49,6 +52,9 @@ void PlatformServices::install(std::unique_ptr<UrlOpener> web_pages) {
 }
 void PlatformServices::install(std::unique_ptr<Vibration> vibration) {
   replace<Vibration, RecordedVibration>(installed().vibration, std::move(vibration));
+}
+void PlatformServices::install(std::unique_ptr<WindowMode> window_mode) {
+  replace<WindowMode, RememberedWindowMode>(installed().window_mode, std::move(window_mode));
 }
 
 void PlatformServices::reset() { installed() = Installed{}; }

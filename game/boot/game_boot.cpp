@@ -11,6 +11,7 @@
 #include "game/boot/game_statics.h"
 #include "game/boot/scene_list.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/shell/comfort_settings.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ bool boot_game(engine::World& world, const BootOptions& options, std::string& er
     return false;
   }
 
+  restore_comfort_settings(world);
   world.set_scene_catalog(scene_list(*store));
   // As if chosen on the main screen: an arcade stage begins a new arcade run.
   if (options.start_scene >= 1 && options.start_scene <= 4) Tarvo_GameManager::PlaysArcadeFirstRun();

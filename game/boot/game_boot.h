@@ -24,7 +24,8 @@ struct BootOptions {
 };
 
 // Resets every manager's statics, adds the resource store (unless the world has one), checks
-// every resource file and loads the start scene; false with a message when the game's data
+// every resource file, applies the player's stored volumes and window mode and loads the start
+// scene; false with a message when the game's data
 // cannot be loaded, or when the world was booted before (a world is booted once).
 bool boot_game(engine::World& world, const BootOptions& options, std::string& error);
 

@@ -47,6 +47,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
+#include "game/shell/Game_Manager.h"
 #include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/BossPrelude_Trigger.h"
@@ -119,6 +120,7 @@ engine::ComponentRegistry game_components() {
   registry.add<RS_Manager>("RS_Manager");
   registry.add<Advertisements_Manager>("Advertisements_Manager");
   registry.add<Analytics_Manager>("Analytics_Manager");
+  registry.add<Game_Manager>("Game_Manager");
   registry.add<MainScreen_Manager>("MainScreen_Manager");
   registry.add<Tarvo_GameManager>("Tarvo_GameManager");
   registry.add<BossPrelude_Trigger>("BossPrelude_Trigger");

@@ -10,6 +10,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
+#include "game/shell/Game_Manager.h"
 #include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
@@ -30,6 +31,7 @@ void register_game_statics() {
   RS_Manager::register_statics();
   Advertisements_Manager::register_statics();
   Analytics_Manager::register_statics();
+  Game_Manager::register_statics();
   MainScreen_Manager::register_statics();
   Tarvo_GameManager::register_statics();
   ST_Manager::register_statics();

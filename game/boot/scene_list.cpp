@@ -16,8 +16,9 @@ struct SceneFile {
 };
 
 constexpr SceneFile kScenes[kSceneCount] = {
-    {"MAIN SCREEN", "scenes/MainScreen"}, {"STAGE 1", "scenes/Stage1"}, {"STAGE 2", "scenes/Stage2"},
-    {"STAGE 3", "scenes/Stage3"},         {"STAGE 4", "scenes/Stage4"}, {"FORTRESS", "scenes/Fortress"},
+    {"MAIN SCREEN", "scenes/MainScreen"},   {"STAGE 1", "scenes/Stage1"}, {"STAGE 2", "scenes/Stage2"},
+    {"STAGE 3", "scenes/Stage3"},           {"STAGE 4", "scenes/Stage4"}, {"FORTRESS", "scenes/Fortress"},
+    {"STAGE SELECT", "scenes/StageSelect"},
 };
 
 // Builds the persistent objects once into the scene being built and keeps them across loads.

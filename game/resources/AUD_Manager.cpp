@@ -62,6 +62,8 @@ void AUD_Manager::_loading_SpeakersAndProperties() {
     auto* source = part_of<engine::AudioSource>(*speaker.slot);
     if (source && speaker.volume) source->volume = *speaker.volume;
   }
+  // The background speaker follows the player's music volume; the others the effects volume.
+  if (engine::AudioSource* music = background_music()) music->channel = engine::AudioChannel::Music;
 }
 
 void AUD_Manager::PlayStageSound(std::string_view clipString, engine::ObjectId Speaker, float PitchMin, float PitchMax,

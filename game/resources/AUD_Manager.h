@@ -5,7 +5,9 @@
 // with a pitch and a stereo pan drawn from the ranges it gives; a speaker plays one clip at a
 // time, so a new request replaces what it played. The background music is whatever the
 // background speaker carries in the scene; this manager fades it out, halves it and brings it
-// back to full for the boss prelude, the player-down menu and the continue.
+// back to full for the boss prelude, the player-down menu and the continue. The background
+// speaker plays on the music channel, the others on the effects channel, so the player's two
+// volumes apply on top of these.
 #include <string>
 #include <string_view>
 

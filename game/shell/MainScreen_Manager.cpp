@@ -75,6 +75,8 @@ void MainScreen_Manager::on_create() {
   _loading_buttons_and_canvas();
   _loading_Arcade_Achivements();
   _loading_Fortress_Achivements();
+  _loading_Settings();
+  _display_Settings();  // right from the first picture, which the browser shows under its start cover
   if (auto problem = engine::web_address_problem(privacy_policy_address)) {
     engine::log("scene \"" + world().active_scene_name() + "\", object \"" + object().name() +
                 "\": MainScreen_Manager.privacy_policy_address \"" + privacy_policy_address +
@@ -104,6 +106,7 @@ void MainScreen_Manager::_loading_buttons_and_canvas() {
   set_volume(MainScreenSpeaker, kSpeakerVolume);
   AudioBackgroundSpeaker = found_by_name("00_AUDIO_BACKGROUND");
   set_volume(AudioBackgroundSpeaker, kSpeakerVolume);
+  if (auto* music = part_of<engine::AudioSource>(AudioBackgroundSpeaker)) music->channel = engine::AudioChannel::Music;
   MainScreenMenu_canvasGroup = found_by_name("00_MainMenuCanvas");
   ArcadeMenu_canvasGroup = found_by_name("00_ArcadeMenuCanvas");
   FortressMenu_canvasGroup = found_by_name("00_FortressMenuCanvas");
@@ -167,7 +170,8 @@ void MainScreen_Manager::_pressed_FortressPlay() {
 }
 
 engine::Routine MainScreen_Manager::_opens_MainMenu() {
-  return _crossFadesIE(MainScreenMenu_canvasGroup, {ArcadeMenu_canvasGroup, FortressMenu_canvasGroup});
+  return _crossFadesIE(MainScreenMenu_canvasGroup,
+                       {ArcadeMenu_canvasGroup, FortressMenu_canvasGroup, SettingsMenu_canvasGroup});
 }
 
 engine::Routine MainScreen_Manager::_opens_ArcadeMenu() {

@@ -1,9 +1,13 @@
 #pragma once
-// The main screen (scene 0): three menus that cross-fade (main, arcade, fortress), the play
+// The main screen (scene 0): four menus that cross-fade (main, arcade, fortress, settings), the play
 // buttons that fade to black and load a stage, the player's progress read from the stored
 // settings (the arcade background by the highest stage cleared, three stars per arcade stage,
 // three fortress stars for 5, 10 and 15 waves), the main screen's music and its fade, and the
 // privacy-policy button that opens the page in the system browser.
+//
+// The settings menu (MainScreen_Manager_Settings.cpp) shows and changes the player's comfort
+// settings (game/shell/comfort_settings.h): the music and effects volumes in steps of ten
+// percent, fullscreen (only where the window can switch) and vibration.
 //
 // Presses are ignored while a menu cross-fade runs and once a play button has been pressed, so
 // two menus never open together and a stage is loaded once.
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/behaviour.h"
 #include "engine/object_id.h"
 #include "engine/routine.h"
@@ -45,6 +50,15 @@ class MainScreen_Manager : public engine::ComponentOf<MainScreen_Manager, engine
   engine::ObjectId MainScreenMenu_canvasGroup;
   engine::ObjectId ArcadeMenu_canvasGroup;
   engine::ObjectId FortressMenu_canvasGroup;
+  engine::ObjectId SettingsMenuButton;
+  engine::ObjectId SettingsBackButton;
+  engine::ObjectId SettingsMenu_canvasGroup;
+  engine::ObjectId MusicVolumeText;
+  engine::ObjectId EffectsVolumeText;
+  engine::ObjectId FullscreenButton;
+  engine::ObjectId FullscreenText;
+  engine::ObjectId VibrationButton;
+  engine::ObjectId VibrationText;
   StarsDict ArcadeAchivements_StarsDisplay_Dict;
   StarsDict FortressAchivements_StarsDisplay_Dict;
 
@@ -56,10 +70,12 @@ class MainScreen_Manager : public engine::ComponentOf<MainScreen_Manager, engine
   void _loading_buttons_and_canvas();
   void _loading_Arcade_Achivements();
   void _loading_Fortress_Achivements();
+  void _loading_Settings();
 
   engine::Routine _opens_MainMenu();
   engine::Routine _opens_ArcadeMenu();
   engine::Routine _opens_FortressMenu();
+  engine::Routine _opens_SettingsMenu();
   engine::Routine LoadStageByIndexIEnum(int StageIndex);
   // Asks the browser service to open the privacy-policy page; it refuses anything but http(s).
   void _opens_privacy_Policy();
@@ -67,6 +83,9 @@ class MainScreen_Manager : public engine::ComponentOf<MainScreen_Manager, engine
   void _display_Arcade_StagesStatus();
   void _display_Arcade_Achivements();
   void _display_Fortress_Achivements();
+  // The settings menu's labels from the stored settings; fullscreen hides where the window
+  // cannot switch, and vibration then takes the middle of the row.
+  void _display_Settings();
 
   static void PlayMainScreenSound(const std::string& clipString);
   void MainScreenMusic_FadesOut();
@@ -80,6 +99,15 @@ class MainScreen_Manager : public engine::ComponentOf<MainScreen_Manager, engine
   void _pressed_MainMenu();
   void _pressed_FortressMenu();
   void _pressed_FortressPlay();
+  void _pressed_SettingsMenu();
+  void _pressed_MusicVolumeDown();
+  void _pressed_MusicVolumeUp();
+  void _pressed_EffectsVolumeDown();
+  void _pressed_EffectsVolumeUp();
+  void _pressed_Fullscreen();
+  void _pressed_Vibration();
+  // One volume step (plus or minus) on the channel, stored, applied and shown.
+  void _changes_Volume(engine::AudioChannel channel, int step);
   // True while a cross-fade runs or the screen is being left: presses then do nothing.
   bool _ignoresPresses() const { return _isFading || _isLeaving; }
   // Plays the drums, then each frame the opening menu's group gains 2 x frame time of opacity

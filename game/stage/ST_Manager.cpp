@@ -153,9 +153,11 @@ void ST_Manager::_loading_StageManagersInstance() { _ST_ManagersInstance = found
 void ST_Manager::_loading_PlayerIsNotOnStage() { Player01IsOnStage = false; }
 
 void ST_Manager::_loading_StageParameters() {
-  CurrentStage = world().active_scene_index();
-  CurrentStageName = world().active_scene_name();
-  CurrentStageBuildIndex = world().active_scene_index();
+  // The scene this manager came with: a stage loaded on top of another scene is not yet the
+  // active one when it is built.
+  CurrentStage = object().scene_index();
+  CurrentStageName = world().scene_name(CurrentStage);
+  CurrentStageBuildIndex = CurrentStage;
   GateIsOnStage = false;
   // A camera blocker hit, or a run going on, in the stage left behind does not carry over.
   CamBlockIsBeenHit = false;

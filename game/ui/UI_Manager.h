@@ -19,7 +19,8 @@
 // own instances.
 //
 // In-stage menus (UI_Manager_Menus.cpp): the pause menu (the pause button, Escape, or the
-// window losing focus), the arcade and fortress player-down menus, the new-record menu, and the
+// window losing focus; the stage-select shell's own pause menu while the shell runs the stage),
+// the arcade and fortress player-down menus, the new-record menu, and the
 // retry and quit routines they share. Escape is the pause button's key: once the soldier has
 // fallen and the button no longer reacts, Escape does not pause either.
 #include <functional>

@@ -18,6 +18,7 @@
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
 #include "game/shell/Analytics_Manager.h"
+#include "game/shell/Game_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
 #include "game/stage/ScreenController_Manager.h"
@@ -68,6 +69,10 @@ void UI_Manager::_handlesPauseKeys() {
   const engine::Input* input = world().system<engine::Input>();
   if (!input) return;
   const bool escape = input->key_pressed("Escape");
+  if (escape && Game_Manager::PauseMenuIsOpened) {
+    Game_Manager::PauseMenuCloses();
+    return;
+  }
   if (escape && PauseMenuIsOpened) {
     ResumeGame();
     return;
@@ -89,6 +94,10 @@ void UI_Manager::_startsRetry() { start_routine(RetryStage_from_ScratchIE()); }
 void UI_Manager::_startsQuit() { start_routine(QuitGameIE()); }
 
 void UI_Manager::PauseMenuOpens() {
+  if (Game_Manager::RunsAStage()) {  // the stage-select shell pauses its stage with its own menu
+    Game_Manager::PauseMenuOpens();
+    return;
+  }
   if (PauseMenuIsOpened) return;
   engine::log("Opens Pause Menu");
   Analytics_Manager::ButtonPressed("PAUSE");

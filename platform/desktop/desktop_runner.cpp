@@ -9,10 +9,12 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/services/platform_services.h"
 #include "engine/world.h"
 #include "platform/common/fixed_step_clock.h"
 #include "platform/common/fixed_step_runner.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_window_mode.h"
 #include "platform/desktop/frame_overlay.h"
 #include "platform/desktop/frame_stats.h"
 #include "platform/desktop/screenshot.h"
@@ -127,7 +129,14 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
 
   if (options.screenshot_file.empty()) {
     if (options.audio) options.audio->open_device();
-    return run_window_loop(world, input, *window, *drawing, steps, options);
+    // While the window is open the player's fullscreen setting switches it, starting with
+    // what the game asked for before it opened.
+    auto mode = std::make_unique<DesktopWindowMode>(*window);
+    mode->set_fullscreen(engine::PlatformServices::window_mode().fullscreen());
+    engine::PlatformServices::install(std::move(mode));
+    const bool ran = run_window_loop(world, input, *window, *drawing, steps, options);
+    engine::PlatformServices::install(std::unique_ptr<engine::WindowMode>());
+    return ran;
   }
 
   steps.run_for(options.seconds.value_or(0.0));

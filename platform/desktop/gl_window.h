@@ -37,7 +37,10 @@ class GlWindow {
   // The size of the GL drawable in pixels (the viewport).
   int width() const;
   int height() const;
-  void toggle_fullscreen();
+  bool fullscreen() const;
+  // Full screen at the desktop's resolution, or back to the window.
+  void set_fullscreen(bool fullscreen);
+  void toggle_fullscreen() { set_fullscreen(!fullscreen()); }
   // Makes the frame just drawn visible.
   void present();
   // The SDL video driver in use ("x11", "wayland", "offscreen", ...).

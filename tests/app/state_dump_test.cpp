@@ -114,8 +114,9 @@ TEST_F(StateDumpTest, AudioCountsStartsAndListsTheSpeakersStillLooping) {
   const json dump = app::dump_state(ui.world);
   EXPECT_EQ(dump["audio"]["played"], json({{"ArcadeStageMusic_S", 1}, {"Wind_S", 2}, {"Fanfare_Sound", 2}}));
   EXPECT_EQ(dump["audio"]["looping"],
-            json({{"AudioBackGround_Speaker", {{"clip", "ArcadeStageMusic_S"}, {"volume", 0.7}}},
-                  {"AudioBackGround_Speaker#2", {{"clip", "Wind_S"}, {"volume", 0.3}}}}));
+            json({{"AudioBackGround_Speaker", {{"clip", "ArcadeStageMusic_S"}, {"volume", 0.7}, {"heard_volume", 0.7}}},
+                  {"AudioBackGround_Speaker#2", {{"clip", "Wind_S"}, {"volume", 0.3}, {"heard_volume", 0.3}}}}));
+  EXPECT_EQ(dump["audio"]["channels"], json({{"music", 1.0}, {"effects", 1.0}}));
 }
 
 // hedgerow --headless --scene 1 with the first tutorial closed and the pad held from 6.5 s.
@@ -149,7 +150,8 @@ TEST_F(StateDumpRunTest, ShowsTheHudWithItsTextsAndTheStageMusic) {
   EXPECT_EQ(dump["statics"]["Player_Manager._Adr_Full_color"], json({0.627, 0.627, 1.0, 1.0}));
 
   EXPECT_EQ(dump["audio"]["played"].value("Stage1Music_S", 0), 1);
-  EXPECT_EQ(dump["audio"]["looping"]["AudioBackGround_Speaker"], json({{"clip", "Stage1Music_S"}, {"volume", 0.75}}));
+  EXPECT_EQ(dump["audio"]["looping"]["AudioBackGround_Speaker"],
+            json({{"clip", "Stage1Music_S"}, {"volume", 0.75}, {"heard_volume", 0.75}}));
 }
 
 }  // namespace

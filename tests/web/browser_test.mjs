@@ -376,6 +376,49 @@ async function storedSettings(browser) {
   await phone.close();
 }
 
+// The main screen's settings menu by touch: it opens, a volume goes down by one step, the
+// fullscreen switch is not offered (the page fills the screen already), and the volume is
+// stored and heard at its new level again after a reload.
+async function settingsMenu(browser) {
+  const phone = await openPhone(browser);
+  await phone.open(url.toString());
+  const frameBefore = (await phone.state()).frame;
+  await phone.tap(PHONE.width / 2, PHONE.height / 2);  // the start cover
+  await phone.waitFor('the game to start', async () => (await phone.state()).frame > frameBefore + 5, 10000);
+  const settings = await phone.elementCentre('SettingsMenuButton', 10000);
+  await phone.tap(settings.x, settings.y);
+  const opened = await phone.waitFor('the settings menu', async () => {  // it cross-fades in
+    const menu = (await phone.state()).ui['00_SettingsMenuCanvas'];
+    return menu && menu.interactable && menu.group_alpha === 1 ? menu : null;
+  }, 10000).catch(() => null);
+  check('settings menu: the SETTINGS button, touched, opens it', opened !== null, phone.lines.slice(-5).join(' | '));
+  const shown = (await phone.state()).ui;
+  check('settings menu: no fullscreen switch in the browser',
+    shown.FullscreenButton && shown.FullscreenButton.active === false, shown.FullscreenButton);
+
+  const down = await phone.elementCentre('MusicVolumeDownButton', 10000);
+  await phone.tap(down.x, down.y);
+  const changed = await phone.waitFor('the music volume', async () => {
+    const now = await phone.state();
+    return now.ui.MusicVolumeText.text === 'MUSIC 90%' ? now : null;
+  }, 10000).catch(() => null);
+  const cut = () => phone.peek(`Module.ccall('hedgerow_setting', 'number', ['string'], ['MusicVolumeCut'])`);
+  const storedCut = await cut();
+  check('settings menu: the music volume, touched down, is stored and heard 10% lower',
+    changed !== null && storedCut === 10 && Math.abs(changed.audio.channels.music - 0.9) < 1e-6,
+    { storedCut, channels: changed && changed.audio.channels });
+
+  await phone.page.reload();
+  await phone.firstFrame();
+  const again = await phone.state();
+  const readCut = await cut();
+  check('settings menu: the volume survives a reload and is heard at it from the start',
+    readCut === 10 && Math.abs(again.audio.channels.music - 0.9) < 1e-6 && again.ui.MusicVolumeText.text === 'MUSIC 90%',
+    { readCut, channels: again.audio.channels, label: again.ui.MusicVolumeText });
+  check('settings menu: no error in the console', phone.errors.length === 0, phone.errors.join(' | '));
+  await phone.close();
+}
+
 // The page as an app, in a browser just started: how soon its first page shows the first frame
 // (the GPU process and the software renderer start with it), Chromium's installability check,
 // and a second visit with no network.
@@ -432,6 +475,7 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || 
 try {
   // The settings' pages come first, so the stage's page opens in a browser already running.
   await run('settings', () => storedSettings(browser));
+  await run('settings menu', () => settingsMenu(browser));
   await run('stage', () => playStage(browser));
 } finally {
   await browser.close();

@@ -154,6 +154,32 @@ TEST_F(AudioSourceTest, ParameterChangesDuringPlayReachTheBackendAtFrameEnd) {
   EXPECT_EQ(recording_->plays().size(), 1u);  // a change is no new play
 }
 
+TEST_F(AudioSourceTest, EachSourceIsHeardAtItsVolumeTimesItsChannelsVolume) {
+  engine::AudioSystem& audio = *world_.system<engine::AudioSystem>();
+  AudioSource& music = world_.create_object("AudioBackGround_Speaker").add<AudioSource>();
+  music.channel = engine::AudioChannel::Music;
+  music.clip = clip_of("music", 10.0f);
+  music.volume = 0.75f;
+  source_->clip = clip_of("05_EFFECTS/AUDIO/Go_S", 10.0f);
+  source_->volume = 0.5f;
+  audio.set_channel_volume(engine::AudioChannel::Music, 0.4f);
+  music.play();
+  source_->play();
+  EXPECT_FLOAT_EQ(recording_->plays().front().volume, 0.3f) << "a play starts at the channel's volume";
+  EXPECT_FLOAT_EQ(recording_->plays().back().volume, 0.5f) << "effects are at full by default";
+
+  // A channel's change reaches its playing sources at the end of the frame, and only those.
+  audio.set_channel_volume(engine::AudioChannel::Effects, 0.2f);
+  audio.set_channel_volume(engine::AudioChannel::Music, 1.5f);  // clamped to full
+  run_frames(1);
+  EXPECT_FLOAT_EQ(recording_->now_playing(music)->volume, 0.75f);
+  EXPECT_FLOAT_EQ(recording_->now_playing(*source_)->volume, 0.1f);
+  audio.set_channel_volume(engine::AudioChannel::Effects, -1.0f);
+  run_frames(1);
+  EXPECT_FLOAT_EQ(recording_->now_playing(*source_)->volume, 0.0f);
+  EXPECT_FLOAT_EQ(source_->volume, 0.5f) << "the source keeps its own volume";
+}
+
 TEST_F(AudioSourceTest, RemovingTheObjectStopsItsSound) {
   source_->clip = clip_of("music", 10.0f);
   source_->play();

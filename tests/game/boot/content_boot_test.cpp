@@ -62,8 +62,8 @@ TEST(ContentBoot, AStartSceneOutsideTheListIsRefused) {
   engine::World world;
   engine::WorldScope scope(world);
   std::string error;
-  EXPECT_FALSE(game::boot_game(world, {6, "", HEDGEROW_SOURCE_RESOURCES}, error));
-  EXPECT_NE(error.find("no scene 6"), std::string::npos) << error;
+  EXPECT_FALSE(game::boot_game(world, {7, "", HEDGEROW_SOURCE_RESOURCES}, error));
+  EXPECT_NE(error.find("no scene 7"), std::string::npos) << error;
 }
 
 TEST(ContentBoot, TheProgramRunsAStageHeadlessAndDumpsItsObjects) {

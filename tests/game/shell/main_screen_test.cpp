@@ -19,6 +19,7 @@
 #include "engine/static_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
 #include "game/shell/MainScreen_Manager.h"
@@ -219,3 +220,32 @@ TEST_F(MainScreenTest, PrivacyButtonOpensTheConfiguredHttpsPageAndRefusesOthers)
 }
 
 }  // namespace
+
+// A window that cannot switch, as in the browser, where the page already fills the screen.
+class FixedWindow final : public engine::WindowMode {
+ public:
+  bool can_switch() const override { return false; }
+  bool fullscreen() const override { return false; }
+  void set_fullscreen(bool) override {}
+};
+
+TEST_F(MainScreenTest, SettingsMenuOpensAndClosesLikeTheOthersAndHidesFullscreenWhereTheWindowCannotSwitch) {
+  boot();
+  EXPECT_TRUE(named("FullscreenButton").active_in_hierarchy()) << "the headless window can switch";
+  click("SettingsMenuButton");
+  click("ArcadeMenuButton");  // pressed together: only the settings menu opens
+  run(40);
+  expect_open("00_SettingsMenuCanvas", true);
+  expect_open("00_MainMenuCanvas", false);
+  expect_open("00_ArcadeMenuCanvas", false);
+  click("SettingsBackButton");
+  run(40);
+  expect_open("00_MainMenuCanvas", true);
+  expect_open("00_SettingsMenuCanvas", false);
+
+  engine::PlatformServices::install(std::make_unique<FixedWindow>());
+  boot();
+  EXPECT_EQ(world->find("FullscreenButton"), nullptr) << "hidden: finds skip inactive objects";
+  EXPECT_FLOAT_EQ(named("VibrationButton").get<engine::UiRect>()->anchored_position.x, 0.0f)
+      << "vibration takes the middle of the row";
+}
