@@ -1,17 +1,10 @@
-// The busiest moments of the combat loop, one whole game step (World::step at 60 fps) per
-// iteration; the goal is at most 0.1 ms of CPU per step at the fortress's busiest moment.
+// The busiest moments of the arcade combat loop, one whole game step (World::step at 60 fps) per
+// iteration (the fortress's own are in fortress_bench.cpp).
 //
 // - BM_CombatFrame: stage 1 booted from its files and run until the stage places the soldier,
 //   the run stopped as at a gate, the soldier holding the pad and firing the rifle, 40 awake
 //   enemies of every kind firing in bursts across the lane, and 200 bullets in flight in the
 //   110 units ahead, topped up there as machines stop them.
-// - BM_FortressStep/E/B: the fortress scene (its 3 barriers) with E awake enemies from the
-//   templates its waves send, a third of them vehicles, each with its floating health bar,
-//   walking and driving at the barriers from rows held in place, the soldier firing the machine
-//   gun with double shooting into them, and B bullets in flight, half of them machine-gun pairs.
-//   The load's bullets fly past the enemies, where a stream of 6 s shots spends most of its
-//   flight. 130/300 is the fortress at wave 20; the sweep from 40/200 to 200/400 shows the cost
-//   per enemy and bullet ("per_thing") staying flat.
 // - BM_CombatEffectsFrame: stage 1 as in BM_CombatFrame with what the fight puts on the screen
 //   instead of bullets: 40 gold pop-ups flying to the HUD and 20 hit stains fading; the goal is
 //   under 0.15 ms.
@@ -26,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "awake_enemies.h"
 #include "engine/input/input.h"
 #include "engine/services/platform_services.h"
 #include "engine/settings/memory_settings.h"
@@ -38,7 +32,6 @@
 #include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/player/Player_Manager.h"
 #include "game/player/Shot.h"
-#include "game/player/WP_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
@@ -49,32 +42,19 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kStage1 = 1;
-constexpr int kFortress = 5;
 constexpr float kRifleSpeed = 105.0f;
-constexpr float kMachineGunSpeed = 95.0f;
-constexpr float kDoubleShotYaw = 2.0f;
+constexpr float kRowSpacing = 20.0f;
 constexpr int kPopUps = 40;
 constexpr int kStains = 20;
 
 const std::vector<const char*> kEveryKind = {"Enemy_Bunker", "Enemy_Flak88",  "Enemy_MachineGunNest", "Enemy_Turret",
                                              "Enemy_Tank",   "Enemy_PanzerS", "Enemy_PSWagen",        "Enemy_Soldier"};
 const std::vector<const char*> kMovingKinds = {"Enemy_Tank", "Enemy_PSWagen", "Enemy_PanzerS", "Enemy_Flak88"};
-// What the fortress's waves send: foot soldiers, and a vehicle in every three.
-const std::vector<const char*> kFortressKinds = {"Enemy_Soldier", "Enemy_Tank",    "Enemy_Soldier",
-                                                 "Enemy_Soldier", "Enemy_PanzerS", "Enemy_Soldier",
-                                                 "Enemy_Soldier", "Enemy_PSWagen", "Enemy_Soldier"};
-
 struct Load {
   int scene;
   const std::vector<const char*>* kinds;
   int enemies;
-  int bullets;
-  bool machine_gun;   // the soldier fires the machine gun with double shooting; half the bullets are its
-  float row_spacing;  // units of lane between rows of eight enemies
-  // Where the load's shots fly: anywhere in the 110 units ahead of the soldier, or past the
-  // enemies, where a stream of shots that lasts 6 s spends most of its flight; then only the
-  // soldier's gun fires into the crowd, at its own rate.
-  bool shots_past_the_enemies;
+  int bullets;     // in flight anywhere in the 110 units ahead of the soldier
   int shells = 0;  // explosive shells kept in flight from the enemies' rows at the soldier
 };
 
@@ -102,11 +82,6 @@ class BusyStage {
       for (engine::SceneObject* laid : world.find_all_with_tag(tag)) world.remove(*laid);
     }
     place_enemies();
-    if (load.machine_gun) {
-      game::WP_Manager::Set_Machinegun_AsCurrentGun();
-      game::Player_Manager::MachineGunIsRunning = true;
-      game::Player_Manager::DoubleShootGetsActive();
-    }
     world.step(kStep);
     for (engine::ObjectId id : enemies_) {
       auto* enemy = world.resolve(id)->get<game::Enemy_Behaviour>();
@@ -119,8 +94,8 @@ class BusyStage {
   ~BusyStage() { engine::PlatformServices::reset(); }
 
   // Brings the bullets in flight back to the load with more of the player's shots (those that
-  // hit a machine are spent) and the shells back to theirs, keeps the soldier alive, the machine
-  // gun fed and the enemies at their rows; returns how many bullets were still flying.
+  // hit a machine are spent) and the shells back to theirs, keeps the soldier alive and the
+  // enemies at their rows; returns how many bullets were still flying.
   int top_up() {
     int flying = 0;
     int shells = 0;
@@ -141,30 +116,11 @@ class BusyStage {
       world.instantiate(*shell, holder, glm::vec3(rows(random_), 3.4f, across(random_)), glm::vec3(0.0f, 90.0f, 0.0f));
     }
     const engine::SceneObject* bullet = world.resolve(game::RS_Manager::PlayerShot);
-    // Over the 110 units ahead, or beyond the last row over the rest of a shot's flight.
-    std::uniform_real_distribution<float> x =
-        load_.shots_past_the_enemies ? std::uniform_real_distribution<float>(far_end - 500.0f, far_end)
-                                     : std::uniform_real_distribution<float>(soldier_x_ - 120.0f, soldier_x_ - 10.0f);
-    std::uniform_real_distribution<float> z(-22.0f, 9.0f);
-    while (bullet && flying < load_.bullets) {
-      const glm::vec3 at(x(random_), 3.4f, z(random_));
-      // Every other top-up shot is a machine-gun pair when the machine gun fires.
-      if (load_.machine_gun && (top_ups_++ % 2) == 0) {
-        fire(*bullet, holder, at, 0.0f, kMachineGunSpeed);
-        fire(*bullet, holder, at, kDoubleShotYaw, kMachineGunSpeed);
-        flying += 2;
-      } else {
-        fire(*bullet, holder, at, 0.0f, kRifleSpeed);
-        flying += 1;
-      }
-    }
+    std::uniform_real_distribution<float> x(soldier_x_ - 120.0f, soldier_x_ - 10.0f), z(-22.0f, 9.0f);
+    for (; bullet && flying < load_.bullets; ++flying) fire(*bullet, holder, glm::vec3(x(random_), 3.4f, z(random_)));
     game::Player_Manager::AdrenalineFloat = 200.0f;
-    if (load_.machine_gun) {
-      game::Player_Manager::GoldInt_Current = 1e9f;
-      game::Player_Manager::DoubleShootDuration = 1e9f;
-    }
-    // Walkers and vehicles go back to their rows after each step, so that the crowd stays as
-    // placed rather than piling up at the barriers; they still move and turn within the step.
+    // Vehicles go back to their rows after each step, so that the crowd stays as placed; they
+    // still move and turn within the step.
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
       engine::SceneObject* enemy = world.resolve(enemies_[i]);
       if (!enemy) continue;
@@ -205,15 +161,7 @@ class BusyStage {
     return still_flying;
   }
 
-  int awake_enemies() const {
-    int awake = 0;
-    for (engine::ObjectId id : enemies_) {
-      const engine::SceneObject* enemy = world.resolve(id);
-      const auto* behaviour = enemy ? enemy->get<game::Enemy_Behaviour>() : nullptr;
-      awake += behaviour && behaviour->isShooting && !enemy->pending_removal();
-    }
-    return awake;
-  }
+  int awake_enemies() const { return ::awake_enemies(world, enemies_); }
 
   engine::World world;
   engine::WorldScope scope{world};
@@ -221,10 +169,8 @@ class BusyStage {
   double shells_in_flight = 0.0;  // summed over the top-ups
 
  private:
-  // Rows of eight across the lane from 20 units ahead of the soldier on. The fortress packs them
-  // as its 130 enemies of wave 20 stand before the barriers, and a larger load stands over a
-  // longer stretch, so that every load meets the same crowd per unit of lane.
-  float row_x(int i) const { return soldier_x_ - 20.0f - load_.row_spacing * static_cast<float>(i / 8); }
+  // Rows of eight across the lane, 20 units apart from 20 units ahead of the soldier on.
+  float row_x(int i) const { return soldier_x_ - 20.0f - kRowSpacing * static_cast<float>(i / 8); }
 
   void place_enemies() {
     engine::SceneObject* holder = world.resolve(game::ST_Manager::EnemiesAndObstaclesHolder);
@@ -241,18 +187,16 @@ class BusyStage {
     }
   }
 
-  void fire(const engine::SceneObject& bullet, engine::SceneObject* holder, const glm::vec3& at, float yaw,
-            float speed) {
-    engine::SceneObject& shot = world.instantiate(bullet, holder, at, glm::vec3(0.0f, -90.0f + yaw, 0.0f));
+  void fire(const engine::SceneObject& bullet, engine::SceneObject* holder, const glm::vec3& at) {
+    engine::SceneObject& shot = world.instantiate(bullet, holder, at, glm::vec3(0.0f, -90.0f, 0.0f));
     auto* behaviour = shot.get<game::Shot>();
     behaviour->Power = 20;
-    behaviour->speed = speed;
+    behaviour->speed = kRifleSpeed;
   }
 
   Load load_;
   std::vector<engine::ObjectId> enemies_;
   float soldier_x_ = 0.0f;
-  int top_ups_ = 0;
   std::mt19937 random_{7};
 };
 
@@ -283,11 +227,11 @@ void run_steps(benchmark::State& state, const Load& load) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200, false, 20.0f, false}); }
+void BM_CombatFrame(benchmark::State& state) { run_steps(state, {kStage1, &kEveryKind, 40, 200}); }
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_CombatEffectsFrame(benchmark::State& state) {
-  BusyStage stage({kStage1, &kEveryKind, 40, 0, false, 20.0f, false});
+  BusyStage stage({kStage1, &kEveryKind, 40, 0});
   if (!stage.ok) {
     state.SkipWithError("stage 1 did not boot");
     return;
@@ -308,21 +252,7 @@ void BM_CombatEffectsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CombatEffectsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-void BM_MovingEnemiesWithShells(benchmark::State& state) {
-  run_steps(state, {kStage1, &kMovingKinds, 40, 200, false, 20.0f, false, 60});
-}
+void BM_MovingEnemiesWithShells(benchmark::State& state) { run_steps(state, {kStage1, &kMovingKinds, 40, 200, 60}); }
 BENCHMARK(BM_MovingEnemiesWithShells)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
-void BM_FortressStep(benchmark::State& state) {
-  run_steps(state, {kFortress, &kFortressKinds, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                    true, 6.5f, true});
-}
-BENCHMARK(BM_FortressStep)
-    ->Args({40, 200})
-    ->Args({130, 300})
-    ->Args({200, 400})
-    ->ArgNames({"enemies", "bullets"})
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2.0);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/boot/game_statics.h"
 
 #include "game/enemies/Boss_Behaviour.h"
+#include "game/fortress/FortressStage_Manager.h"
 #include "game/player/Guns_Behaviour.h"
 #include "game/player/HitsCounter_Counter.h"
 #include "game/player/Player01Behaviour.h"
@@ -22,6 +23,7 @@ namespace game {
 void register_game_statics() {
   // One line per class with statics, grouped by folder.
   Boss_Behaviour::register_statics();
+  FortressStage_Manager::register_statics();
   Guns_Behaviour::register_statics();
   HitsCounter_Counter::register_statics();
   Player01Behaviour::register_statics();

@@ -4,10 +4,10 @@
 
 namespace game {
 
-void instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
-                    engine::SceneObject* parent) {
+engine::SceneObject* instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
+                                    engine::SceneObject* parent) {
   const engine::SceneObject* original = world.resolve(template_id);
-  if (original) world.instantiate(*original, parent, at.position(), at.euler());
+  return original ? &world.instantiate(*original, parent, at.position(), at.euler()) : nullptr;
 }
 
 }  // namespace game

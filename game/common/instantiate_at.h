@@ -9,9 +9,9 @@ class World;
 
 namespace game {
 
-// A copy of the template at the world placement of at (under parent, when given); nothing when
-// the template slot is empty.
-void instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
-                    engine::SceneObject* parent = nullptr);
+// A copy of the template at the world placement of at (under parent, when given); nothing (and
+// nullptr) when the template slot is empty.
+engine::SceneObject* instantiate_at(engine::World& world, engine::ObjectId template_id, const engine::SceneObject& at,
+                                    engine::SceneObject* parent = nullptr);
 
 }  // namespace game

@@ -256,9 +256,8 @@ void Enemy_Behaviour::EnemyDies() {
   if (_hasDied) return;
   _hasDied = true;
   if (is_fortress_stage()) {
-    const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
-    engine::start_routine_on(fortress ? fortress->get<FortressStage_Manager>() : nullptr,
-                             &FortressStage_Manager::CheckWaveEndsIE);
+    engine::start_routine_on(FortressStage_Manager::find_on_stage(), &FortressStage_Manager::CheckWaveEndsIE);
+    FortressStage_Manager::KillFliesToWaveBar(object().id());
   }
   isShooting = false;
   if (engine::SceneObject* bar = world().resolve(EN_H_UI)) world().remove(*bar);

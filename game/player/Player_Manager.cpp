@@ -296,8 +296,7 @@ void Player_Manager::PlayerDies() {
     engine::start_routine_on(stage, &ST_Manager::PlayerDownIE);
     return;
   }
-  const engine::SceneObject* fortress = world().find("00_FORTRESS_STAGE_MANAGER");
-  if (auto* waves = fortress ? fortress->get<FortressStage_Manager>() : nullptr) waves->Fortress_PlayerDown();
+  if (auto* waves = FortressStage_Manager::find_on_stage()) waves->Fortress_PlayerDown();
 }
 
 void Player_Manager::_BarrierGetsHealedIn_FR_ST(float _incomingAdrenaline) {

@@ -1,10 +1,10 @@
 #include "game/ui/ContinueScrollbar_Behaviour.h"
 
 #include "engine/log.h"
-#include "engine/placeholder.h"
 #include "engine/scene_object.h"
 #include "engine/world.h"
 #include "game/common/object_handles.h"
+#include "game/fortress/FortressStage_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
 #include "game/stage/ST_Manager.h"
 #include "game/ui/UI_Manager.h"
@@ -29,7 +29,7 @@ void ContinueScrollbar_Behaviour::_runsOut() {
   engine::log("Continue Scrollbar RUNS OUT");
   IsDecreasing = false;
   if (ST_Manager::CurrentStageBuildIndex == Tarvo_GameManager::FortressStageIndex) {
-    HEDGEROW_PLACEHOLDER("FortressStage_Manager::Fortress_GameOver");
+    if (auto* waves = FortressStage_Manager::find_on_stage()) waves->Fortress_GameOver();
   } else if (auto* ui = part_of<UI_Manager>(found_by_name("00_STAGE_MANAGERS"))) {
     ui->QuitGame();
   }

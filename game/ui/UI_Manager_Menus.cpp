@@ -6,7 +6,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
-#include "engine/placeholder.h"
 #include "engine/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -14,6 +13,7 @@
 #include "engine/world.h"
 #include "game/common/object_handles.h"
 #include "game/common/template_copies.h"
+#include "game/fortress/FortressStage_Manager.h"
 #include "game/resources/AUD_Manager.h"
 #include "game/resources/RS_Manager.h"
 #include "game/shell/Advertisements_Manager.h"
@@ -197,7 +197,7 @@ engine::Routine UI_Manager::PlayerDown_Fortress_MenuOpensIE() {
 }
 
 void UI_Manager::Presses_Continue_Fortress() {
-  HEDGEROW_PLACEHOLDER("FortressStage_Manager::Fortress_Game_Continues");
+  if (auto* waves = FortressStage_Manager::find_on_stage()) waves->Fortress_Game_Continues();
   removes_tagged("PlayerDownMenu");
 }
 

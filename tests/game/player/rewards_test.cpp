@@ -143,6 +143,14 @@ TEST_F(RewardsTest, APickupOfNoKnownKindGivesNothingAndStaysUntilTheBackTriggerT
   EXPECT_FALSE(stage.world.alive(dud_id));
 }
 
+TEST_F(RewardsTest, TheEmptyRewardOfAFortressKillGoesByItself) {
+  const engine::ObjectId empty = drop("Rewards_Empty");
+  stage.seconds(0.1f);
+  EXPECT_TRUE(stage.world.alive(empty));
+  stage.seconds(0.2f);
+  EXPECT_FALSE(stage.world.alive(empty)) << "a kill's empty reward must not pile up on the lane";
+}
+
 TEST_F(RewardsTest, APickupSpinsAThirdOfATurnASecondAndPulsesItsColourEveryHalfSecond) {
   engine::SceneObject& power =
       stage.world.instantiate(*game::RS_Manager::scenario_prefabs_dict["Rewards_Power"].object_template, nullptr,

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animator.h"
 #include "engine/resources/resource_files.h"
+#include "game/enemies/DestroysIn_02_f.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
 #include "game/player/Grenade_Behaviour.h"
@@ -53,7 +54,7 @@ std::vector<TemplateLookup> template_lookups() {
       {s + "Rewards_Power", "Reward", {kRenderer, kVolume, reward}, {}},
       {s + "Rewards_MachineGun", "Reward", {kRenderer, kVolume, reward}, {}},
       {s + "Rewards_DoubleShoot", "Reward", {kRenderer, kVolume, reward}, {}},
-      {s + "Rewards_Empty", "Reward", {}, {}},
+      {s + "Rewards_Empty", "Reward", {KIND(game::DestroysIn_02_f)}, {}},
       {fx + "PlayerShot", "ShotsPlayer01", {kVolume, body}, {}},
       {fx + "ShotEnemy_00", "ShotsEnemy", {kVolume, body}, {}},
       {fx + "ShotEnemy_01", "ShotsEnemy", {kVolume, body, KIND(game::ShotEnemy_Explosive)}, {}},
