@@ -14,6 +14,7 @@ namespace app {
 namespace {
 
 constexpr int kLastScene = 6;
+constexpr int kFortressScene = 5;
 constexpr double kLongestRun = 1.0e6;
 constexpr double kFewestSteps = 1.0;
 constexpr double kMostSteps = 1000.0;
@@ -59,6 +60,25 @@ std::optional<std::string> read_numbers(const CLI::App& cli, const NumberTexts& 
     if (!in_range(value, kFewestSteps, kMostSteps)) return bad_number("--fps", "a decimal from 1 to 1000", texts.fps);
     options.fps = *value;
   }
+  return std::nullopt;
+}
+
+// The bot's mode: as named, else the fortress when it starts there, else the arcade.
+std::optional<std::string> read_autoplay(const CLI::App& cli, const std::string& text, RunOptions& options) {
+  if (cli.get_option("--autoplay")->count() == 0) return std::nullopt;
+  if (!options.input_file.empty()) return std::string("--autoplay plays by itself, so it takes no --input");
+  if (options.scene > kFortressScene) return std::string("--autoplay plays from scenes 0 to 5");
+  const bool fortress_scene = options.scene == kFortressScene;
+  if (text.empty()) {
+    options.autoplay = fortress_scene ? autoplay::Mode::Fortress : autoplay::Mode::Arcade;
+    return std::nullopt;
+  }
+  options.autoplay = autoplay::mode_named(text);
+  if (!options.autoplay) return "--autoplay expects arcade or fortress, not '" + text.substr(0, 32) + "'";
+  const bool arcade_scene = options.scene >= 1 && options.scene < kFortressScene;
+  if ((*options.autoplay == autoplay::Mode::Arcade && fortress_scene) ||
+      (*options.autoplay == autoplay::Mode::Fortress && arcade_scene))
+    return "--autoplay " + text + " cannot start on --scene " + std::to_string(options.scene);
   return std::nullopt;
 }
 
@@ -112,6 +132,14 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                  "them); audio (played: starts by sound key or music clip; looping: each\n"
                  "speaker still looping, its clip, volume and heard_volume; channels: the\n"
                  "player's music and effects volumes)");
+  std::string autoplay_mode;
+  cli.add_option("--autoplay", autoplay_mode,
+                 "The bot plays by itself, through the pad, the grenade button and the menus'\n"
+                 "buttons: MODE arcade (the default) or fortress, from the main screen or from\n"
+                 "--scene N, and starts its mode again after a run or a game over; it logs each\n"
+                 "stage cleared, continue, wave reached and game over")
+      ->expected(0, 1)
+      ->type_name("[MODE]");
   cli.add_option("--screenshot", options.screenshot_file,
                  "Run in a window (or offscreen, silently), write a PNG of the frame at\n"
                  "--seconds, exit");
@@ -147,6 +175,11 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   if (!options.screenshot_file.empty() && options.headless) {
     result.exit_code = 2;
     result.output = usage_error("--screenshot draws the game, so it cannot run with --headless");
+    return result;
+  }
+  if (const std::optional<std::string> problem = read_autoplay(cli, autoplay_mode, options)) {
+    result.exit_code = 2;
+    result.output = usage_error(*problem);
     return result;
   }
   if (options.data_dir.empty()) options.data_dir = default_data_dir();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/autoplay_mode.h"
+
 namespace app {
 
 struct RunOptions {
@@ -18,6 +20,8 @@ struct RunOptions {
   std::string log_file;  // "-" = standard output; empty = standard error
   std::string dump_state_file;
   std::string screenshot_file;
+  // The autoplay bot plays (app/autoplay/autoplay_bot.h); none = a person does.
+  std::optional<autoplay::Mode> autoplay;
   // The folder holding the game's resources/; empty = found at run time (app/asset_folder.h).
   // No option sets it: $HEDGEROW_ASSETS overrides the search.
   std::string asset_dir;

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "app/asset_folder.h"
+#include "app/autoplay/autoplay_bot.h"
 #include "app/state_dump.h"
 #include "app/writable_file.h"
 #include "engine/audio/audio_system.h"
@@ -164,6 +166,12 @@ platform::OpenAlAudio* add_audio(engine::World& world, const RunOptions& options
 // Returns the exit code. asset_dir: where the game's icon is, for the window.
 int run_world(engine::World& world, engine::Input& input, const RunOptions& options, engine::InputScript script,
               const WindowServices& services, platform::OpenAlAudio* sound_card, const std::string& asset_dir) {
+  std::optional<autoplay::AutoplayBot> bot;
+  std::function<void()> before_step;
+  if (options.autoplay) {
+    bot.emplace(world, input, *options.autoplay);
+    before_step = [&bot] { bot->before_step(); };
+  }
 #ifdef HEDGEROW_HAS_DESKTOP
   if (!options.headless) {
     platform::DesktopRunOptions desktop;
@@ -171,6 +179,7 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.seconds = options.seconds;
     desktop.screenshot_file = options.screenshot_file;
     if (!options.input_file.empty()) desktop.script = std::move(script);
+    desktop.before_step = before_step;
     desktop.window.icon_file = asset_dir + "/icons/hedgerow-64.png";
     desktop.advert = services.advert;
     desktop.audio = sound_card;
@@ -194,6 +203,7 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
 #endif
   platform::FixedStepRunner runner(world, input, options.fps);
   if (!options.input_file.empty()) runner.set_script(std::move(script));
+  runner.set_before_step(before_step);
   runner.run_for(options.seconds.value_or(kDefaultHeadlessSeconds));
   return 0;
 }

@@ -18,6 +18,7 @@ void FixedStepRunner::run_frames(std::uint64_t frames) {
     // Half a step of tolerance so an event at 6.5 s is not lost to rounding of k / fps.
     double frame_start = static_cast<double>(frames_run_) * step_;
     if (player_) player_->deliver_until(frame_start + step_ * 0.5, input_);
+    if (before_step_) before_step_();
     world_.step(static_cast<float>(step_));
     ++frames_run_;
   }

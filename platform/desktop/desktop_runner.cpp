@@ -126,6 +126,7 @@ bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOpt
   input.set_screen_size(static_cast<float>(window->width()), static_cast<float>(window->height()));
   FixedStepRunner steps(world, input, options.steps_per_second);
   if (options.script) steps.set_script(*options.script);
+  if (options.before_step) steps.set_before_step(options.before_step);
 
   if (options.screenshot_file.empty()) {
     if (options.audio) options.audio->open_device();

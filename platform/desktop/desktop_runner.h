@@ -4,6 +4,7 @@
 // and each presented frame draws the latest state: the scene, the UI over it, an advert card
 // over everything while one is up, and the F3 overlay on top. With a screenshot file it instead steps
 // straight to the given run time, draws that one frame, saves it and returns.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ struct DesktopRunOptions {
   std::optional<double> seconds;  // run time; none = until the window closes
   std::string screenshot_file;    // needs seconds
   std::optional<engine::InputScript> script;
+  // Runs before every game step (see FixedStepRunner::set_before_step); may be empty.
+  std::function<void()> before_step;
   // The installed advert service, drawn over the game while its card is up; may be null.
   AdvertCard* advert = nullptr;
   // The world's sound backend, opened on the sound card once the window is up (not for a

@@ -76,6 +76,11 @@ TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
       {"--seed", "1e3"},
       {"--fps", ""},
       {"--fps", " 30"},
+      {"--autoplay", "chess"},
+      {"--autoplay", "arcade", "--scene", "5"},
+      {"--autoplay", "fortress", "--scene", "2"},
+      {"--autoplay", "--input", "script.txt"},
+      {"--autoplay", "--scene", "6"},
   };
   for (const auto& args : bad) {
     app::ParseResult result = parse(args);
@@ -86,11 +91,38 @@ TEST(CommandLineTest, BadArgumentsGiveAtMostThreeLinesAndExitCodeTwo) {
   }
 }
 
+// The bot's mode as named, else the one its starting scene belongs to; the value is optional, so
+// a following option is not taken for it.
+TEST(CommandLineTest, AutoplayTakesItsModeOrTheStartingScenes) {
+  struct Case {
+    std::vector<const char*> args;
+    app::autoplay::Mode mode;
+  };
+  const Case cases[] = {
+      {{"--autoplay"}, app::autoplay::Mode::Arcade},
+      {{"--autoplay", "--headless"}, app::autoplay::Mode::Arcade},
+      {{"--autoplay", "fortress"}, app::autoplay::Mode::Fortress},
+      {{"--scene", "5", "--autoplay"}, app::autoplay::Mode::Fortress},
+      {{"--autoplay", "--scene", "3"}, app::autoplay::Mode::Arcade},
+      {{"--autoplay", "arcade", "--scene", "0"}, app::autoplay::Mode::Arcade},
+  };
+  for (const Case& c : cases) {
+    app::ParseResult result = parse(c.args);
+    ASSERT_TRUE(result.options) << result.output;
+    ASSERT_TRUE(result.options->autoplay) << c.args[0];
+    EXPECT_EQ(*result.options->autoplay, c.mode) << c.args.size();
+  }
+  app::ParseResult person = parse({"--headless"});
+  ASSERT_TRUE(person.options);
+  EXPECT_FALSE(person.options->autoplay);
+  EXPECT_TRUE(parse({"--autoplay", "--headless"}).options->headless);
+}
+
 TEST(CommandLineTest, HelpListsThePublicOptions) {
   app::ParseResult result = parse({"--help"});
   EXPECT_EQ(result.exit_code, 0);
   for (const char* option : {"--headless", "--scene", "--seconds", "--fps", "--seed", "--data-dir", "--input", "--log",
-                             "--dump-state", "--screenshot"}) {
+                             "--dump-state", "--screenshot", "--autoplay"}) {
     EXPECT_NE(result.output.find(option), std::string::npos) << option;
   }
   // The dump's sections and the asset override are part of the interface too.
