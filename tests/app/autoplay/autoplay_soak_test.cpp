@@ -41,9 +41,9 @@ struct Counts {
   }
 };
 
-// The most of each kind alive at once on stage 1 (measured: about 1300 objects, 6 routines, 2
-// effects, 10 bars, 7 rewards and 15 craters), with room for a busier layout.
-constexpr Counts kStageBounds{1800, 100, 25, 30, 20, 30};
+// The most of each kind alive at once on stage 1 (measured on its full layout: about 1900
+// objects, 9 routines, 3 effects, 12 bars, 8 rewards and 13 craters), with room for a busier one.
+constexpr Counts kStageBounds{2600, 100, 25, 30, 20, 30};
 // The fortress's waves grow. Through three waves (measured: about 510 objects, 6 routines, 4
 // effects, 9 bars, 1 reward and 6 craters) and through twenty (about 910 objects, 90 routines,
 // 27 effects, 25 bars, 7 rewards and 25 craters).
