@@ -12,8 +12,8 @@
 //   BM_LoadEveryAsset      every asset of assets/resources read through the resource store, with
 //                          each texture uploaded to GL: what a stage with all its assets adds to
 //                          the launch
-//   BM_LaunchToFirstFrame  the hedgerow program itself, from launch until it has presented its
-//                          first frame and exited (--seconds 0); its peak memory
+//   BM_LaunchToFirstFrame  the hedgerow program itself, from launch until it has presented the
+//                          first frame of stage N (/N) and exited (--seconds 0); its peak memory
 //   BM_EmptyWindowLaunch   the same for this benchmark program started again to open an empty
 //                          SDL2 + GL window, clear it, present it and exit: the baseline (/0);
 //                          /1 also draws one triangle with a trivial shader (llvmpipe compiles
@@ -424,10 +424,11 @@ double child_peak_mb(const std::function<void()>& start) {
 void BM_LaunchToFirstFrame(benchmark::State& state) {
   setenv("LP_NUM_THREADS", "2", 0);
   const std::string program = hedgerow_program();
+  const std::string scene = std::to_string(state.range(0));
   double peak_mb = 0.0;
   for (auto _ : state) {
-    peak_mb = child_peak_mb([&program] {
-      execl(program.c_str(), program.c_str(), "--scene", "1", "--seconds", "0", "--log", "/dev/null",
+    peak_mb = child_peak_mb([&program, &scene] {
+      execl(program.c_str(), program.c_str(), "--scene", scene.c_str(), "--seconds", "0", "--log", "/dev/null",
             static_cast<char*>(nullptr));
     });
     if (peak_mb < 0.0) {
@@ -437,7 +438,12 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   }
   state.counters["peak_MB"] = peak_mb;
 }
-BENCHMARK(BM_LaunchToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaunchToFirstFrame)
+    ->DenseRange(1, 4)
+    ->ArgName("stage")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 constexpr const char* kEmptyWindowVariable = "HEDGEROW_BENCH_EMPTY_WINDOW";
 

@@ -1,5 +1,6 @@
 #include "engine/resources/resource_files.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -61,6 +62,20 @@ ResourceKind resource_kind_of_file(std::string_view file_name, std::string& name
     return kind;
   }
   return ResourceKind::None;
+}
+
+std::vector<std::pair<std::string, bool>> scene_and_template_paths(const std::filesystem::path& root) {
+  std::vector<std::pair<std::string, bool>> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::string name;
+    const ResourceKind kind = resource_kind_of_file(entry.path().filename().string(), name);
+    if (kind != ResourceKind::Scene && kind != ResourceKind::Template) continue;
+    const std::string folder = entry.path().parent_path().lexically_relative(root).generic_string();
+    paths.emplace_back(folder == "." ? name : folder + "/" + name, kind == ResourceKind::Scene);
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 }  // namespace engine

@@ -9,8 +9,11 @@
 //   <path>.json        object template: one object
 // Names and folders hold no dots, so a path can neither leave the root nor name a file of
 // another kind. Other files under the root are ignored.
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/resources/assets.h"
 
@@ -27,5 +30,8 @@ std::string_view resource_suffix(ResourceKind kind);
 // The kind a file holds, judged by its name, and the name without the suffix; None (and the
 // name untouched) for files that hold no resource.
 ResourceKind resource_kind_of_file(std::string_view file_name, std::string& name);
+// The resource paths of every scene and object template under the root, each with whether it
+// is a scene, sorted: the files that content checks walk.
+std::vector<std::pair<std::string, bool>> scene_and_template_paths(const std::filesystem::path& root);
 
 }  // namespace engine

@@ -9,12 +9,6 @@ namespace game {
 
 namespace {
 
-// Where each arcade stage's sections begin along the lane (played towards lower x).
-struct StageCheckpoints {
-  float start;
-  float checkpoint00;
-  float checkpoint01;
-};
 constexpr StageCheckpoints kCheckpoints[] = {
     {0.0f, -285.0f, -637.0f},
     {0.0f, -479.0f, -835.0f},
@@ -32,12 +26,16 @@ void record(const char* event, const engine::AnalyticsValues& values) {
 
 void Analytics_Manager::on_create() { keeps_first_instance(*this, _instance); }
 
+const StageCheckpoints* Analytics_Manager::CheckpointsOf(int StageIndex) {
+  if (StageIndex < kFirstArcadeStage || StageIndex > kLastArcadeStage) return nullptr;
+  return &kCheckpoints[StageIndex - kFirstArcadeStage];
+}
+
 void Analytics_Manager::CheckpointClear(int StageIndex, float PlayerPositionX) {
-  if (StageIndex >= kFirstArcadeStage && StageIndex <= kLastArcadeStage) {
-    const StageCheckpoints& stage = kCheckpoints[StageIndex - kFirstArcadeStage];
-    Start = stage.start;
-    Checkpoint00 = stage.checkpoint00;
-    Checkpoint01 = stage.checkpoint01;
+  if (const StageCheckpoints* stage = CheckpointsOf(StageIndex)) {
+    Start = stage->start;
+    Checkpoint00 = stage->checkpoint00;
+    Checkpoint01 = stage->checkpoint01;
     if (Checkpoint00 < PlayerPositionX && PlayerPositionX < Start) StageStep = "A";
     if (Checkpoint01 < PlayerPositionX && PlayerPositionX < Checkpoint00) StageStep = "B";
   }

@@ -19,9 +19,20 @@ namespace game {
   X(float, Checkpoint01, 0.0f)       /* x of the second checkpoint */               \
   X(std::string, StageStep, {})      /* "A" or "B", the section last reported ("" none yet) */
 
+// Where an arcade stage's sections begin along the lane (played towards lower x): section "A"
+// runs from start to checkpoint00, section "B" from there to checkpoint01.
+struct StageCheckpoints {
+  float start;
+  float checkpoint00;
+  float checkpoint01;
+};
+
 class Analytics_Manager : public engine::ComponentOf<Analytics_Manager, engine::Behaviour> {
  public:
   HEDGEROW_STATICS(ANALYTICS_MANAGER_STATICS)
+
+  // The sections of arcade stage StageIndex (1 to 4); nullptr for any other scene.
+  static const StageCheckpoints* CheckpointsOf(int StageIndex);
 
   void on_create() override;
 

@@ -136,22 +136,6 @@ inline const ObjectNode* child_of(const ObjectNode& node, const std::string& pat
 
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Every scene and template file under the resource root, as (resource path, is a scene).
-inline std::vector<std::pair<std::string, bool>> object_files(const std::filesystem::path& root) {
-  std::vector<std::pair<std::string, bool>> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string relative = entry.path().lexically_relative(root).generic_string();
-    const bool scene = relative.size() > 11 && relative.compare(relative.size() - 11, 11, ".scene.json") == 0;
-    const bool animation = relative.size() > 10 && relative.compare(relative.size() - 10, 10, ".anim.json") == 0;
-    const bool json = relative.size() > 5 && relative.compare(relative.size() - 5, 5, ".json") == 0;
-    if (!json || animation) continue;
-    files.emplace_back(relative.substr(0, relative.size() - (scene ? 11 : 5)), scene);
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 // --- The content store -------------------------------------------------------------------------
 
 class ContentTest : public ::testing::Test {

@@ -41,10 +41,10 @@ struct Counts {
   }
 };
 
-// The most of each kind alive at once on stage 1 (measured: about 2600 objects, of them about
-// 1300 the parts of the houses, trees and hedges in the fields, 6 routines, 2 effects, 10 bars,
-// 7 rewards and 15 craters), with room for a busier layout.
-constexpr Counts kStageBounds{3100, 100, 25, 30, 20, 30};
+// The most of each kind alive at once on stage 1 (measured on its full layout: about 3170
+// objects, of them about 1300 the parts of the houses, trees and hedges in the fields, 9
+// routines, 3 effects, 12 bars, 8 rewards and 13 craters), with room for a busier layout.
+constexpr Counts kStageBounds{3800, 100, 25, 30, 20, 30};
 // The fortress's waves grow. Through three waves (measured: about 1120 objects, of them about
 // 610 the fields' scenery, 6 routines, 4 effects, 9 bars, 1 reward and 6 craters) and through
 // twenty (about 910 objects before the scenery joined, so some 1520 with it, 90 routines, 27

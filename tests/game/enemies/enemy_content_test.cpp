@@ -1,7 +1,8 @@
 // The enemy templates, their shots, blasts, health bar and rewards as the game loads them: the
 // tags, children, volumes and parts the enemy code relies on, shot spawns outside their own
 // enemy's volume and at a height where bullets reach the soldier, and a look of its own for
-// every kind.
+// every kind; and what each arcade stage lays along its lane.
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -208,37 +209,60 @@ TEST_F(EnemyContentTest, RewardsArePickupsOfTheirKind) {
 }
 
 // Stage 1's first stretch, as laid out: it wakes in order, and its gate holds the run.
-TEST_F(EnemyContentTest, StageOneLaysItsGateWithABlockerAndTurretsThatFallWithIt) {
-  std::shared_ptr<const engine::SceneDescription> stage = store->scene(game::scene_path(1));
-  ASSERT_TRUE(stage);
-  const engine::ObjectNode* holder = nullptr;
-  for (const engine::ObjectNode& root : stage->objects) {
-    if (root.tag == "EnemiesAndObstaclesHolder") holder = &root;
-  }
-  ASSERT_TRUE(holder);
-  std::vector<const engine::ObjectNode*> gates, turrets, blockers;
+// What an arcade stage lays along its lane, counted from its scene file.
+struct StageLayout {
+  int enemies = 0;  // machines and foot soldiers, those of patrols included
   std::set<std::string> kinds;
-  for (const engine::ObjectNode& laid : holder->body().children) {
-    const std::string& name = laid.name;
-    if (name.rfind("Enemy_", 0) == 0) kinds.insert(name.substr(0, name.find(' ')));
-    if (name.find("Gate") != std::string::npos) gates.push_back(&laid);
-    if (name.find("Enemy_Turret") != std::string::npos) turrets.push_back(&laid);
-    if (name.find("Camera_Blocker") != std::string::npos) blockers.push_back(&laid);
-    // There is no stage 1 look for the tank destroyer.
-    EXPECT_EQ(name.find("PanzerS"), std::string::npos) << name;
+  std::vector<float> gates;
+  std::vector<float> turrets;
+  std::vector<float> blockers;
+  int destructibles = 0;
+  int obstacles = 0;
+};
+
+void count(const engine::ObjectNode& laid, StageLayout& layout) {
+  const std::string& name = laid.name;
+  if (laid.tag == "Enemy" || laid.tag == "EnemySoldier") {
+    ++layout.enemies;
+    layout.kinds.insert(name.substr(0, name.find(' ')));
   }
-  EXPECT_GE(kinds.size(), 6u) << "enemies of several kinds";
-  ASSERT_EQ(gates.size(), 1u);
-  const float gate_x = gates[0]->position.x;
-  // The gate must be awake (the front trigger runs 120 ahead) before its blocker stops the run.
-  int in_front_of_the_gate = 0;
-  for (const engine::ObjectNode* blocker : blockers) {
-    in_front_of_the_gate += blocker->position.x > gate_x && blocker->position.x - gate_x < 120.0f;
+  if (laid.tag == "Enemy" && name.find("Gate") != std::string::npos) layout.gates.push_back(laid.position.x);
+  if (name.find("Enemy_Turret") != std::string::npos) layout.turrets.push_back(laid.position.x);
+  if (name.find("Camera_Blocker") != std::string::npos) layout.blockers.push_back(laid.position.x);
+  if (name.rfind("Expandable_", 0) == 0) ++layout.destructibles;
+  if (laid.tag == "Obstacle") ++layout.obstacles;
+  if (!laid.placed_template) {
+    for (const engine::ObjectNode& child : laid.body().children) count(child, layout);
   }
-  EXPECT_EQ(in_front_of_the_gate, 1);
-  int falling = 0;
-  for (const engine::ObjectNode* turret : turrets) falling += turret->position.x > gate_x - 5.0f;
-  EXPECT_GE(falling, 2) << "turrets that guard the gate and fall with it";
+}
+
+TEST_F(EnemyContentTest, EachArcadeStageLaysAFullBattleThatGrowsFromStageToStage) {
+  int enemies_before = 0;
+  for (int index = 1; index <= 4; ++index) {
+    SCOPED_TRACE("stage " + std::to_string(index));
+    std::shared_ptr<const engine::SceneDescription> stage = store->scene(game::scene_path(index));
+    ASSERT_TRUE(stage);
+    StageLayout layout;
+    for (const engine::ObjectNode& root : stage->objects) {
+      if (root.tag == "EnemiesAndObstaclesHolder") count(root, layout);
+    }
+    EXPECT_GE(layout.enemies, 60);
+    EXPECT_GT(layout.enemies, enemies_before) << "each stage brings more enemies than the one before";
+    enemies_before = layout.enemies;
+    EXPECT_GE(layout.kinds.size(), 7u) << "enemies of several kinds (the gate is one)";
+    EXPECT_GE(layout.gates.size(), 2u);
+    EXPECT_GE(layout.destructibles, 3) << "crates and drums that break into rewards";
+    EXPECT_GE(layout.obstacles, 5);
+    for (const float gate : layout.gates) {
+      // Turrets between the gate and its blocker guard it and fall with it.
+      const auto blocker = std::find_if(layout.blockers.begin(), layout.blockers.end(),
+                                        [&](float x) { return x > gate && x < gate + 120.0f; });
+      ASSERT_NE(blocker, layout.blockers.end()) << "the gate at " << gate;
+      const auto guards = std::count_if(layout.turrets.begin(), layout.turrets.end(),
+                                        [&](float x) { return x > gate - 5.0f && x < *blocker; });
+      EXPECT_GE(guards, 2) << "turrets that guard the gate at " << gate << " and fall with it";
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animator.h"
+#include "engine/resources/resource_files.h"
 #include "game/enemies/DestroysIn_02_f.h"
 #include "game/enemies/Enemy_Behaviour.h"
 #include "game/enemies/ShotEnemy_Explosive.h"
@@ -143,7 +144,7 @@ TEST_F(ContentTest, EveryOtherRegistryTemplateCarriesWhatItsReadersFind) {
   // Enemy shots leave from outside their owner's volume: every "ShotSpawn" of every enemy
   // template in the scenario folder, wherever it hangs.
   int spawns = 0;
-  for (const auto& [path, is_scene] : object_files(store->root())) {
+  for (const auto& [path, is_scene] : engine::scene_and_template_paths(store->root())) {
     if (is_scene || path.rfind("scenario_gameprefabs/Enemy_", 0) != 0) continue;
     SCOPED_TRACE(path);
     const engine::SceneObject* built = store->object_template(path);

@@ -1,5 +1,8 @@
 // The last stage's boss fight as the program plays it headless, from a new run at scene 4:
-//   hedgerow --headless --scene 4 --input F --log FILE --dump-state FILE --data-dir DIR
+//   HEDGEROW_ASSETS=COPY hedgerow --headless --scene 4 --input F --log FILE --dump-state FILE --data-dir DIR
+// on a copy of the game's assets whose stage 4 keeps only the boss's stretch of its lane (its
+// prelude, blocker, boss and stage end, moved up the lane to where the fight was tuned: the
+// boss charges its turbo on its own clock from the stage's start), so the fight starts within a minute.
 // The soldier runs up to the boss; the prelude takes the pad out of play until the SuperPSWagen
 // wakes; then the script presses again and steps the soldier between four places in front of
 // the boss's hull, each held a little less than a bullet's flight, so the aimed bullets pass
@@ -20,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/game/program_run.h"
+#include "tests/mirrored_resources.h"
 
 namespace {
 
@@ -53,9 +57,36 @@ int times_logged(const std::string& log, const std::string& message) {
   return count;
 }
 
+// Stage 4 with only the boss's stretch of the lane, moved `ahead` units nearer the start.
+std::string boss_stretch_of_stage_four(double ahead) {
+  nlohmann::json stage =
+      nlohmann::json::parse(read_file(std::filesystem::path(HEDGEROW_SOURCE_RESOURCES) / "scenes/Stage4.scene.json"));
+  for (nlohmann::json& root : stage["objects"]) {
+    if (root.value("name", "") != "EnemiesAndObstaclesHolder") continue;
+    double prelude = 0.0;
+    for (const nlohmann::json& laid : root["children"]) {
+      if (laid.value("name", "") == "BossPrelude") prelude = laid["position"][0];
+    }
+    nlohmann::json kept = nlohmann::json::array();
+    for (nlohmann::json laid : root["children"]) {
+      const double x = laid["position"][0];
+      const bool enemy = laid.value("template", "").find("scenario_gameprefabs/") != std::string::npos;
+      if (x > prelude || enemy) continue;
+      laid["position"][0] = x + ahead;
+      kept.push_back(laid);
+    }
+    root["children"] = kept;
+  }
+  return stage.dump(1);
+}
+
 class BossRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(folder / "data"); }
+  void SetUp() override {
+    std::filesystem::create_directories(folder / "data");
+    testing_support::mirror_with(HEDGEROW_SOURCE_RESOURCES, folder / "assets" / "resources", "scenes/Stage4.scene.json",
+                                 boss_stretch_of_stage_four(630.0));
+  }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   // Tutorials closed as they open, the pad held once the first one is gone and, from a boss
@@ -78,7 +109,8 @@ class BossRunTest : public ::testing::Test {
     for (const auto& [time, event] : events) script << std::to_string(time) << " " << event << "\n";
   }
   nlohmann::json run(double seconds, std::string& log) {
-    nlohmann::json dump = game::testing::run_headless(folder, 4, seconds);
+    nlohmann::json dump =
+        game::testing::run_headless(folder, 4, seconds, "HEDGEROW_ASSETS=" + (folder / "assets").string());
     log = read_file(folder / "log.txt");
     return dump;
   }

@@ -1,6 +1,5 @@
 // The stage scenes and the stage flow's templates: every object, tag, child and setting the stage
-// code finds is there and of the right kind, the content rules that follow from the code hold,
-// and each stage boots with its HUD and pad found.
+// code finds is there and of the right kind, and each stage boots with its HUD and pad found.
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -9,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/enemies/Atrezzo_Behaviour.h"
-#include "game/enemies/Enemy_Behaviour.h"
-#include "game/enemies/Obstacle_Behaviour.h"
 #include "game/fortress/FR_Barrier_Behaviour.h"
 #include "game/fortress/FortressStage_Manager.h"
 #include "game/player/DoubleShootUI_Counter.h"
@@ -151,13 +147,6 @@ class StageSceneTest : public ContentTest, public ::testing::WithParamInterface<
     return found.empty() ? nothing : *found.front();
   }
   bool fortress() const { return GetParam() == 5; }
-  // The stage manager's setting xPos_PlayerRespawn, as the scene stores it.
-  float respawn_x() const {
-    const auto* stage = component_of<game::ST_Manager>(*the(By::Name, "00_STAGE_MANAGERS").node);
-    EXPECT_TRUE(stage);
-    return stage ? stage->xPos_PlayerRespawn : 0.0f;
-  }
-
   std::shared_ptr<const engine::SceneDescription> description;
   std::vector<Placed> placed;
 };
@@ -199,12 +188,12 @@ TEST_P(StageSceneTest, TheManagersRunPlayerBeforeUI) {
   EXPECT_LT(player, ui) << "S2: Player_Manager is created and started before UI_Manager";
 }
 
-TEST_P(StageSceneTest, TriggersStandWhereTheFirstFrameExpectsThem) {
-  // front at xPos_PlayerRespawn - 120, back at + 80.
-  const float respawn = respawn_x();
-  EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerFront").position.x, respawn - 120.0f);
-  EXPECT_FLOAT_EQ(the(By::Tag, "StageTriggerBack").position.x, respawn + 80.0f);
-  // Both reach across the whole lane, -23.35 to 9.84 in z.
+// Where the triggers, the end barrier, the gates' blockers and the boss stand along the lane, and
+// the other content rules the stage code relies on, are the content checker's
+// (tools/contentcheck, run by ./test over every scene).
+
+TEST_P(StageSceneTest, TriggersReachAcrossTheWholeLane) {
+  // -23.35 to 9.84 in z.
   for (const char* trigger : {"StageTriggerFront", "StageTriggerBack"}) {
     const Placed& p = the(By::Tag, trigger);
     const auto* volume = component_of<engine::TriggerVolume>(*p.node);
@@ -226,22 +215,6 @@ std::pair<float, float> x_extent(const Placed& p) {
   return {centre - half, centre + half};
 }
 
-TEST_P(StageSceneTest, TheSoldierIsNotPlacedInsideTheEndBarrier) {
-  // arcade soldier at -8.7, fortress at 0; the barrier stands at -5.6 until tracking moves it.
-  const Placed& barrier = the(By::Name, "PlayerEndBarrier");
-  Placed at_creation = barrier;
-  at_creation.position.x = -5.6f;
-  const auto [barrier_min, barrier_max] = x_extent(at_creation);
-
-  const ObjectNode* soldier = template_node("scenario_gameprefabs/Player");
-  ASSERT_TRUE(soldier);
-  Placed placed_soldier{soldier, "Player", soldier->position, true};
-  placed_soldier.position.x = fortress() ? 0.0f : -8.7f;
-  const auto [soldier_min, soldier_max] = x_extent(placed_soldier);
-  EXPECT_TRUE(soldier_max < barrier_min || soldier_min > barrier_max)
-      << "soldier " << soldier_min << ".." << soldier_max << ", barrier " << barrier_min << ".." << barrier_max;
-}
-
 TEST_P(StageSceneTest, TheCameraStartsWhereTheRifleAndMachineGunViewsExpectIt) {
   const Placed& camera_object = the(By::Name, "MAIN_CAMERA");
   const auto* camera = component_of<engine::Camera>(*camera_object.node);
@@ -249,8 +222,6 @@ TEST_P(StageSceneTest, TheCameraStartsWhereTheRifleAndMachineGunViewsExpectIt) {
   EXPECT_TRUE(camera->orthographic);
   EXPECT_TRUE(camera->is_main);
   const float rotation_x = camera_object.node->rotation.x;
-  // the rifle view must change nothing in arcade stages.
-  EXPECT_TRUE(rotation_x >= 29.0f || camera->orthographic_size >= 46.0f);
   // The machine-gun and rifle views work between 26 and 29 degrees and sizes 34 to 46.
   EXPECT_GE(rotation_x, 26.0f);
   EXPECT_LE(rotation_x, 29.0f);
@@ -395,78 +366,6 @@ TEST_P(StageSceneTest, TheGroundWearsTheStagesOwnTexture) {
   bool lit = false;
   for (const Placed& p : placed) lit = lit || has(*p.node, kLight);
   EXPECT_TRUE(lit) << "a light";
-}
-
-TEST_P(StageSceneTest, FollowsTheContentRulesOfTheCode) {
-  const float respawn = respawn_x();
-  for (const Placed& p : placed) {
-    SCOPED_TRACE(p.path);
-    const std::string& tag_of = p.node->tag;
-    // no soldiers or obstacle dressing in the first 120 units ahead of the respawn point.
-    if (tag_of == "EnemySoldier" || tag_of == "Obstacle") {
-      EXPECT_FALSE(p.position.x < respawn && p.position.x > respawn - 120.0f)
-          << "a soldier or obstacle dressing in the first 120 units";
-    }
-    // every tagged object carries the behaviour the wake passes and clean-ups call.
-    if (tag_of == "Enemy") {
-      EXPECT_TRUE(has(*p.node, KIND(game::Enemy_Behaviour))) << "a tagged object without its behaviour";
-    }
-    if (tag_of == "Obstacle") {
-      EXPECT_TRUE(has(*p.node, KIND(game::Obstacle_Behaviour))) << "a tagged object without its behaviour";
-    }
-    if (tag_of == "Atrezzo") {
-      EXPECT_TRUE(has(*p.node, KIND(game::Atrezzo_Behaviour))) << "a tagged object without its behaviour";
-    }
-    // helpers' names hold no "Enemy" or "Camera_Blocker" unless they are one.
-    if (tag_of == "StageTriggerFront" || tag_of == "StageTriggerBack" || tag_of == "StageLimits" ||
-        p.node->name == "PlayerEndBarrier") {
-      EXPECT_FALSE(contains(p.node->name, "Enemy") || contains(p.node->name, "Camera_Blocker"))
-          << "a helper named like an enemy or a camera blocker";
-    }
-    // one contact volume per object.
-    EXPECT_LE(count_of(*p.node, kVolume), 1) << "more than one contact volume";
-    // what wears the stage-variant texture is named after a textured base.
-    if (tag_of == "Enemy" || tag_of == "EnemySoldier" || tag_of == "Obstacle") {
-      const std::string& object_name = p.node->name;
-      const std::string base = object_name.substr(0, object_name.find(' '));
-      const std::string key = base + "_0" + std::to_string(GetParam()) + "_D";
-      const std::vector<std::string>& keys = game::RS_Manager::TextureKeys();
-      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << "no texture " << key;
-    }
-  }
-}
-
-TEST_P(StageSceneTest, EveryGateHasItsCameraBlockerWithinReach) {
-  if (fortress()) return;  // the fortress has no gates
-  // The soldier's x when a gate dies falls in one of the stage's two analytics sections.
-  const float checkpoint01[] = {0.0f, -637.0f, -835.0f, -1071.0f, -841.0f};
-  std::vector<const Placed*> blockers;
-  for (const Placed& p : placed) {
-    if (contains(p.node->name, "Camera_Blocker")) blockers.push_back(&p);
-  }
-  for (const Placed& gate : placed) {
-    if (!contains(gate.node->name, "Enemy_Gate")) continue;
-    SCOPED_TRACE(gate.path);
-    EXPECT_EQ(gate.node->tag, "Enemy");
-    // the blocker stands less than 120 units behind its gate, so the gate is awake (the
-    // front trigger runs 120 ahead) by the time the blocker stops the run.
-    const Placed* blocker = nullptr;
-    for (const Placed* candidate : blockers) {
-      if (candidate->position.x > gate.position.x && candidate->position.x < gate.position.x + 120.0f) {
-        blocker = candidate;
-      }
-    }
-    ASSERT_TRUE(blocker) << "no camera blocker within 120 units behind the gate";
-    EXPECT_LE(blocker->position.x, 0.0f) << "outside the analytics sections";
-    EXPECT_GT(blocker->position.x, checkpoint01[GetParam()]) << "outside the analytics sections";
-  }
-  // a boss is not found by the enemies' tags.
-  for (const Placed& p : placed) {
-    if (contains(p.node->name, "Boss")) {
-      EXPECT_NE(p.node->tag, "Enemy") << p.path;
-      EXPECT_NE(p.node->tag, "EnemySoldier") << p.path;
-    }
-  }
 }
 
 class FortressSceneTest : public StageSceneTest {};

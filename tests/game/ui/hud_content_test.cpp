@@ -9,6 +9,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/resources/resource_files.h"
 #include "engine/ui/ui_frame.h"
 #include "game/stage/ST_Manager.h"
 #include "tests/game/content_support.h"
@@ -20,7 +21,7 @@ using namespace content_checks;
 TEST_F(ContentTest, EveryScrollbarHandleFitsItsSlidingArea) {
   // The bar places its handle by the handle's anchors; a size of its own would grow it past them.
   int bars = 0;
-  for (const auto& [path, is_scene] : object_files(store->root())) {
+  for (const auto& [path, is_scene] : engine::scene_and_template_paths(store->root())) {
     std::vector<Placed> placed;
     if (is_scene) {
       std::shared_ptr<const engine::SceneDescription> description = store->scene(path);
