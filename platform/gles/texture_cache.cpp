@@ -3,19 +3,28 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gles/mipmap_level.h"
+
 namespace platform {
 
 namespace {
 
-// Uploads width x height RGBA8 rows given from the top; GL counts rows from the bottom, which
-// the shaders undo by sampling at 1 - v.
+// Uploads width x height RGBA8 rows given from the top, with every mipmap level made here; GL
+// counts rows from the bottom, which the shaders undo by sampling at 1 - v.
 GLuint upload(int width, int height, const std::uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  std::vector<std::uint8_t> level;
+  for (GLint mip = 1; width > 1 || height > 1; ++mip) {
+    level = half_size_level(pixels, width, height);
+    width = half_size(width);
+    height = half_size(height);
+    pixels = level.data();
+    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  }
   // One mipmap level per pixel: blending two costs the software rasteriser about a sixth of a
   // stage's frame on the ground alone, and under the game's orthographic camera a surface's
   // level is the same all over it, so no seam shows where levels change.
