@@ -13,20 +13,20 @@ namespace engine {
 
 class SceneObject;
 
-// An RGBA8 image, rows from the top. One read from a file keeps the PNG's bytes, not its
-// pixels: a renderer decodes them (decoded_pixels) only while it uploads the texture, so
-// pictures not yet drawn wait at their compressed size and the GPU copy is the only decoded
-// one. One made in code holds its pixels.
+// An RGBA8 image, rows from the top. One read from a file keeps only the file's name and the
+// picture's size: a renderer reads and decodes the PNG (decoded_pixels) only while it uploads
+// the texture, so the GPU copy is the only one in memory. One made in code holds its pixels.
 struct Texture {
   std::string path;
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // made in code
-  std::string png;                   // read from a file, checked whole (png_check.h) and of width x height
+  std::string file;                  // the PNG it was read from, checked whole (png_check.h), of width x height
 };
 
-// The texture's RGBA8 pixels: decoded from its PNG, or a copy of its own; empty when it has
-// neither or they do not fill width x height.
+// The texture's RGBA8 pixels: read again from its PNG file, or a copy of its own; empty when it
+// has neither, the file no longer holds a PNG of width x height (with a warning naming it), or
+// its pixels do not fill width x height.
 std::vector<std::uint8_t> decoded_pixels(const Texture& texture);
 
 // A picture for UI images: a texture and the rectangle of it to show (pixels, from bottom-left).

@@ -53,34 +53,46 @@ TEST(PngReader, DecodesToRgbaRowsFromTheTop) {
   EXPECT_EQ(texture.pixels, kCheckerRgba);
 }
 
-// What a renderer uploads: the PNG decoded, or pixels made in code as they are; nothing when
-// they would not fill the texture's size.
-TEST(DecodedPixels, ComeFromThePngOrTheTexturesOwnPixelsWhenTheyFillIt) {
-  const std::string checker = file_bytes("textures/Checker.png");
+// What a renderer uploads: the PNG file read again and decoded, or pixels made in code as they
+// are; nothing when they would not fill the texture's size, or when the file no longer holds
+// that picture.
+TEST(DecodedPixels, ComeFromThePngFileOrTheTexturesOwnPixelsWhenTheyFillIt) {
+  const std::string checker = resources_test::fixture_root() + "/textures/Checker.png";
   const std::vector<std::uint8_t> short_by_one(kCheckerRgba.begin(), kCheckerRgba.end() - 1);
   struct Case {
     const char* name;
     int width, height;
     std::vector<std::uint8_t> pixels;
-    std::string png;
+    std::string file;
     std::vector<std::uint8_t> expected;
+    const char* warning;  // the end of the warning logged, if one is
   };
   const Case cases[] = {
-      {"read from a PNG", 2, 2, {}, checker, kCheckerRgba},
-      {"made in code", 2, 2, kCheckerRgba, "", kCheckerRgba},
-      {"made in code, one byte short", 2, 2, short_by_one, "", {}},
-      {"no size", 0, 0, kCheckerRgba, "", {}},
-      {"a PNG of another size", 1, 2, {}, checker, {}},
-      {"bytes that are no PNG", 2, 2, {}, "GIF89a", {}},
-      {"neither", 2, 2, {}, "", {}},
+      {"read from a PNG file", 2, 2, {}, checker, kCheckerRgba, nullptr},
+      {"made in code", 2, 2, kCheckerRgba, "", kCheckerRgba, nullptr},
+      {"made in code, one byte short", 2, 2, short_by_one, "", {}, nullptr},
+      {"no size", 0, 0, kCheckerRgba, "", {}, nullptr},
+      {"a PNG of another size now", 1, 2, {}, checker, {}, "Checker.png: the picture is now 2 x 2 pixels, not 1 x 2"},
+      {"a file that is no PNG now", 2, 2, {}, resources_test::fixture_root() + "/textures/Broken.png", {},
+       "Broken.png: not a readable PNG image ("},
+      {"a file that is gone", 2, 2, {}, resources_test::fixture_root() + "/textures/Gone.png", {},
+       "Gone.png: the file is gone"},
+      {"neither", 2, 2, {}, "", {}, nullptr},
   };
   for (const Case& c : cases) {
+    CapturedLog log;
     engine::Texture texture;
     texture.width = c.width;
     texture.height = c.height;
     texture.pixels = c.pixels;
-    texture.png = c.png;
+    texture.file = c.file;
     EXPECT_EQ(engine::decoded_pixels(texture), c.expected) << c.name;
+    if (c.warning) {
+      ASSERT_EQ(log.lines.size(), 1u) << c.name;
+      EXPECT_NE(log.lines[0].find(c.warning), std::string::npos) << c.name << ": " << log.lines[0];
+    } else {
+      EXPECT_TRUE(log.lines.empty()) << c.name;
+    }
   }
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,14 +64,14 @@ TEST(ResourceStore, EachAssetLoadsOnceAndIsShared) {
   EXPECT_EQ(store.object_template("prefabs/Shot")->get<engine::MeshRenderer>()->material.main_texture, texture);
 }
 
-// A texture read from a file holds its PNG's bytes and size, not pixels; decoding them is left
-// to whoever draws it.
-TEST(ResourceStore, ATextureHoldsItsPngAndSizeButNoPixels) {
+// A texture read from a file holds its file's name and its size, not pixels; reading and
+// decoding them is left to whoever draws it.
+TEST(ResourceStore, ATextureHoldsItsFileAndSizeButNoPixels) {
   ResourceWorld fixture;
   const auto texture = fixture.store->texture("textures/Checker");
   ASSERT_NE(texture, nullptr);
   EXPECT_TRUE(texture->pixels.empty());
-  EXPECT_EQ(texture->png.substr(0, 4), "\x89PNG");
+  EXPECT_EQ(std::filesystem::path(texture->file), std::filesystem::path(resources_test::fixture_root()) / "textures/Checker.png");
   EXPECT_EQ(texture->width, 2);
   EXPECT_EQ(texture->height, 2);
   EXPECT_EQ(engine::decoded_pixels(*texture).size(), 16u);
