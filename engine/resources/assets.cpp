@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/resources/file_bytes.h"
 #include "engine/resources/png_reader.h"
+#include "engine/resources/wav_reader.h"
 
 namespace engine {
 
@@ -28,7 +29,31 @@ std::vector<std::uint8_t> read_png_file(const std::string& file, int width, int 
   return {};
 }
 
+// The samples of the WAV file, when it still holds a clip of the format and length given.
+std::vector<std::int16_t> read_wav_file(const AudioClip& clip) {
+  std::string bytes;
+  std::string error;
+  AudioClip decoded;
+  if (!read_file_bytes(clip.file, bytes, error)) {
+    warn(error.empty() ? clip.file + ": the file is gone" : error);
+  } else if (!read_wav(bytes, decoded, error)) {
+    warn(clip.file + ": " + error);
+  } else if (decoded.sample_rate != clip.sample_rate || decoded.channels != clip.channels ||
+             decoded.samples.size() != clip.file_samples) {
+    warn(clip.file + ": the sound has changed since it was checked (now " + std::to_string(decoded.samples.size()) +
+         " samples, " + std::to_string(decoded.channels) + " channel(s) at " + std::to_string(decoded.sample_rate) +
+         " Hz)");
+  } else {
+    return std::move(decoded.samples);
+  }
+  return {};
+}
+
 }  // namespace
+
+std::vector<std::int16_t> decoded_samples(const AudioClip& clip) {
+  return clip.file.empty() ? clip.samples : read_wav_file(clip);
+}
 
 std::vector<std::uint8_t> decoded_pixels(const Texture& texture) {
   std::vector<std::uint8_t> pixels =

@@ -16,8 +16,14 @@
 namespace engine {
 namespace {
 
-// Assets whose bytes stay in their file note where it is.
+// Assets whose contents stay in their file note where it is. A clip's samples, decoded to
+// check the file, are let go.
 void remember_file(Texture& texture, const std::string& file) { texture.file = file; }
+void remember_file(AudioClip& clip, const std::string& file) {
+  clip.file = file;
+  clip.file_samples = clip.samples.size();
+  clip.samples = std::vector<std::int16_t>();  // frees them; assigning {} would keep the room
+}
 template <class A>
 void remember_file(A&, const std::string&) {}
 

@@ -41,6 +41,16 @@ std::string riff(const std::string& chunks) {
   return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
 }
 
+// One logged line holding warning, or none when warning is null.
+void expect_warning(const CapturedLog& log, const char* warning, const char* name) {
+  if (!warning) {
+    EXPECT_TRUE(log.lines.empty()) << name;
+    return;
+  }
+  ASSERT_EQ(log.lines.size(), 1u) << name;
+  EXPECT_NE(log.lines[0].find(warning), std::string::npos) << name << ": " << log.lines[0];
+}
+
 // textures/Checker.png, 2 x 2, rows from the top: red, green / blue, half-transparent white.
 const std::vector<std::uint8_t> kCheckerRgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
 
@@ -87,12 +97,7 @@ TEST(DecodedPixels, ComeFromThePngFileOrTheTexturesOwnPixelsWhenTheyFillIt) {
     texture.pixels = c.pixels;
     texture.file = c.file;
     EXPECT_EQ(engine::decoded_pixels(texture), c.expected) << c.name;
-    if (c.warning) {
-      ASSERT_EQ(log.lines.size(), 1u) << c.name;
-      EXPECT_NE(log.lines[0].find(c.warning), std::string::npos) << c.name << ": " << log.lines[0];
-    } else {
-      EXPECT_TRUE(log.lines.empty()) << c.name;
-    }
+    expect_warning(log, c.warning, c.name);
   }
 }
 
@@ -174,6 +179,52 @@ TEST(WavReader, Reads16BitMonoAnd8BitStereo) {
   EXPECT_EQ(std::vector<std::int16_t>(chord.samples.begin(), chord.samples.begin() + 4),
             (std::vector<std::int16_t>{-32768, 32512, 0, 256}));
   EXPECT_FLOAT_EQ(chord.length_seconds(), 0.05f);
+}
+
+// What a sound backend plays: the WAV file read again, or samples made in code; nothing, with a
+// warning naming the file, when the file no longer holds the sound it was checked as.
+TEST(DecodedSamples, ComeFromTheWavFileOrTheClipsOwnSamples) {
+  const std::string beep = resources_test::fixture_root() + "/audio/Beep_S.wav";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::size_t file_samples;
+    int sample_rate;
+    std::vector<std::int16_t> samples;
+    std::size_t expected_count;
+    const char* warning;  // the end of the warning logged, if one is
+  };
+  const Case cases[] = {
+      {"read from its file", beep, 800, 8000, {}, 800, nullptr},
+      {"made in code", "", 0, 8000, {1, 2, 3}, 3, nullptr},
+      {"a file of another length now", beep, 900, 8000, {}, 0,
+       "Beep_S.wav: the sound has changed since it was checked (now 800 samples, 1 channel(s) at 8000 Hz)"},
+      {"a file of another rate now", beep, 800, 22050, {}, 0, "Beep_S.wav: the sound has changed"},
+      {"a file that is no WAV now", resources_test::fixture_root() + "/textures/Checker.png", 800, 8000, {}, 0,
+       "Checker.png: not a WAV file (no RIFF WAVE header)"},
+      {"a file that is gone", resources_test::fixture_root() + "/audio/Gone.wav", 800, 8000, {}, 0,
+       "Gone.wav: the file is gone"},
+  };
+  for (const Case& c : cases) {
+    CapturedLog log;
+    engine::AudioClip clip;
+    clip.sample_rate = c.sample_rate;
+    clip.samples = c.samples;
+    clip.file = c.file;
+    clip.file_samples = c.file_samples;
+    const std::vector<std::int16_t> samples = engine::decoded_samples(clip);
+    EXPECT_EQ(samples.size(), c.expected_count) << c.name;
+    expect_warning(log, c.warning, c.name);
+  }
+  CapturedLog quiet;
+  engine::AudioClip from_file;
+  from_file.sample_rate = 8000;
+  from_file.file = beep;
+  from_file.file_samples = 800;
+  const std::vector<std::int16_t> samples = engine::decoded_samples(from_file);
+  ASSERT_GE(samples.size(), 4u);
+  EXPECT_EQ(std::vector<std::int16_t>(samples.begin(), samples.begin() + 4),
+            (std::vector<std::int16_t>{1000, -1000, 32767, -32768}));
 }
 
 TEST(WavReader, SkipsOtherChunksWithTheirPadding) {

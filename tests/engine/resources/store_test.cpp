@@ -77,6 +77,20 @@ TEST(ResourceStore, ATextureHoldsItsFileAndSizeButNoPixels) {
   EXPECT_EQ(engine::decoded_pixels(*texture).size(), 16u);
 }
 
+// A clip read from a file holds its file's name, format and length; its samples, decoded to
+// check the file, are not kept.
+TEST(ResourceStore, AClipHoldsItsFileFormatAndLengthButNoSamples) {
+  ResourceWorld fixture;
+  const auto clip = fixture.store->audio_clip("audio/Beep_S");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples.capacity(), 0u);
+  EXPECT_EQ(std::filesystem::path(clip->file), std::filesystem::path(resources_test::fixture_root()) / "audio/Beep_S.wav");
+  EXPECT_EQ(clip->sample_rate, 8000);
+  EXPECT_EQ(clip->sample_count(), 800u);
+  EXPECT_FLOAT_EQ(clip->length_seconds(), 0.1f);
+  EXPECT_EQ(engine::decoded_samples(*clip).size(), 800u);
+}
+
 TEST(ResourceStore, TemplatesAreNamedAfterTheirFileAndNeverRun) {
   ResourceWorld fixture;
   engine::SceneObject* shot = fixture.store->object_template("prefabs/Shot");
