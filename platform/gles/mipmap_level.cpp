@@ -20,8 +20,8 @@ std::vector<std::uint8_t> half_size_level(const std::uint8_t* pixels, int width,
       const int left = 2 * x;
       const int right = std::min(left + 1, width - 1);
       for (int channel = 0; channel < 4; ++channel) {
-        const unsigned sum = at(left, top, channel) + at(right, top, channel) + at(left, bottom, channel) +
-                             at(right, bottom, channel);
+        const unsigned sum =
+            at(left, top, channel) + at(right, top, channel) + at(left, bottom, channel) + at(right, bottom, channel);
         *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
       }
     }

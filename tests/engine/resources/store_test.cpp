@@ -71,7 +71,8 @@ TEST(ResourceStore, ATextureHoldsItsFileAndSizeButNoPixels) {
   const auto texture = fixture.store->texture("textures/Checker");
   ASSERT_NE(texture, nullptr);
   EXPECT_TRUE(texture->pixels.empty());
-  EXPECT_EQ(std::filesystem::path(texture->file), std::filesystem::path(resources_test::fixture_root()) / "textures/Checker.png");
+  EXPECT_EQ(std::filesystem::path(texture->file),
+            std::filesystem::path(resources_test::fixture_root()) / "textures/Checker.png");
   EXPECT_EQ(texture->width, 2);
   EXPECT_EQ(texture->height, 2);
   EXPECT_EQ(engine::decoded_pixels(*texture).size(), 16u);
@@ -84,7 +85,8 @@ TEST(ResourceStore, AClipHoldsItsFileFormatAndLengthButNoSamples) {
   const auto clip = fixture.store->audio_clip("audio/Beep_S");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->samples.capacity(), 0u);
-  EXPECT_EQ(std::filesystem::path(clip->file), std::filesystem::path(resources_test::fixture_root()) / "audio/Beep_S.wav");
+  EXPECT_EQ(std::filesystem::path(clip->file),
+            std::filesystem::path(resources_test::fixture_root()) / "audio/Beep_S.wav");
   EXPECT_EQ(clip->sample_rate, 8000);
   EXPECT_EQ(clip->sample_count(), 800u);
   EXPECT_FLOAT_EQ(clip->length_seconds(), 0.1f);

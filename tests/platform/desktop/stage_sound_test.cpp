@@ -105,8 +105,7 @@ std::vector<float> as_played(const engine::AudioClip& clip, float pitch, double 
     const double at = static_cast<double>(i) * pitch;
     const auto below = static_cast<std::size_t>(at);
     const double part = at - static_cast<double>(below);
-    played.push_back(
-        static_cast<float>((samples[below] * (1.0 - part) + samples[below + 1] * part) / 32768.0));
+    played.push_back(static_cast<float>((samples[below] * (1.0 - part) + samples[below + 1] * part) / 32768.0));
   }
   return high_passed(std::move(played));
 }
