@@ -25,7 +25,7 @@ Division division(MeshDetail detail) {
     case MeshDetail::Fine:
       break;
   }
-  return {20, 8};
+  return {16, 6};
 }
 
 std::uint16_t add_vertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal, glm::vec2 uv) {
