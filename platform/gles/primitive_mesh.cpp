@@ -203,6 +203,20 @@ MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail) {
   return box();
 }
 
+MeshDetail drawn_detail(engine::Primitive primitive, MeshDetail detail) {
+  switch (primitive) {
+    case engine::Primitive::Box:
+    case engine::Primitive::Plane:
+      return MeshDetail::Coarse;
+    case engine::Primitive::Cylinder:
+      return division(detail).slices == division(MeshDetail::Coarse).slices ? MeshDetail::Coarse : detail;
+    case engine::Primitive::Sphere:
+    case engine::Primitive::Capsule:
+      break;
+  }
+  return detail;
+}
+
 float bounding_radius(engine::Primitive primitive) {
   switch (primitive) {
     case engine::Primitive::Box:

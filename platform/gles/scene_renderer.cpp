@@ -218,7 +218,10 @@ bool SceneRenderer::in_view(engine::Primitive primitive, const glm::mat4& matrix
 }
 
 MeshDetail SceneRenderer::detail_for(engine::Primitive primitive, const glm::mat4& matrix, float scale) const {
-  if (primitive == engine::Primitive::Box || primitive == engine::Primitive::Plane) return MeshDetail::Coarse;
+  return drawn_detail(primitive, detail_by_size(matrix, scale));
+}
+
+MeshDetail SceneRenderer::detail_by_size(const glm::mat4& matrix, float scale) const {
   float pixels = scale * pixels_per_unit_;
   if (!camera_->orthographic) {
     const engine::SceneObject& eye = camera_->object();

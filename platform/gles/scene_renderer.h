@@ -86,6 +86,7 @@ class SceneRenderer {
   void collect(const engine::SceneObject& object);
   bool in_view(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
   MeshDetail detail_for(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
+  MeshDetail detail_by_size(const glm::mat4& matrix, float scale) const;  // of a round shape
   void draw_batch(const Mesh& mesh, std::size_t first, std::size_t count);
 
   std::unique_ptr<GlShader> plain_;
