@@ -3,27 +3,26 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gles/mipmap_level.h"
+#include "platform/gles/mip_levels.h"
 
 namespace platform {
 
 namespace {
 
-// Uploads width x height RGBA8 rows given from the top, with every mipmap level made here; GL
-// counts rows from the bottom, which the shaders undo by sampling at 1 - v.
+// Uploads width x height RGBA8 rows given from the top; GL counts rows from the bottom, which
+// the shaders undo by sampling at 1 - v.
 GLuint upload(int width, int height, const std::uint8_t* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  std::vector<std::uint8_t> level;
-  for (GLint mip = 1; width > 1 || height > 1; ++mip) {
-    level = half_size_level(pixels, width, height);
-    width = half_size(width);
-    height = half_size(height);
-    pixels = level.data();
-    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // The smaller levels from the CPU (see mip_levels.h), each from the one above.
+  MipLevel level{width, height, {}};
+  for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = half_level(index == 1 ? pixels : level.pixels.data(), level.width, level.height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
   }
   // One mipmap level per pixel: blending two costs the software rasteriser about a sixth of a
   // stage's frame on the ground alone, and under the game's orthographic camera a surface's
