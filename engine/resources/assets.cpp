@@ -2,19 +2,62 @@
 
 #include <cstddef>
 
+#include "engine/log.h"
+#include "engine/resources/file_bytes.h"
 #include "engine/resources/png_reader.h"
+#include "engine/resources/wav_reader.h"
 
 namespace engine {
 
-std::vector<std::uint8_t> decoded_pixels(const Texture& texture) {
-  std::vector<std::uint8_t> pixels = texture.pixels;
-  if (!texture.png.empty()) {
-    Texture decoded;
-    std::string error;
-    if (!read_png(texture.png, decoded, error) || decoded.width != texture.width || decoded.height != texture.height)
-      return {};
-    pixels = std::move(decoded.pixels);
+namespace {
+
+// The pixels of the PNG file, when it still holds a picture of width x height.
+std::vector<std::uint8_t> read_png_file(const std::string& file, int width, int height) {
+  std::string bytes;
+  std::string error;
+  Texture decoded;
+  if (!read_file_bytes(file, bytes, error)) {
+    warn(error.empty() ? file + ": the file is gone" : error);
+  } else if (!read_png(bytes, decoded, error)) {
+    warn(file + ": " + error);
+  } else if (decoded.width != width || decoded.height != height) {
+    warn(file + ": the picture is now " + std::to_string(decoded.width) + " x " + std::to_string(decoded.height) +
+         " pixels, not " + std::to_string(width) + " x " + std::to_string(height));
+  } else {
+    return std::move(decoded.pixels);
   }
+  return {};
+}
+
+// The samples of the WAV file, when it still holds a clip of the format and length given.
+std::vector<std::int16_t> read_wav_file(const AudioClip& clip) {
+  std::string bytes;
+  std::string error;
+  AudioClip decoded;
+  if (!read_file_bytes(clip.file, bytes, error)) {
+    warn(error.empty() ? clip.file + ": the file is gone" : error);
+  } else if (!read_wav(bytes, decoded, error)) {
+    warn(clip.file + ": " + error);
+  } else if (decoded.sample_rate != clip.sample_rate || decoded.channels != clip.channels ||
+             decoded.samples.size() != clip.file_samples) {
+    warn(clip.file + ": the sound has changed since it was checked (now " + std::to_string(decoded.samples.size()) +
+         " samples, " + std::to_string(decoded.channels) + " channel(s) at " + std::to_string(decoded.sample_rate) +
+         " Hz)");
+  } else {
+    return std::move(decoded.samples);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::int16_t> decoded_samples(const AudioClip& clip) {
+  return clip.file.empty() ? clip.samples : read_wav_file(clip);
+}
+
+std::vector<std::uint8_t> decoded_pixels(const Texture& texture) {
+  std::vector<std::uint8_t> pixels =
+      texture.file.empty() ? texture.pixels : read_png_file(texture.file, texture.width, texture.height);
   const bool whole = texture.width > 0 && texture.height > 0 &&
                      pixels.size() >= static_cast<std::size_t>(texture.width) * texture.height * 4;
   return whole ? pixels : std::vector<std::uint8_t>();

@@ -1,11 +1,11 @@
 #include "engine/resources/resource_store.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "engine/log.h"
 #include "engine/resources/animation_reader.h"
+#include "engine/resources/file_bytes.h"
 #include "engine/resources/object_builder.h"
 #include "engine/resources/object_file_reader.h"
 #include "engine/resources/png_check.h"
@@ -16,6 +16,17 @@
 namespace engine {
 namespace {
 
+// Assets whose contents stay in their file note where it is. A clip's samples, decoded to
+// check the file, are let go.
+void remember_file(Texture& texture, const std::string& file) { texture.file = file; }
+void remember_file(AudioClip& clip, const std::string& file) {
+  clip.file = file;
+  clip.file_samples = clip.samples.size();
+  clip.samples = std::vector<std::int16_t>();  // frees them; assigning {} would keep the room
+}
+template <class A>
+void remember_file(A&, const std::string&) {}
+
 // A reader that makes a new asset of path from a file's bytes with read.
 template <class A, bool (*read)(std::string_view, A&, std::string&)>
 auto asset_reader(std::string_view path) {
@@ -23,20 +34,22 @@ auto asset_reader(std::string_view path) {
     auto asset = std::make_shared<A>();
     asset->path = std::string(path);
     std::string problem;
-    if (read(bytes, *asset, problem)) return asset;
+    if (read(bytes, *asset, problem)) {
+      remember_file(*asset, file);
+      return asset;
+    }
     error = file + ": " + problem;
     return nullptr;
   };
 }
 
-// Checks the PNG, notes its size, then keeps the file's bytes in place of the pixels (see
-// Texture): a texture is decoded once, when a renderer uploads it.
+// Checks the PNG and notes its size; the pixels are left in the file (see Texture) until a
+// renderer uploads them.
 bool read_texture(std::string_view bytes, Texture& texture, std::string& error) {
   PngSize size;
   if (!check_png(bytes, size, error)) return false;
   texture.width = size.width;
   texture.height = size.height;
-  texture.png.assign(bytes);
   return true;
 }
 
@@ -53,25 +66,6 @@ std::filesystem::path ResourceStore::file_of(std::string_view path, ResourceKind
   return root_ / (std::string(path) + std::string(resource_suffix(kind)));
 }
 
-bool ResourceStore::read_file(const std::filesystem::path& file, std::string& bytes, std::string& error) const {
-  std::error_code status;
-  if (!std::filesystem::is_regular_file(file, status)) return false;
-  // One read of the whole file into a string of its size: copying through a string stream
-  // cost a tenth of the start-up.
-  const std::uintmax_t size = std::filesystem::file_size(file, status);
-  std::ifstream stream(file, std::ios::binary);
-  const bool sized = !status && stream && size <= bytes.max_size();
-  if (sized) {
-    bytes.resize(static_cast<std::size_t>(size));
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  if (!sized || stream.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    error = file.string() + ": the file cannot be read";
-    return false;
-  }
-  return true;
-}
-
 template <class A, class Reader>
 std::shared_ptr<const A> ResourceStore::load_file(Cache<A>& cache, std::string_view path, ResourceKind kind,
                                                   Reader reader) {
@@ -80,7 +74,7 @@ std::shared_ptr<const A> ResourceStore::load_file(Cache<A>& cache, std::string_v
   Cached<A>& entry = cache[std::string(path)];
   std::string bytes;
   const std::filesystem::path file = file_of(path, kind);
-  if (!valid_resource_path(path) || !read_file(file, bytes, entry.error)) {
+  if (!valid_resource_path(path) || !read_file_bytes(file, bytes, entry.error)) {
     if (!entry.error.empty()) warn(entry.error);
     return nullptr;
   }
@@ -123,7 +117,7 @@ ResourceStore::TemplateEntry& ResourceStore::template_entry(std::string_view pat
   TemplateEntry& entry = templates_[std::string(path)];
   std::string bytes;
   const std::filesystem::path file = file_of(path, ResourceKind::Template);
-  if (!valid_resource_path(path) || !read_file(file, bytes, entry.error)) {
+  if (!valid_resource_path(path) || !read_file_bytes(file, bytes, entry.error)) {
     if (!entry.error.empty()) warn(entry.error);
     return entry;
   }

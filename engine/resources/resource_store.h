@@ -95,9 +95,6 @@ class ResourceStore : public WorldSystem {
   template <class A, class Reader>
   std::shared_ptr<const A> load_file(Cache<A>& cache, std::string_view path, ResourceKind kind, Reader reader);
   TemplateEntry& template_entry(std::string_view path);
-  // Reads the whole file; false when it does not exist, with error set when it exists but
-  // cannot be read.
-  bool read_file(const std::filesystem::path& file, std::string& bytes, std::string& error) const;
   const std::string* error_of(std::string_view path, ResourceKind kind) const;
 
   std::filesystem::path root_;

@@ -1,5 +1,7 @@
 #include "platform/gles/frame_drawing.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/log.h"
 #include "platform/gles/advert_card.h"
 
@@ -24,6 +26,9 @@ std::unique_ptr<FrameDrawing> FrameDrawing::create(const std::string& font_path,
   drawing->font = load_font(font_path);
   drawing->ui = UiRenderer::create(drawing->font.get(), drawing->scene->textures(), error);
   if (!drawing->ui) return nullptr;
+  // Every program is linked: the driver may drop its GLSL compiler, whose built-in functions
+  // alone hold several megabytes, and it makes a new one should a later program need it.
+  glReleaseShaderCompiler();
   return drawing;
 }
 

@@ -43,8 +43,12 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.name);
+  for (auto& [key, entry] : entries_) forget(entry.name);
   glDeleteTextures(1, &white_);
+}
+
+void TextureCache::forget(GLuint name) {
+  if (name != white_) glDeleteTextures(1, &name);
 }
 
 GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) {
@@ -53,13 +57,13 @@ GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) 
   if (found != entries_.end()) {
     if (found->second.source.lock() == texture) return found->second.name;
     // Same address but a different (newer) texture: the old one was freed.
-    glDeleteTextures(1, &found->second.name);
+    forget(found->second.name);
     entries_.erase(found);
   }
-  // Decoded for the upload only: the driver keeps its own copy.
+  // Decoded for the upload only: the driver keeps its own copy. One whose pixels cannot be
+  // read stays white rather than being read again each frame.
   const std::vector<std::uint8_t> pixels = engine::decoded_pixels(*texture);
-  if (pixels.empty()) return white_;
-  const GLuint name = upload(texture->width, texture->height, pixels.data());
+  const GLuint name = pixels.empty() ? white_ : upload(texture->width, texture->height, pixels.data());
   entries_.emplace(texture.get(), Entry{texture, name});
   return name;
 }
@@ -67,7 +71,7 @@ GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) 
 void TextureCache::release_unused() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source.expired()) {
-      glDeleteTextures(1, &it->second.name);
+      forget(it->second.name);
       it = entries_.erase(it);
     } else {
       ++it;

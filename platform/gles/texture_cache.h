@@ -1,7 +1,7 @@
 #pragma once
 // GL copies of the engine's textures: each texture is decoded and uploaded the first time it
 // is drawn and kept while the engine still holds it. Untextured drawing, and a texture with no
-// usable pixels, sample a 1x1 white texture. The copies repeat (scene texture offsets scroll
+// usable pixels (tried once), sample a 1x1 white texture. The copies repeat (scene texture offsets scroll
 // them); the UI renderer shares the scene's cache and samples them clamped.
 #include <memory>
 #include <unordered_map>
@@ -25,6 +25,9 @@ class TextureCache {
   void release_unused();
 
  private:
+  // Deletes a GL copy; the shared white texture stays.
+  void forget(GLuint name);
+
   struct Entry {
     std::weak_ptr<const engine::Texture> source;
     GLuint name = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/log.h"
 #include "platform/openal/openal_library.h"
@@ -130,18 +131,22 @@ OpenAlAudio::Voice& OpenAlAudio::free_voice() {
 ALuint OpenAlAudio::buffer_for(const std::shared_ptr<const engine::AudioClip>& clip) {
   auto found = buffers_.find(clip.get());
   if (found != buffers_.end() && found->second.clip == clip) return found->second.name;
+  // Read for the upload only: the sound library keeps its own copy. A clip that cannot be
+  // played is noted as such (buffer 0) and not read again.
+  const std::vector<std::int16_t> samples = engine::decoded_samples(*clip);
   const bool usable =
-      clip->sample_rate > 0 && (clip->channels == 1 || clip->channels == 2) && !clip->samples.empty() &&
-      clip->samples.size() * sizeof(std::int16_t) <= static_cast<std::size_t>(std::numeric_limits<ALsizei>::max());
-  if (!usable) return 0;
+      clip->sample_rate > 0 && (clip->channels == 1 || clip->channels == 2) && !samples.empty() &&
+      samples.size() * sizeof(std::int16_t) <= static_cast<std::size_t>(std::numeric_limits<ALsizei>::max());
   Buffer buffer{clip, 0};
-  alGenBuffers(1, &buffer.name);
-  alBufferData(buffer.name, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-               static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)), clip->sample_rate);
-  if (alGetError() != AL_NO_ERROR) {
-    alDeleteBuffers(1, &buffer.name);
-    engine::warn("audio: the clip " + clip->path + " cannot be played");
-    buffer.name = 0;
+  if (usable) {
+    alGenBuffers(1, &buffer.name);
+    alBufferData(buffer.name, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sample_rate);
+    if (alGetError() != AL_NO_ERROR) {
+      alDeleteBuffers(1, &buffer.name);
+      engine::warn("audio: the clip " + clip->path + " cannot be played");
+      buffer.name = 0;
+    }
   }
   buffers_[clip.get()] = buffer;
   return buffer.name;

@@ -41,6 +41,16 @@ std::string riff(const std::string& chunks) {
   return "RIFF" + u32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
 }
 
+// One logged line holding warning, or none when warning is null.
+void expect_warning(const CapturedLog& log, const char* warning, const char* name) {
+  if (!warning) {
+    EXPECT_TRUE(log.lines.empty()) << name;
+    return;
+  }
+  ASSERT_EQ(log.lines.size(), 1u) << name;
+  EXPECT_NE(log.lines[0].find(warning), std::string::npos) << name << ": " << log.lines[0];
+}
+
 // textures/Checker.png, 2 x 2, rows from the top: red, green / blue, half-transparent white.
 const std::vector<std::uint8_t> kCheckerRgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
 
@@ -53,34 +63,51 @@ TEST(PngReader, DecodesToRgbaRowsFromTheTop) {
   EXPECT_EQ(texture.pixels, kCheckerRgba);
 }
 
-// What a renderer uploads: the PNG decoded, or pixels made in code as they are; nothing when
-// they would not fill the texture's size.
-TEST(DecodedPixels, ComeFromThePngOrTheTexturesOwnPixelsWhenTheyFillIt) {
-  const std::string checker = file_bytes("textures/Checker.png");
+// What a renderer uploads: the PNG file read again and decoded, or pixels made in code as they
+// are; nothing when they would not fill the texture's size, or when the file no longer holds
+// that picture.
+TEST(DecodedPixels, ComeFromThePngFileOrTheTexturesOwnPixelsWhenTheyFillIt) {
+  const std::string checker = resources_test::fixture_root() + "/textures/Checker.png";
   const std::vector<std::uint8_t> short_by_one(kCheckerRgba.begin(), kCheckerRgba.end() - 1);
   struct Case {
     const char* name;
     int width, height;
     std::vector<std::uint8_t> pixels;
-    std::string png;
+    std::string file;
     std::vector<std::uint8_t> expected;
+    const char* warning;  // the end of the warning logged, if one is
   };
   const Case cases[] = {
-      {"read from a PNG", 2, 2, {}, checker, kCheckerRgba},
-      {"made in code", 2, 2, kCheckerRgba, "", kCheckerRgba},
-      {"made in code, one byte short", 2, 2, short_by_one, "", {}},
-      {"no size", 0, 0, kCheckerRgba, "", {}},
-      {"a PNG of another size", 1, 2, {}, checker, {}},
-      {"bytes that are no PNG", 2, 2, {}, "GIF89a", {}},
-      {"neither", 2, 2, {}, "", {}},
+      {"read from a PNG file", 2, 2, {}, checker, kCheckerRgba, nullptr},
+      {"made in code", 2, 2, kCheckerRgba, "", kCheckerRgba, nullptr},
+      {"made in code, one byte short", 2, 2, short_by_one, "", {}, nullptr},
+      {"no size", 0, 0, kCheckerRgba, "", {}, nullptr},
+      {"a PNG of another size now", 1, 2, {}, checker, {}, "Checker.png: the picture is now 2 x 2 pixels, not 1 x 2"},
+      {"a file that is no PNG now",
+       2,
+       2,
+       {},
+       resources_test::fixture_root() + "/textures/Broken.png",
+       {},
+       "Broken.png: not a readable PNG image ("},
+      {"a file that is gone",
+       2,
+       2,
+       {},
+       resources_test::fixture_root() + "/textures/Gone.png",
+       {},
+       "Gone.png: the file is gone"},
+      {"neither", 2, 2, {}, "", {}, nullptr},
   };
   for (const Case& c : cases) {
+    CapturedLog log;
     engine::Texture texture;
     texture.width = c.width;
     texture.height = c.height;
     texture.pixels = c.pixels;
-    texture.png = c.png;
+    texture.file = c.file;
     EXPECT_EQ(engine::decoded_pixels(texture), c.expected) << c.name;
+    expect_warning(log, c.warning, c.name);
   }
 }
 
@@ -162,6 +189,67 @@ TEST(WavReader, Reads16BitMonoAnd8BitStereo) {
   EXPECT_EQ(std::vector<std::int16_t>(chord.samples.begin(), chord.samples.begin() + 4),
             (std::vector<std::int16_t>{-32768, 32512, 0, 256}));
   EXPECT_FLOAT_EQ(chord.length_seconds(), 0.05f);
+}
+
+// What a sound backend plays: the WAV file read again, or samples made in code; nothing, with a
+// warning naming the file, when the file no longer holds the sound it was checked as.
+TEST(DecodedSamples, ComeFromTheWavFileOrTheClipsOwnSamples) {
+  const std::string beep = resources_test::fixture_root() + "/audio/Beep_S.wav";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::size_t file_samples;
+    int sample_rate;
+    std::vector<std::int16_t> samples;
+    std::size_t expected_count;
+    const char* warning;  // the end of the warning logged, if one is
+  };
+  const Case cases[] = {
+      {"read from its file", beep, 800, 8000, {}, 800, nullptr},
+      {"made in code", "", 0, 8000, {1, 2, 3}, 3, nullptr},
+      {"a file of another length now",
+       beep,
+       900,
+       8000,
+       {},
+       0,
+       "Beep_S.wav: the sound has changed since it was checked (now 800 samples, 1 channel(s) at 8000 Hz)"},
+      {"a file of another rate now", beep, 800, 22050, {}, 0, "Beep_S.wav: the sound has changed"},
+      {"a file that is no WAV now",
+       resources_test::fixture_root() + "/textures/Checker.png",
+       800,
+       8000,
+       {},
+       0,
+       "Checker.png: not a WAV file (no RIFF WAVE header)"},
+      {"a file that is gone",
+       resources_test::fixture_root() + "/audio/Gone.wav",
+       800,
+       8000,
+       {},
+       0,
+       "Gone.wav: the file is gone"},
+  };
+  for (const Case& c : cases) {
+    CapturedLog log;
+    engine::AudioClip clip;
+    clip.sample_rate = c.sample_rate;
+    clip.samples = c.samples;
+    clip.file = c.file;
+    clip.file_samples = c.file_samples;
+    const std::vector<std::int16_t> samples = engine::decoded_samples(clip);
+    EXPECT_EQ(samples.size(), c.expected_count) << c.name;
+    expect_warning(log, c.warning, c.name);
+  }
+  CapturedLog quiet;
+  engine::AudioClip from_file;
+  from_file.sample_rate = 8000;
+  from_file.file = beep;
+  from_file.file_samples = 800;
+  const std::vector<std::int16_t> samples = engine::decoded_samples(from_file);
+  ASSERT_GE(samples.size(), 4u);
+  EXPECT_EQ(std::vector<std::int16_t>(samples.begin(), samples.begin() + 4),
+            (std::vector<std::int16_t>{1000, -1000, 32767, -32768}));
 }
 
 TEST(WavReader, SkipsOtherChunksWithTheirPadding) {

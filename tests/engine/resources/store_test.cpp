@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,17 +64,33 @@ TEST(ResourceStore, EachAssetLoadsOnceAndIsShared) {
   EXPECT_EQ(store.object_template("prefabs/Shot")->get<engine::MeshRenderer>()->material.main_texture, texture);
 }
 
-// A texture read from a file holds its PNG's bytes and size, not pixels; decoding them is left
-// to whoever draws it.
-TEST(ResourceStore, ATextureHoldsItsPngAndSizeButNoPixels) {
+// A texture read from a file holds its file's name and its size, not pixels; reading and
+// decoding them is left to whoever draws it.
+TEST(ResourceStore, ATextureHoldsItsFileAndSizeButNoPixels) {
   ResourceWorld fixture;
   const auto texture = fixture.store->texture("textures/Checker");
   ASSERT_NE(texture, nullptr);
   EXPECT_TRUE(texture->pixels.empty());
-  EXPECT_EQ(texture->png.substr(0, 4), "\x89PNG");
+  EXPECT_EQ(std::filesystem::path(texture->file),
+            std::filesystem::path(resources_test::fixture_root()) / "textures/Checker.png");
   EXPECT_EQ(texture->width, 2);
   EXPECT_EQ(texture->height, 2);
   EXPECT_EQ(engine::decoded_pixels(*texture).size(), 16u);
+}
+
+// A clip read from a file holds its file's name, format and length; its samples, decoded to
+// check the file, are not kept.
+TEST(ResourceStore, AClipHoldsItsFileFormatAndLengthButNoSamples) {
+  ResourceWorld fixture;
+  const auto clip = fixture.store->audio_clip("audio/Beep_S");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples.capacity(), 0u);
+  EXPECT_EQ(std::filesystem::path(clip->file),
+            std::filesystem::path(resources_test::fixture_root()) / "audio/Beep_S.wav");
+  EXPECT_EQ(clip->sample_rate, 8000);
+  EXPECT_EQ(clip->sample_count(), 800u);
+  EXPECT_FLOAT_EQ(clip->length_seconds(), 0.1f);
+  EXPECT_EQ(engine::decoded_samples(*clip).size(), 800u);
 }
 
 TEST(ResourceStore, TemplatesAreNamedAfterTheirFileAndNeverRun) {

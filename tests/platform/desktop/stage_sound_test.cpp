@@ -97,15 +97,15 @@ std::vector<float> high_passed(std::vector<float> sound) {
 // The first `look` seconds of the clip as the mixer plays it at pitch: every pitch-th sample,
 // read between samples linearly.
 std::vector<float> as_played(const engine::AudioClip& clip, float pitch, double look) {
+  const std::vector<std::int16_t> samples = engine::decoded_samples(clip);
   std::vector<float> played;
-  const double length = static_cast<double>(clip.samples.size()) - 1.0;
+  const double length = static_cast<double>(samples.size()) - 1.0;
   const auto count = static_cast<std::size_t>(std::min(length / pitch, look * kRate));
   for (std::size_t i = 0; i < count; ++i) {
     const double at = static_cast<double>(i) * pitch;
     const auto below = static_cast<std::size_t>(at);
     const double part = at - static_cast<double>(below);
-    played.push_back(
-        static_cast<float>((clip.samples[below] * (1.0 - part) + clip.samples[below + 1] * part) / 32768.0));
+    played.push_back(static_cast<float>((samples[below] * (1.0 - part) + samples[below + 1] * part) / 32768.0));
   }
   return high_passed(std::move(played));
 }
