@@ -123,9 +123,13 @@ bool boxes_touch(const PlacedBox& first, const PlacedBox& second) {
     const float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
     if (std::abs(distance) > reach + kSlack) return false;
   }
+  // Unrolled, the index arithmetic folds away; most pairs that reach here do touch, so all
+  // nine of these axes are usually tested.
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     const int i1 = (i + 1) % 3;
     const int i2 = (i + 2) % 3;
+#pragma GCC unroll 3
     for (int j = 0; j < 3; ++j) {
       const int j1 = (j + 1) % 3;
       const int j2 = (j + 2) % 3;
