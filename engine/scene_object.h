@@ -73,7 +73,7 @@ class SceneObject {
   const glm::vec3& local_position() const { return local_position_; }
   void set_local_position(const glm::vec3& position) {
     local_position_ = position;
-    transform_changed();
+    position_changed();
   }
   const glm::vec3& local_euler() const { return local_euler_; }
   void set_local_euler(const glm::vec3& euler) {
@@ -182,6 +182,9 @@ class SceneObject {
   // Marks the world values of this object and everything under it out of date. Under an object
   // marked so, everything is marked too, so a second change stops at once.
   void transform_changed();
+  // The same after a move alone: the world rotations and scales of the object and everything
+  // under it still hold, and only the positions are worked out anew (a flying shot, a walker).
+  void position_changed();
   // The same, after a change of the local rotation, which is then worked out anew too.
   void rotation_changed();
   const glm::quat& local_rotation() const;
@@ -209,6 +212,7 @@ class SceneObject {
   mutable bool rotation_stale_ = true;
   mutable bool matrix_stale_ = true;
   mutable bool placement_stale_ = true;
+  mutable bool turn_stale_ = true;  // the placement's rotation and scale too, not only its position
   mutable std::uint32_t placement_revision_ = 0;
   mutable glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::mat4 world_matrix_{1.0f};
