@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <glm/geometric.hpp>
 
 #include "engine/physics/trigger_volume.h"
+#include "engine/same_bits.h"
 #include "engine/scene_object.h"
 
 namespace engine {
 namespace {
-
-template <typename T>
-bool same_bits(const T& first, const T& second) {
-  return std::memcmp(&first, &second, sizeof(T)) == 0;
-}
 
 bool is_shape(const VolumeSettings& settings, VolumeShape shape) { return settings.shape == static_cast<int>(shape); }
 
