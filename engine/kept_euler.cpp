@@ -9,8 +9,7 @@ void KeptEuler::set_euler(SceneObject& object, const glm::vec3& euler) {
   const SceneObject* parent = object.parent();
   const glm::quat parent_rotation = parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   if (set_ && (parent != nullptr) == has_parent_ && same_bits(euler, euler_) &&
-      same_bits(parent_rotation, parent_rotation_) &&
-      same_bits(object.local_euler(), local_euler_)) {
+      same_bits(parent_rotation, parent_rotation_) && same_bits(object.local_euler(), local_euler_)) {
     return;
   }
   object.set_euler(euler);

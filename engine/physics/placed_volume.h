@@ -52,11 +52,11 @@ struct TurnedVolume {
   VolumeSettings settings;
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 scale{1.0f};
-  glm::vec3 offset{0.0f};       // from the object's position to the volume's centre
-  PlacedBox box;                // when a box: its centre left at the origin
-  glm::vec3 extent{0.0f};       // a box's half reach along each world axis
+  glm::vec3 offset{0.0f};        // from the object's position to the volume's centre
+  PlacedBox box;                 // when a box: its centre left at the origin
+  glm::vec3 extent{0.0f};        // a box's half reach along each world axis
   glm::vec3 half_segment{0.0f};  // a capsule's: from its centre to each end of its segment
-  float radius = 0.0f;          // a sphere's or capsule's
+  float radius = 0.0f;           // a sphere's or capsule's
 
   // Whether it was turned from exactly these (bit for bit) settings, rotation and scale.
   bool turned_from(const VolumeSettings& settings_now, const WorldPlacement& at) const;
