@@ -75,8 +75,12 @@ void ContactSystem::place_volumes() {
     if (entry.placed_object != entry.object->id() || entry.placed_revision != revision ||
         !(entry.turned.settings == settings)) {
       const WorldPlacement& at = entry.object->placement();
-      if (!entry.placed_object || !entry.turned.turned_from(settings, at)) entry.turned = turn_volume(settings, at);
-      entry.placed = place_turned(entry.turned, at.position);
+      if (entry.placed_object && entry.turned.turned_from(settings, at)) {
+        move_turned(entry.turned, at.position, entry.placed);
+      } else {
+        entry.turned = turn_volume(settings, at);
+        entry.placed = place_turned(entry.turned, at.position);
+      }
       entry.placed_object = entry.object->id();
       entry.placed_revision = revision;
     }

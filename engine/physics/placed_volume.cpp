@@ -62,18 +62,26 @@ TurnedVolume turn_volume(const VolumeSettings& settings, const WorldPlacement& a
 }
 
 PlacedVolume place_turned(const TurnedVolume& turned, const glm::vec3& position) {
-  const glm::vec3 center = position + turned.offset;
   PlacedVolume placed;
-  if (is_shape(turned.settings, VolumeShape::Box)) {
+  placed.is_box = is_shape(turned.settings, VolumeShape::Box);
+  if (placed.is_box) {
     placed.box = turned.box;
+  } else {
+    placed.capsule.radius = turned.radius;
+  }
+  move_turned(turned, position, placed);
+  return placed;
+}
+
+void move_turned(const TurnedVolume& turned, const glm::vec3& position, PlacedVolume& placed) {
+  const glm::vec3 center = position + turned.offset;
+  if (placed.is_box) {
     placed.box.center = center;
     placed.min = center - turned.extent;
     placed.max = center + turned.extent;
-    return placed;
+    return;
   }
-  placed.is_box = false;
   PlacedCapsule& capsule = placed.capsule;
-  capsule.radius = turned.radius;
   if (is_shape(turned.settings, VolumeShape::Sphere)) {
     capsule.a = capsule.b = center;
   } else {
@@ -82,7 +90,6 @@ PlacedVolume place_turned(const TurnedVolume& turned, const glm::vec3& position)
   }
   placed.min = glm::min(capsule.a, capsule.b) - glm::vec3(capsule.radius);
   placed.max = glm::max(capsule.a, capsule.b) + glm::vec3(capsule.radius);
-  return placed;
 }
 
 PlacedVolume place_volume(const TriggerVolume& volume, const SceneObject& object) {

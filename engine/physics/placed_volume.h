@@ -64,6 +64,9 @@ struct TurnedVolume {
 
 TurnedVolume turn_volume(const VolumeSettings& settings, const WorldPlacement& at);
 PlacedVolume place_turned(const TurnedVolume& turned, const glm::vec3& position);
+// Moves a volume placed from that turn to a new position, writing only what the position
+// decides: the same floats as placing it there anew.
+void move_turned(const TurnedVolume& turned, const glm::vec3& position, PlacedVolume& placed);
 
 // Places the volume by its object's world position, rotation and scale. Scale is taken per
 // axis of the object, as SceneObject::lossy_scale() does; a sphere takes its largest axis, a
