@@ -116,6 +116,7 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
 void SceneObject::transform_changed() {
   if (matrix_stale_ && placement_stale_ && turn_stale_) return;
   matrix_stale_ = true;
+  inverse_stale_ = true;
   placement_stale_ = true;
   turn_stale_ = true;
   for (SceneObject* child : children_) child->transform_changed();
@@ -124,6 +125,7 @@ void SceneObject::transform_changed() {
 void SceneObject::position_changed() {
   if (matrix_stale_ && placement_stale_) return;
   matrix_stale_ = true;
+  inverse_stale_ = true;
   placement_stale_ = true;
   for (SceneObject* child : children_) child->position_changed();
 }
@@ -175,7 +177,7 @@ glm::vec3 SceneObject::position() const {
 }
 
 void SceneObject::set_position(const glm::vec3& position) {
-  local_position_ = parent_ ? glm::vec3(glm::inverse(parent_->world_matrix()) * glm::vec4(position, 1.0f)) : position;
+  local_position_ = parent_ ? glm::vec3(parent_->inverse_world_matrix() * glm::vec4(position, 1.0f)) : position;
   position_changed();
 }
 

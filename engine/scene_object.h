@@ -10,6 +10,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/component.h"
@@ -99,6 +100,14 @@ class SceneObject {
   const glm::mat4& world_matrix() const {
     if (matrix_stale_) update_matrix();
     return world_matrix_;
+  }
+  // Its inverse, kept as long as the matrix: children placed by a world position need it.
+  const glm::mat4& inverse_world_matrix() const {
+    if (inverse_stale_) {
+      inverse_world_matrix_ = glm::inverse(world_matrix());
+      inverse_stale_ = false;
+    }
+    return inverse_world_matrix_;
   }
   const WorldPlacement& placement() const {
     if (placement_stale_) update_placement();
@@ -211,11 +220,13 @@ class SceneObject {
   glm::vec3 local_scale_{1.0f};
   mutable bool rotation_stale_ = true;
   mutable bool matrix_stale_ = true;
+  mutable bool inverse_stale_ = true;  // stale whenever the matrix is
   mutable bool placement_stale_ = true;
   mutable bool turn_stale_ = true;  // the placement's rotation and scale too, not only its position
   mutable std::uint32_t placement_revision_ = 0;
   mutable glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::mat4 world_matrix_{1.0f};
+  mutable glm::mat4 inverse_world_matrix_{1.0f};
   mutable WorldPlacement placement_;
 
   std::vector<std::unique_ptr<Component>> components_;
