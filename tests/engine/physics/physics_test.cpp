@@ -273,8 +273,8 @@ TEST_F(PhysicsTest, BroadphaseFindsWhatTestingEveryPairFinds) {
   SceneObject& holder = world.create_object("Holder");
   std::vector<SceneObject*> objects;
   for (std::size_t i = 0; i < 150; ++i) {
-    SceneObject& object = sphere("V" + std::to_string(i), {along(random), across(random), across(random)},
-                                 0.5f, i % 5 == 3 ? &holder : nullptr);
+    SceneObject& object = sphere("V" + std::to_string(i), {along(random), across(random), across(random)}, 0.5f,
+                                 i % 5 == 3 ? &holder : nullptr);
     shape(*object.get<TriggerVolume>(), i);
     object.set_local_euler({0, static_cast<float>(i * 17 % 360), 0});
     object.add<RigidBody>().velocity = {speed(random), 0, speed(random) * 0.1f};
