@@ -23,6 +23,7 @@
 #include "engine/text/escaped_text.h"
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
+#include "game/shell/comfort_settings.h"
 #include "platform/common/fixed_step_runner.h"
 #include "platform/headless/recording_audio_backend.h"
 #include "platform/posix/analytics_file_log.h"
@@ -171,6 +172,7 @@ int run_world(engine::World& world, engine::Input& input, const RunOptions& opti
     desktop.gamepads = services.gamepads;
     // The scene's pad and grenade button, which a controller plays.
     desktop.gamepad_targets = {"PAD", "GrenadeButton"};
+    desktop.toggle_fullscreen = game::toggle_fullscreen;
     platform::WindowError error;
     if (platform::run_desktop(world, input, desktop, error)) return 0;
     if (error.no_display) {

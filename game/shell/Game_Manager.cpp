@@ -6,6 +6,7 @@
 #include "engine/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/common/object_handles.h"
 #include "game/common/single_instance.h"
@@ -121,7 +122,12 @@ void Game_Manager::_bindsPauseMenu() {
   if (engine::Button* resume = button_named("ResumeButton"))
     _pauseClicks.push_back(resume->add_click(&PauseMenuCloses));
   if (engine::Button* quit = button_named("QuitButton")) _pauseClicks.push_back(quit->add_click(&UnloadsStage));
-  show(found_by_name("RetryStageButton"), false);  // the shell offers no retry
+  // The shell offers no retry: QUIT moves up into its place, so the menu shows no gap.
+  const engine::ObjectId retry = found_by_name("RetryStageButton");
+  auto* retry_rect = part_of<engine::UiRect>(retry);
+  auto* quit_rect = part_of<engine::UiRect>(QuitButton);
+  if (retry_rect && quit_rect) quit_rect->anchored_position = retry_rect->anchored_position;
+  show(retry, false);
 }
 
 void Game_Manager::PauseMenuCloses() {

@@ -50,6 +50,8 @@ void set_fullscreen_on(bool on) {
   engine::PlatformServices::window_mode().set_fullscreen(on);
 }
 
+void toggle_fullscreen() { set_fullscreen_on(!engine::PlatformServices::window_mode().fullscreen()); }
+
 void restore_comfort_settings(engine::World& world) {
   apply_volume(world, engine::AudioChannel::Music);
   apply_volume(world, engine::AudioChannel::Effects);

@@ -35,6 +35,8 @@ void set_volume_percent(engine::AudioChannel channel, int percent);
 bool fullscreen_on();
 // Stores the choice and switches the window (nothing happens where it cannot switch).
 void set_fullscreen_on(bool on);
+// The window's own key for it (F11 on the desktop): the other mode, stored like the menu's.
+void toggle_fullscreen();
 
 // Applies the stored volumes to world's sound and the stored window mode to the window.
 void restore_comfort_settings(engine::World& world);

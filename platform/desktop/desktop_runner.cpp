@@ -70,7 +70,11 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
         case WindowAction::Quit:
           return true;
         case WindowAction::ToggleFullscreen:
-          window.toggle_fullscreen();
+          if (options.toggle_fullscreen) {
+            options.toggle_fullscreen();
+          } else {
+            window.toggle_fullscreen();
+          }
           break;
         case WindowAction::ToggleOverlay:
           overlay = !overlay;

@@ -39,6 +39,9 @@ struct DesktopRunOptions {
   // The game controllers, which play the pad and the grenade button named here; may be null.
   Gamepads* gamepads = nullptr;
   GamepadTargets gamepad_targets;
+  // What F11 does, so the choice is kept where the game keeps it; empty: the window switches
+  // by itself.
+  std::function<void()> toggle_fullscreen;
 };
 
 // Returns false, saying why, when the window or its renderer could not be made or the
