@@ -1,11 +1,11 @@
 // The busiest moment of a boss fight: stage 3 booted from its files and played until its boss,
-// the ThreeTowers, wakes in front of the soldier; the boss held in its turbo (15 shots a second)
-// with both children firing, the soldier holding the pad with the machine gun and double
-// shooting, the gold rain falling, and 30 awake stage enemies of every kind firing across the
-// lane, with the whole stage's dormant obstacles and scenery in the contact system around the
-// triggers. The gold rain is kept at six pieces lying about, as in a fight whose soldier picks
-// them up. One iteration is one whole game step (World::step) at 60 fps; the goal is under
-// 0.1 ms of CPU per step.
+// the ThreeTowers, wakes in front of the soldier (the stage's gates fall at their first hit on
+// the way); the boss held in its turbo (15 shots a second) with both children firing, the
+// soldier holding the pad with the machine gun and double shooting, the gold rain falling, and
+// 30 awake stage enemies of every kind firing across the lane, with the whole stage's dormant
+// obstacles and scenery in the contact system around the triggers. The gold rain is kept at
+// six pieces lying about, as in a fight whose soldier picks them up. One iteration is one
+// whole game step (World::step) at 60 fps; the goal is under 0.1 ms of CPU per step.
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,10 +51,15 @@ class BossFight {
     mark_every_tutorial_seen();
     for (int frame = 0; frame < 320 && !game::ST_Manager::Player01IsOnStage; ++frame) world.step(kStep);
     hold_the_pad();
-    // The run to the boss, its prelude, and the boss waking.
-    for (int frame = 0; frame < 60 * 90 && !game::Boss_Behaviour::BossIsAlive; ++frame) {
+    // The run to the boss, its prelude, and the boss waking. The stage's gates fall at their
+    // first hit, so a soldier who only holds the pad gets there in a minute or two of play.
+    const std::vector<engine::ObjectId> gates = stage_gates();
+    for (int frame = 0; frame < 60 * 240 && !game::Boss_Behaviour::BossIsAlive; ++frame) {
       world.step(kStep);
       game::Player_Manager::AdrenalineFloat = 200.0f;
+      for (engine::ObjectId id : gates) {
+        if (engine::SceneObject* gate = world.resolve(id)) gate->get<game::Enemy_Behaviour>()->Health = 1.0f;
+      }
     }
     const engine::SceneObject* soldier = world.resolve(game::ST_Manager::Player01);
     boss = world.find("ThreeTowers");
@@ -120,6 +125,14 @@ class BossFight {
     world.step(kStep);
     input->pointer_down(at);
     world.step(kStep);
+  }
+  std::vector<engine::ObjectId> stage_gates() {
+    std::vector<engine::ObjectId> gates;
+    for (engine::SceneObject* enemy : world.find_all_with_tag("Enemy")) {
+      if (enemy->name().rfind("Enemy_Gate", 0) == 0 && enemy->get<game::Enemy_Behaviour>())
+        gates.push_back(enemy->id());
+    }
+    return gates;
   }
   float row_x(int i) const { return soldier_x - 15.0f - 10.0f * static_cast<float>(i / 8); }
   // Four rows across the lane between the soldier and the boss.

@@ -132,9 +132,11 @@ void DesktopInput::finger(FingerStep::Kind kind, FingerKey key, glm::vec2 pixels
 
 void DesktopInput::frame(double seconds, const engine::World& world, int width) {
   if (!gamepads_) return;
-  const std::vector<FingerStep> steps =
-      gamepad_finger_.update(gamepads_->steer(), gamepads_->holding_fire(), seconds, centre_of(world, targets_.pad),
-                             static_cast<float>(width));
+  const float steer = gamepads_->steer();
+  const bool hold = gamepads_->holding_fire();
+  // Looking the pad up by name walks every object: only when a controller plays it.
+  const std::optional<glm::vec2> pad = steer != 0.0f || hold ? centre_of(world, targets_.pad) : std::nullopt;
+  const std::vector<FingerStep> steps = gamepad_finger_.update(steer, hold, seconds, pad, static_cast<float>(width));
   for (const FingerStep& step : steps) finger(step.kind, {kGamepadTouch, 0}, step.pixels);
 }
 

@@ -25,7 +25,7 @@ Division division(MeshDetail detail) {
     case MeshDetail::Fine:
       break;
   }
-  return {20, 8};
+  return {16, 6};
 }
 
 std::uint16_t add_vertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal, glm::vec2 uv) {
@@ -201,6 +201,20 @@ MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail) {
       return plane();
   }
   return box();
+}
+
+MeshDetail drawn_detail(engine::Primitive primitive, MeshDetail detail) {
+  switch (primitive) {
+    case engine::Primitive::Box:
+    case engine::Primitive::Plane:
+      return MeshDetail::Coarse;
+    case engine::Primitive::Cylinder:
+      return division(detail).slices == division(MeshDetail::Coarse).slices ? MeshDetail::Coarse : detail;
+    case engine::Primitive::Sphere:
+    case engine::Primitive::Capsule:
+      break;
+  }
+  return detail;
 }
 
 float bounding_radius(engine::Primitive primitive) {

@@ -35,6 +35,11 @@ enum class MeshDetail { Tiny, Coarse, Fine };
 
 MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail);
 
+// The level whose mesh a shape at this level is drawn with: the lowest level that builds the
+// same mesh (boxes and planes have one mesh; a cylinder's rings do not change, so its tiny
+// and coarse meshes are one). Shapes that look alike then share a batch, one draw call.
+MeshDetail drawn_detail(engine::Primitive primitive, MeshDetail detail);
+
 // The radius of the smallest sphere about the centre that holds the shape.
 float bounding_radius(engine::Primitive primitive);
 

@@ -207,18 +207,22 @@ void SceneRenderer::upload(Mesh& mesh, const MeshData& data) {
   }
 }
 
-bool SceneRenderer::in_view(engine::Primitive primitive, const glm::mat4& matrix) const {
+// scale: the matrix's largest axis (largest_axis), worked out once for both of these.
+bool SceneRenderer::in_view(engine::Primitive primitive, const glm::mat4& matrix, float scale) const {
   const glm::vec4 centre(glm::vec3(matrix[3]), 1.0f);
-  const float radius = bounding_radius(primitive) * largest_axis(matrix);
+  const float radius = bounding_radius(primitive) * scale;
   for (const glm::vec4& plane : frustum_) {
     if (glm::dot(plane, centre) < -radius) return false;
   }
   return true;
 }
 
-MeshDetail SceneRenderer::detail_for(engine::Primitive primitive, const glm::mat4& matrix) const {
-  if (primitive == engine::Primitive::Box || primitive == engine::Primitive::Plane) return MeshDetail::Coarse;
-  float pixels = largest_axis(matrix) * pixels_per_unit_;
+MeshDetail SceneRenderer::detail_for(engine::Primitive primitive, const glm::mat4& matrix, float scale) const {
+  return drawn_detail(primitive, detail_by_size(matrix, scale));
+}
+
+MeshDetail SceneRenderer::detail_by_size(const glm::mat4& matrix, float scale) const {
+  float pixels = scale * pixels_per_unit_;
   if (!camera_->orthographic) {
     const engine::SceneObject& eye = camera_->object();
     const float depth = glm::dot(glm::vec3(matrix[3]) - eye.position(), eye.forward());
@@ -237,15 +241,12 @@ void SceneRenderer::collect(const engine::SceneObject& object) {
     if (light && light->enabled()) light_ = light;
   }
   const auto* renderer = object.get<engine::MeshRenderer>();
-  if (renderer && renderer->enabled() && in_view(renderer->primitive, matrix)) {
+  const float scale = renderer && renderer->enabled() ? largest_axis(matrix) : 0.0f;
+  if (renderer && renderer->enabled() && in_view(renderer->primitive, matrix, scale)) {
     const engine::Material& material = renderer->material;
-    Item item{material.color.a < 1.0f,
-              renderer->primitive,
-              detail_for(renderer->primitive, matrix),
-              material.main_texture.get(),
-              renderer,
-              {}};
-    Instance& instance = item.instance;
+    items_.push_back({material.color.a < 1.0f, renderer->primitive, detail_for(renderer->primitive, matrix, scale),
+                      material.main_texture.get(), renderer, collected_.size()});
+    Instance& instance = collected_.emplace_back();
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(matrix));
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 4; ++column) instance.model[row * 4 + column] = matrix[column][row];
@@ -257,7 +258,6 @@ void SceneRenderer::collect(const engine::SceneObject& object) {
     instance.uv_offset[1] = material.main_texture_offset.y;
     instance.uv_tiling[0] = material.main_texture_tiling.x;
     instance.uv_tiling[1] = material.main_texture_tiling.y;
-    items_.push_back(item);
   }
   for (const engine::SceneObject* child : object.children()) collect(*child);
 }
@@ -291,6 +291,7 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
   width_ = width;
   height_ = height;
   items_.clear();
+  collected_.clear();
   instances_.clear();
   light_ = nullptr;
   camera_ = engine::Camera::main(world);
@@ -310,7 +311,7 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
     return std::tie(a.transparent, a_textured, a.primitive, a.detail, a.texture_key) <
            std::tie(b.transparent, b_textured, b.primitive, b.detail, b.texture_key);
   });
-  for (const Item& item : items_) instances_.push_back(item.instance);
+  for (const Item& item : items_) instances_.push_back(collected_[item.instance]);
 }
 
 SceneDrawStats SceneRenderer::submit() {

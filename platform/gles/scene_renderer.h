@@ -64,13 +64,15 @@ class SceneRenderer {
     float uv_offset[2];
     float uv_tiling[2];
   };
+  // A mesh in view: what batches it, and where its copy's data waits in collected_. Sorting
+  // these small records, not the copies, keeps the sort cheap with hundreds of meshes.
   struct Item {
     bool transparent;
     engine::Primitive primitive;
     MeshDetail detail;
     const engine::Texture* texture_key;
     const engine::MeshRenderer* renderer;
-    Instance instance;
+    std::size_t instance;
   };
   struct Mesh {
     GLuint vertex_array = 0;
@@ -82,8 +84,9 @@ class SceneRenderer {
   SceneRenderer(std::unique_ptr<GlShader> plain, std::unique_ptr<GlShader> textured);
   void upload(Mesh& mesh, const MeshData& data);
   void collect(const engine::SceneObject& object);
-  bool in_view(engine::Primitive primitive, const glm::mat4& matrix) const;
-  MeshDetail detail_for(engine::Primitive primitive, const glm::mat4& matrix) const;
+  bool in_view(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
+  MeshDetail detail_for(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
+  MeshDetail detail_by_size(const glm::mat4& matrix, float scale) const;  // of a round shape
   void draw_batch(const Mesh& mesh, std::size_t first, std::size_t count);
 
   std::unique_ptr<GlShader> plain_;
@@ -101,7 +104,8 @@ class SceneRenderer {
   std::array<glm::vec4, 6> frustum_{};  // planes, inside where dot(plane, (p, 1)) >= 0
   float pixels_per_unit_ = 0.0f;        // orthographic; perspective: at unit depth
   std::vector<Item> items_;
-  std::vector<Instance> instances_;
+  std::vector<Instance> collected_;  // in walk order
+  std::vector<Instance> instances_;  // in items_' order, for the upload
 };
 
 // The matrix from world space to GL clip space for the camera, on a screen of this aspect

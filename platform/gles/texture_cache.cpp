@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gles/mip_levels.h"
+
 namespace platform {
 
 namespace {
@@ -15,7 +17,13 @@ GLuint upload(int width, int height, const std::uint8_t* pixels) {
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels from the CPU (see mip_levels.h), each from the one above.
+  MipLevel level{width, height, {}};
+  for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = half_level(index == 1 ? pixels : level.pixels.data(), level.width, level.height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
   // One mipmap level per pixel: blending two costs the software rasteriser about a sixth of a
   // stage's frame on the ground alone, and under the game's orthographic camera a surface's
   // level is the same all over it, so no seam shows where levels change.

@@ -1,5 +1,6 @@
 #include "platform/gles/primitive_mesh.h"
 
+#include <cstddef>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,38 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirSizeAndEveryTriangleFacesOutwards) {
         const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         EXPECT_GT(glm::length(face), 1e-6f) << name << " triangle " << i / 3 << " has no area";
         EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << name << " triangle " << i / 3;
+      }
+    }
+  }
+}
+
+// A shape drawn at another level than asked (so that it shares a batch) looks exactly as it
+// would at the level asked, and levels drawn apart build different meshes (or they would
+// split a batch for nothing).
+TEST(PrimitiveMeshTest, ADrawnLevelBuildsTheSameMeshAsTheLevelAsked) {
+  const auto same = [](const platform::MeshData& a, const platform::MeshData& b) {
+    if (a.indices != b.indices || a.vertices.size() != b.vertices.size()) return false;
+    for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+      if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].normal != b.vertices[i].normal ||
+          a.vertices[i].uv != b.vertices[i].uv) {
+        return false;
+      }
+    }
+    return true;
+  };
+  constexpr platform::MeshDetail kLevels[] = {platform::MeshDetail::Tiny, platform::MeshDetail::Coarse,
+                                              platform::MeshDetail::Fine};
+  for (const Shape& shape : kShapes) {
+    const std::string name = engine::primitive_name(shape.primitive);
+    for (platform::MeshDetail a : kLevels) {
+      const platform::MeshData mesh_a = platform::build_primitive_mesh(shape.primitive, a);
+      const platform::MeshDetail drawn_a = platform::drawn_detail(shape.primitive, a);
+      EXPECT_TRUE(same(mesh_a, platform::build_primitive_mesh(shape.primitive, drawn_a)))
+          << name << " level " << static_cast<int>(a);
+      for (platform::MeshDetail b : kLevels) {
+        if (b <= a || platform::drawn_detail(shape.primitive, b) == drawn_a) continue;
+        EXPECT_FALSE(same(mesh_a, platform::build_primitive_mesh(shape.primitive, b)))
+            << name << " levels " << static_cast<int>(a) << " and " << static_cast<int>(b);
       }
     }
   }
