@@ -114,10 +114,20 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
 }
 
 void SceneObject::transform_changed() {
+  if (matrix_stale_ && placement_stale_ && turn_stale_) return;
+  matrix_stale_ = true;
+  inverse_stale_ = true;
+  placement_stale_ = true;
+  turn_stale_ = true;
+  for (SceneObject* child : children_) child->transform_changed();
+}
+
+void SceneObject::position_changed() {
   if (matrix_stale_ && placement_stale_) return;
   matrix_stale_ = true;
+  inverse_stale_ = true;
   placement_stale_ = true;
-  for (SceneObject* child : children_) child->transform_changed();
+  for (SceneObject* child : children_) child->position_changed();
 }
 
 void SceneObject::rotation_changed() {
@@ -145,13 +155,21 @@ void SceneObject::update_matrix() const {
 void SceneObject::update_placement() const {
   if (parent_) {
     const WorldPlacement& above = parent_->placement();
-    placement_ = {above.position + above.rotation * (above.scale * local_position_), above.rotation * local_rotation(),
-                  above.scale * local_scale_};
+    placement_.position = above.position + above.rotation * (above.scale * local_position_);
+    if (turn_stale_) {
+      placement_.rotation = above.rotation * local_rotation();
+      placement_.scale = above.scale * local_scale_;
+    }
   } else {
-    placement_ = {local_position_, local_rotation(), local_scale_};
+    placement_.position = local_position_;
+    if (turn_stale_) {
+      placement_.rotation = local_rotation();
+      placement_.scale = local_scale_;
+    }
   }
   ++placement_revision_;
   placement_stale_ = false;
+  turn_stale_ = false;
 }
 
 glm::vec3 SceneObject::position() const {
@@ -159,8 +177,8 @@ glm::vec3 SceneObject::position() const {
 }
 
 void SceneObject::set_position(const glm::vec3& position) {
-  local_position_ = parent_ ? glm::vec3(glm::inverse(parent_->world_matrix()) * glm::vec4(position, 1.0f)) : position;
-  transform_changed();
+  local_position_ = parent_ ? glm::vec3(parent_->inverse_world_matrix() * glm::vec4(position, 1.0f)) : position;
+  position_changed();
 }
 
 void SceneObject::set_rotation(const glm::quat& rotation) {

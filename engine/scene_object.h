@@ -10,6 +10,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/component.h"
@@ -73,7 +74,7 @@ class SceneObject {
   const glm::vec3& local_position() const { return local_position_; }
   void set_local_position(const glm::vec3& position) {
     local_position_ = position;
-    transform_changed();
+    position_changed();
   }
   const glm::vec3& local_euler() const { return local_euler_; }
   void set_local_euler(const glm::vec3& euler) {
@@ -99,6 +100,14 @@ class SceneObject {
   const glm::mat4& world_matrix() const {
     if (matrix_stale_) update_matrix();
     return world_matrix_;
+  }
+  // Its inverse, kept as long as the matrix: children placed by a world position need it.
+  const glm::mat4& inverse_world_matrix() const {
+    if (inverse_stale_) {
+      inverse_world_matrix_ = glm::inverse(world_matrix());
+      inverse_stale_ = false;
+    }
+    return inverse_world_matrix_;
   }
   const WorldPlacement& placement() const {
     if (placement_stale_) update_placement();
@@ -182,6 +191,9 @@ class SceneObject {
   // Marks the world values of this object and everything under it out of date. Under an object
   // marked so, everything is marked too, so a second change stops at once.
   void transform_changed();
+  // The same after a move alone: the world rotations and scales of the object and everything
+  // under it still hold, and only the positions are worked out anew (a flying shot, a walker).
+  void position_changed();
   // The same, after a change of the local rotation, which is then worked out anew too.
   void rotation_changed();
   const glm::quat& local_rotation() const;
@@ -208,10 +220,13 @@ class SceneObject {
   glm::vec3 local_scale_{1.0f};
   mutable bool rotation_stale_ = true;
   mutable bool matrix_stale_ = true;
+  mutable bool inverse_stale_ = true;  // stale whenever the matrix is
   mutable bool placement_stale_ = true;
+  mutable bool turn_stale_ = true;  // the placement's rotation and scale too, not only its position
   mutable std::uint32_t placement_revision_ = 0;
   mutable glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::mat4 world_matrix_{1.0f};
+  mutable glm::mat4 inverse_world_matrix_{1.0f};
   mutable WorldPlacement placement_;
 
   std::vector<std::unique_ptr<Component>> components_;

@@ -331,7 +331,10 @@ void World::run_delayed_calls() {
 
 // --- Frame --------------------------------------------------------------------------------
 
-void World::add_system(std::unique_ptr<WorldSystem> system) { systems_.push_back(std::move(system)); }
+void World::add_system(std::unique_ptr<WorldSystem> system) {
+  systems_.push_back(std::move(system));
+  found_systems_.clear();
+}
 
 void World::step(float unscaled_delta) {
   HEDGEROW_ASSERT(!in_step_, "World::step called from inside a frame");

@@ -137,12 +137,20 @@ class World {
   // Runs one frame that lasted unscaled_delta seconds of real time.
   void step(float unscaled_delta);
   void add_system(std::unique_ptr<WorldSystem> system);
+  // The first system that is a T, or nullptr. Asked for many times a frame (the screen size,
+  // the contact system), so each class's answer is kept until the next system is added.
   template <class T>
   T* system() const {
-    for (const auto& entry : systems_) {
-      if (auto* typed = dynamic_cast<T*>(entry.get())) return typed;
+    const void* key = &kSystemKey<T>;
+    for (const FoundSystem& found : found_systems_) {
+      if (found.key == key) return static_cast<T*>(found.system);
     }
-    return nullptr;
+    T* typed = nullptr;
+    for (const auto& entry : systems_) {
+      if ((typed = dynamic_cast<T*>(entry.get()))) break;
+    }
+    found_systems_.push_back({key, typed});
+    return typed;
   }
 
  private:
@@ -230,6 +238,11 @@ class World {
   std::vector<std::shared_ptr<SceneLoad>> async_requests_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  struct FoundSystem {
+    const void* key;
+    WorldSystem* system;
+  };
+  mutable std::vector<FoundSystem> found_systems_;
 };
 
 // Makes a world the current one for its lifetime (and the log's clock).

@@ -20,4 +20,8 @@ class WorldSystem {
   virtual void scenes_changed(World&) {}
 };
 
+// One address per system class, by which World::system<T>() keeps what it found.
+template <class T>
+inline constexpr char kSystemKey = 0;
+
 }  // namespace engine

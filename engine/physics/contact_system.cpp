@@ -73,11 +73,16 @@ void ContactSystem::place_volumes() {
     const std::uint32_t revision = entry.object->placement_revision();
     const VolumeSettings settings = volume_settings(*entry.volume);
     if (entry.placed_object != entry.object->id() || entry.placed_revision != revision ||
-        !(entry.placed_settings == settings)) {
-      entry.placed = place_volume(*entry.volume, *entry.object);
+        !(entry.turned.settings == settings)) {
+      const WorldPlacement& at = entry.object->placement();
+      if (entry.placed_object && entry.turned.turned_from(settings, at)) {
+        move_turned(entry.turned, at.position, entry.placed);
+      } else {
+        entry.turned = turn_volume(settings, at);
+        entry.placed = place_turned(entry.turned, at.position);
+      }
       entry.placed_object = entry.object->id();
       entry.placed_revision = revision;
-      entry.placed_settings = settings;
     }
   }
   const std::size_t first_fresh = listed_before_;

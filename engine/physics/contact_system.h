@@ -60,14 +60,15 @@ class ContactSystem : public WorldSystem {
 
  private:
   // A listed volume placed for this step; volume is nullptr where one has left the list. It is
-  // placed anew only when its settings or its object's placement have changed since.
+  // placed anew only when its settings or its object's placement have changed since, and turned
+  // anew only when its settings or its object's rotation or scale have.
   struct Entry {
     TriggerVolume* volume = nullptr;
     SceneObject* object = nullptr;
     bool takes_part = false;
     ObjectId placed_object;
     std::uint32_t placed_revision = 0;
-    VolumeSettings placed_settings;
+    TurnedVolume turned;
     PlacedVolume placed;
   };
   // A volume in the sweep order: its entry, with what the sweep tests first copied in, so

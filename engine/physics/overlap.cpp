@@ -101,6 +101,15 @@ bool capsules_touch(const PlacedCapsule& first, const PlacedCapsule& second) {
 // axes (3 face normals of each box, 9 cross products of their edges) do not overlap. Done in
 // the first box's frame: R[i][j] = first axis i . second axis j.
 bool boxes_touch(const PlacedBox& first, const PlacedBox& second) {
+  const glm::vec3 offset = second.center - first.center;
+  const glm::vec3 t{glm::dot(offset, first.axes[0]), glm::dot(offset, first.axes[1]), glm::dot(offset, first.axes[2])};
+  const glm::vec3& a = first.half_size;
+  const glm::vec3& b = second.half_size;
+  // The second box's centre inside the first (shots fired side by side, a squad in step): no
+  // axis below can part them. Each axis's distance is a sum of terms t[i] * r, each no larger
+  // than the term a[i] * abs_r that its reach adds, and the reach adds only more on top, so
+  // even with rounding the full test would agree; it is spared.
+  if (std::abs(t[0]) <= a[0] && std::abs(t[1]) <= a[1] && std::abs(t[2]) <= a[2]) return true;
   float r[3][3];
   float abs_r[3][3];
   for (int i = 0; i < 3; ++i) {
@@ -109,10 +118,6 @@ bool boxes_touch(const PlacedBox& first, const PlacedBox& second) {
       abs_r[i][j] = std::abs(r[i][j]) + kSlack;
     }
   }
-  const glm::vec3 offset = second.center - first.center;
-  const glm::vec3 t{glm::dot(offset, first.axes[0]), glm::dot(offset, first.axes[1]), glm::dot(offset, first.axes[2])};
-  const glm::vec3& a = first.half_size;
-  const glm::vec3& b = second.half_size;
 
   for (int i = 0; i < 3; ++i) {
     const float reach = a[i] + b[0] * abs_r[i][0] + b[1] * abs_r[i][1] + b[2] * abs_r[i][2];
@@ -123,9 +128,13 @@ bool boxes_touch(const PlacedBox& first, const PlacedBox& second) {
     const float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
     if (std::abs(distance) > reach + kSlack) return false;
   }
+  // Unrolled, the index arithmetic folds away; most pairs that reach here do touch, so all
+  // nine of these axes are usually tested.
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     const int i1 = (i + 1) % 3;
     const int i2 = (i + 2) % 3;
+#pragma GCC unroll 3
     for (int j = 0; j < 3; ++j) {
       const int j1 = (j + 1) % 3;
       const int j2 = (j + 2) % 3;

@@ -3,12 +3,14 @@
 // radius; a sphere is a capsule whose segment is a point), with its world-aligned bounds.
 #include <array>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
 
 class SceneObject;
 class TriggerVolume;
+struct WorldPlacement;
 
 struct PlacedBox {
   glm::vec3 center{0.0f};
@@ -42,6 +44,29 @@ struct VolumeSettings {
 };
 
 VolumeSettings volume_settings(const TriggerVolume& volume);
+
+// The part of a placed volume that the volume's settings and its object's world rotation and
+// scale decide, ready to be put at any position. An object that only moves (a flying shot)
+// keeps it, and placing it again costs a few additions, with the same floats as placing anew.
+struct TurnedVolume {
+  VolumeSettings settings;
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  glm::vec3 offset{0.0f};        // from the object's position to the volume's centre
+  PlacedBox box;                 // when a box: its centre left at the origin
+  glm::vec3 extent{0.0f};        // a box's half reach along each world axis
+  glm::vec3 half_segment{0.0f};  // a capsule's: from its centre to each end of its segment
+  float radius = 0.0f;           // a sphere's or capsule's
+
+  // Whether it was turned from exactly these (bit for bit) settings, rotation and scale.
+  bool turned_from(const VolumeSettings& settings_now, const WorldPlacement& at) const;
+};
+
+TurnedVolume turn_volume(const VolumeSettings& settings, const WorldPlacement& at);
+PlacedVolume place_turned(const TurnedVolume& turned, const glm::vec3& position);
+// Moves a volume placed from that turn to a new position, writing only what the position
+// decides: the same floats as placing it there anew.
+void move_turned(const TurnedVolume& turned, const glm::vec3& position, PlacedVolume& placed);
 
 // Places the volume by its object's world position, rotation and scale. Scale is taken per
 // axis of the object, as SceneObject::lossy_scale() does; a sphere takes its largest axis, a

@@ -24,6 +24,18 @@ class Canvas : public ComponentOf<Canvas> {
   float scale_factor(glm::vec2 screen) const;
   // No canvas sits on any parent of this object.
   bool is_root() const;
+
+ private:
+  // The last scale worked out and what it was worked out from: every element laid out in the
+  // canvas asks for it, and the logarithms cost more than the rest of a layout step.
+  struct KeptScale {
+    glm::vec2 screen{0.0f};
+    glm::vec2 reference_resolution{0.0f};
+    float match = 0.0f;
+    float scale = 0.0f;
+    bool made = false;
+  };
+  mutable KeptScale kept_;
 };
 
 }  // namespace engine

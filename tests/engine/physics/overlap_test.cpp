@@ -93,6 +93,20 @@ TEST(VolumeOverlapTest, ShapesTouchWhatTheyVisiblyMeet) {
        {{1.2f, 1.4f, 0}},
        false},
       {"capsule turned to lie along x", capsule(0.5f, 4, 1), {origin, {0, 0, 90}}, ball(0.5f), {{1.9f, 0, 0}}, true},
+      // A centre inside the other box settles it at once, whatever the turns and sizes.
+      {"tiny turned box just inside a big turned box's face",
+       box({10, 10, 10}),
+       {origin, {0, 30, 0}},
+       box({0.01f, 0.01f, 0.01f}),
+       {{4.3f, 0, -2.49f}, {20, 70, 0}},
+       true},
+      {"box whose centre lies in a flat box", box({4, 0, 4}), {}, box({1, 3, 1}), {{1.9f, 0, 1.9f}, {0, 45, 0}}, true},
+      {"tiny box just outside a big turned box's face",
+       box({10, 10, 10}),
+       {origin, {0, 30, 0}},
+       box({0.01f, 0.01f, 0.01f}),
+       {{4.347f, 0, -2.51f}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

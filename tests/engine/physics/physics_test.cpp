@@ -269,9 +269,12 @@ TEST_F(PhysicsTest, BroadphaseFindsWhatTestingEveryPairFinds) {
     volume.shape = static_cast<VolumeShape>(i % 3);
     volume.size = {1.5f, 0.5f, 1.0f};
   };
+  // A fifth of them ride on a holder that moves every frame and turns now and then.
+  SceneObject& holder = world.create_object("Holder");
   std::vector<SceneObject*> objects;
   for (std::size_t i = 0; i < 150; ++i) {
-    SceneObject& object = sphere("V" + std::to_string(i), {along(random), across(random), across(random)});
+    SceneObject& object = sphere("V" + std::to_string(i), {along(random), across(random), across(random)}, 0.5f,
+                                 i % 5 == 3 ? &holder : nullptr);
     shape(*object.get<TriggerVolume>(), i);
     object.set_local_euler({0, static_cast<float>(i * 17 % 360), 0});
     object.add<RigidBody>().velocity = {speed(random), 0, speed(random) * 0.1f};
@@ -279,6 +282,18 @@ TEST_F(PhysicsTest, BroadphaseFindsWhatTestingEveryPairFinds) {
   }
   std::set<std::pair<std::string, std::string>> before;
   for (int frame = 0; frame < 60; ++frame) {
+    holder.set_position({speed(random), 0, speed(random)});
+    if (frame % 10 == 2) holder.set_local_euler({0, static_cast<float>(frame), 0});
+    // Volumes that turn, grow or change shape where they stand must be turned anew.
+    if (frame % 10 == 6) {
+      for (std::size_t i = 1; i < objects.size(); i += 4) objects[i]->set_local_euler({0, speed(random) * 90, 0});
+    }
+    if (frame % 10 == 7) {
+      for (std::size_t i = 2; i < objects.size(); i += 4) objects[i]->set_local_scale({1, 1, 1.5f + speed(random)});
+    }
+    if (frame % 10 == 8) {
+      for (std::size_t i = 0; i < objects.size(); i += 7) objects[i]->get<TriggerVolume>()->size.x += 1.0f;
+    }
     if (frame % 10 == 9) {
       for (std::size_t i = 0; i < objects.size(); i += 3) objects[i]->set_position({along(random), 0, 0});
     }

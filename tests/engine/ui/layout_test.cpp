@@ -72,6 +72,11 @@ TEST(CanvasScale, BlendsWidthAndHeightScalesInLogSpace) {
     EXPECT_NEAR(canvas.scale_factor(c.screen), c.expected, 1e-3f)
         << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
+  // Asked again at one screen size, it follows a change of its reference resolution.
+  canvas.match = 0.0f;
+  EXPECT_NEAR(canvas.scale_factor({2560, 720}), 2.0f, 1e-3f);
+  canvas.reference_resolution = {640.0f, 360.0f};
+  EXPECT_NEAR(canvas.scale_factor({2560, 720}), 4.0f, 1e-3f);
 }
 
 TEST(ScreenPosition, PlacesThePivotThroughScaledAndNestedParents) {

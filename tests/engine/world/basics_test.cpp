@@ -105,8 +105,9 @@ TEST(TransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
 }
 
 // World values are kept between changes: every change to an object or to anything above it
-// must reach them. Each step changes one link of a chain and compares the grandchild's kept
-// values with the chain's matrices multiplied out anew.
+// must reach them, a move alone keeping the turns and scales below it. Each step changes one or
+// two links of a chain and compares the grandchild's kept values with the chain's matrices
+// multiplied out anew.
 TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveAndAtTheObject) {
   engine::World world;
   engine::WorldScope scope(world);
@@ -159,9 +160,40 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveAndAtTheObject) {
        [&] {
          holder.set_local_position({-7, 2, 1});
        }},
+      {"holder moves, then the tank turns",
+       [&] {
+         holder.set_position({4, 0, -2});
+         tank.set_local_euler({0, -30, 5});
+       }},
+      {"tank turns, then the holder moves",
+       [&] {
+         tank.set_local_euler({10, 60, 0});
+         holder.set_local_position({1, 1, 1});
+       }},
+      {"holder moves, then grows",
+       [&] {
+         holder.set_local_position({0, 3, 0});
+         holder.set_local_scale({0.5f, 0.5f, 0.5f});
+       }},
+      {"holder turns, then the barrel is put at a world position",
+       [&] {
+         holder.set_local_euler({0, 120, 0});
+         barrel.set_position({6, -1, 2});
+         const glm::vec3 at = barrel.position();
+         EXPECT_NEAR(glm::length(at - glm::vec3(6, -1, 2)), 0.0f, 1e-4f);
+       }},
+      {"holder moves, then the barrel is put at a world position",
+       [&] {
+         holder.set_position({-2, 0, 8});
+         barrel.set_position({6, -1, 2});
+         const glm::vec3 at = barrel.position();
+         EXPECT_NEAR(glm::length(at - glm::vec3(6, -1, 2)), 0.0f, 1e-4f);
+       }},
   };
   for (const auto& [name, change] : changes) {
-    (void)barrel.world_matrix();  // the kept values are up to date before each change
+    // The kept values are up to date before each change.
+    (void)barrel.world_matrix();
+    (void)barrel.placement();
     change();
     const glm::mat4 expected = expected_matrix();
     for (int column = 0; column < 4; ++column) {
@@ -177,6 +209,11 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveAndAtTheObject) {
     const glm::vec3 forward = barrel.forward();
     const glm::vec3 expected_forward = glm::normalize(glm::vec3(expected[2]));
     for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(forward[axis], expected_forward[axis], 1e-4f) << name;
+    // The world scale is the links' scales multiplied axis by axis, as lossy_scale() has it.
+    glm::vec3 expected_scale(1.0f);
+    for (const engine::SceneObject* at = &barrel; at; at = at->parent()) expected_scale *= at->local_scale();
+    const glm::vec3 scale = barrel.lossy_scale();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(scale[axis], expected_scale[axis], 1e-4f) << name;
   }
 }
 

@@ -1,5 +1,6 @@
 // The frame loop: the order of calls, deferred starts, removal at the end of the frame,
-// checked handles, templates and finds.
+// checked handles, templates, finds and the systems a world is asked for.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,33 @@ TEST_F(WorldFrameTest, BackgroundLoadsFinishOnALaterFrame) {
   step();
   step();
   EXPECT_FALSE(world.scene_loaded(0));
+}
+
+}  // namespace
+
+namespace {
+
+struct Radar : engine::WorldSystem {};
+struct Sonar : engine::WorldSystem {};
+struct DeepSonar : Sonar {};
+
+// What a world's systems are asked for is kept: a later system must still be found, and the
+// first that is of the class asked for is the answer, as a plain search would give.
+TEST(WorldSystemsTest, FindsTheFirstOfAClassAlsoAfterAskingBeforeItWasAdded) {
+  World world;
+  EXPECT_EQ(world.system<Sonar>(), nullptr);
+  auto radar = std::make_unique<Radar>();
+  Radar* the_radar = radar.get();
+  world.add_system(std::move(radar));
+  EXPECT_EQ(world.system<Radar>(), the_radar);
+  EXPECT_EQ(world.system<Sonar>(), nullptr);
+  auto deep = std::make_unique<DeepSonar>();
+  DeepSonar* the_deep = deep.get();
+  world.add_system(std::move(deep));
+  world.add_system(std::make_unique<Sonar>());
+  EXPECT_EQ(world.system<Sonar>(), the_deep);
+  EXPECT_EQ(world.system<DeepSonar>(), the_deep);
+  EXPECT_EQ(world.system<Radar>(), the_radar);
 }
 
 }  // namespace
