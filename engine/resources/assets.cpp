@@ -1,6 +1,8 @@
 #include "engine/resources/assets.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/resources/file_bytes.h"
@@ -11,42 +13,47 @@ namespace engine {
 
 namespace {
 
-// The pixels of the PNG file, when it still holds a picture of width x height.
-std::vector<std::uint8_t> read_png_file(const std::string& file, int width, int height) {
+// Reads the file again and decodes it with read into decoded; false, warning with the file's
+// name, when it is gone or no longer decodes.
+template <class A>
+bool read_again(const std::string& file, bool (*read)(std::string_view, A&, std::string&), A& decoded) {
   std::string bytes;
   std::string error;
-  Texture decoded;
   if (!read_file_bytes(file, bytes, error)) {
     warn(error.empty() ? file + ": the file is gone" : error);
-  } else if (!read_png(bytes, decoded, error)) {
+    return false;
+  }
+  if (!read(bytes, decoded, error)) {
     warn(file + ": " + error);
-  } else if (decoded.width != width || decoded.height != height) {
+    return false;
+  }
+  return true;
+}
+
+// The pixels of the PNG file, when it still holds a picture of width x height.
+std::vector<std::uint8_t> read_png_file(const std::string& file, int width, int height) {
+  Texture decoded;
+  if (!read_again(file, read_png, decoded)) return {};
+  if (decoded.width != width || decoded.height != height) {
     warn(file + ": the picture is now " + std::to_string(decoded.width) + " x " + std::to_string(decoded.height) +
          " pixels, not " + std::to_string(width) + " x " + std::to_string(height));
-  } else {
-    return std::move(decoded.pixels);
+    return {};
   }
-  return {};
+  return std::move(decoded.pixels);
 }
 
 // The samples of the WAV file, when it still holds a clip of the format and length given.
 std::vector<std::int16_t> read_wav_file(const AudioClip& clip) {
-  std::string bytes;
-  std::string error;
   AudioClip decoded;
-  if (!read_file_bytes(clip.file, bytes, error)) {
-    warn(error.empty() ? clip.file + ": the file is gone" : error);
-  } else if (!read_wav(bytes, decoded, error)) {
-    warn(clip.file + ": " + error);
-  } else if (decoded.sample_rate != clip.sample_rate || decoded.channels != clip.channels ||
-             decoded.samples.size() != clip.file_samples) {
+  if (!read_again(clip.file, read_wav, decoded)) return {};
+  if (decoded.sample_rate != clip.sample_rate || decoded.channels != clip.channels ||
+      decoded.samples.size() != clip.file_samples) {
     warn(clip.file + ": the sound has changed since it was checked (now " + std::to_string(decoded.samples.size()) +
          " samples, " + std::to_string(decoded.channels) + " channel(s) at " + std::to_string(decoded.sample_rate) +
          " Hz)");
-  } else {
-    return std::move(decoded.samples);
+    return {};
   }
-  return {};
+  return std::move(decoded.samples);
 }
 
 }  // namespace
