@@ -24,7 +24,7 @@ void ShotSpawn_Autoaim_Behaviour::Autoaiming() {
   } else {
     alpha = std::atan(z_off / x_off) * RadToDeg;
   }
-  aim_.set_euler(object(), {0.0f, alpha + 90.0f, 0.0f});
+  object().set_euler({0.0f, alpha + 90.0f, 0.0f});
 }
 
 }  // namespace game

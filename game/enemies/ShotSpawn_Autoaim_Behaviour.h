@@ -3,7 +3,6 @@
 // stage, also while the stage is paused. An object level with the soldier along the lane
 // faces along the lane.
 #include "engine/behaviour.h"
-#include "engine/kept_euler.h"
 
 namespace game {
 
@@ -16,9 +15,6 @@ class ShotSpawn_Autoaim_Behaviour : public engine::ComponentOf<ShotSpawn_Autoaim
 
   void on_update() override;
   void Autoaiming();
-
- private:
-  engine::KeptEuler aim_;
 };
 
 }  // namespace game
