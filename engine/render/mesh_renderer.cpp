@@ -6,6 +6,7 @@
 #include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -100,5 +101,8 @@ void MeshRenderer::reflect(FieldVisitor& fields) {
   fields.field("detail_texture", detail_texture_path);
   fields.field("detail_texture_offset", material.detail_texture_offset);
 }
+
+void MeshRenderer::on_attach() { world().render_lists().meshes.add(*this); }
+void MeshRenderer::on_detach() { world().render_lists().meshes.remove(*this); }
 
 }  // namespace engine
