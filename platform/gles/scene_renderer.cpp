@@ -98,6 +98,17 @@ constexpr engine::Primitive kPrimitives[] = {engine::Primitive::Box, engine::Pri
 constexpr float kFineFromPixels = 40.0f;
 constexpr float kTinyBelowPixels = 12.0f;
 
+// How many renderers ahead of the one collected its object is fetched (and twice as many,
+// the renderer itself).
+constexpr std::size_t kPrefetchAhead = 6;
+
+// Asks the processor to bring every cache line of value in; a hint that changes no result.
+template <class T>
+void prefetch(const T& value) {
+  const char* bytes = reinterpret_cast<const char*>(&value);
+  for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 std::size_t slot(engine::Primitive primitive) { return static_cast<std::size_t>(primitive); }
 std::size_t slot(MeshDetail detail) { return static_cast<std::size_t>(detail); }
 
@@ -295,8 +306,18 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
                                                   : 2.0f * std::tan(glm::radians(camera_->field_of_view) * 0.5f);
   pixels_per_unit_ = static_cast<float>(height) / view_height;
   light_ = engine::oldest_drawn(world.render_lists().lights, [](const engine::DirectionalLight&) { return true; });
-  for (const engine::MeshRenderer* renderer : world.render_lists().meshes.items()) {
-    if (renderer) collect(*renderer);
+  // The renderers and their objects lie scattered over the heap, and with thousands of them
+  // the walk waits mostly on memory: each renderer, then its object, is asked for a few turns
+  // before it is read.
+  const auto& renderers = world.render_lists().meshes.items();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    if (i + 2 * kPrefetchAhead < renderers.size() && renderers[i + 2 * kPrefetchAhead]) {
+      prefetch(*renderers[i + 2 * kPrefetchAhead]);
+    }
+    if (i + kPrefetchAhead < renderers.size() && renderers[i + kPrefetchAhead]) {
+      prefetch(renderers[i + kPrefetchAhead]->object());
+    }
+    if (renderers[i]) collect(*renderers[i]);
   }
   // Untextured batches first, then textured ones: each shader is bound once per pass.
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
