@@ -11,12 +11,13 @@
 namespace engine {
 namespace {
 
-constexpr EnumNames<Primitive, 5> kPrimitiveNames{{
+constexpr EnumNames<Primitive, 6> kPrimitiveNames{{
     {Primitive::Box, "Box"},
     {Primitive::Cylinder, "Cylinder"},
     {Primitive::Sphere, "Sphere"},
     {Primitive::Capsule, "Capsule"},
     {Primitive::Plane, "Plane"},
+    {Primitive::Dome, "Dome"},
 }};
 
 // The material's slot for a property name, or nullptr; M is Material or const Material.

@@ -15,7 +15,9 @@
 
 namespace engine {
 
-enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane };
+// Dome is a sphere's upper half, open below: for round shapes sunk into something else (a
+// hedge's bushes in its body), whose lower half never shows and would cost triangles all the same.
+enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane, Dome };
 
 // A renderer's own material. Each renderer owns its own copy.
 struct Material {

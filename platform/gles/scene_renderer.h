@@ -92,7 +92,7 @@ class SceneRenderer {
 
   std::unique_ptr<GlShader> plain_;
   std::unique_ptr<GlShader> textured_;
-  std::array<std::array<Mesh, 3>, 5> meshes_{};  // by primitive, then detail
+  std::array<std::array<Mesh, 3>, 6> meshes_{};  // by primitive, then detail
   GLuint instance_buffer_ = 0;
   TextureCache textures_;
 
