@@ -89,9 +89,9 @@ void main() {
 }
 )";
 
-constexpr engine::Primitive kPrimitives[] = {engine::Primitive::Box, engine::Primitive::Cylinder,
+constexpr engine::Primitive kPrimitives[] = {engine::Primitive::Box,    engine::Primitive::Cylinder,
                                              engine::Primitive::Sphere, engine::Primitive::Capsule,
-                                             engine::Primitive::Plane, engine::Primitive::Dome};
+                                             engine::Primitive::Plane,  engine::Primitive::Dome};
 
 // Round shapes at least this many pixels across get the fine mesh; those smaller than the
 // tiny size the tiny one.
