@@ -16,14 +16,9 @@
 namespace engine {
 namespace {
 
-// Assets whose contents stay in their file note where it is. A clip's samples, decoded to
-// check the file, are let go.
+// Assets whose contents stay in their file note where it is.
 void remember_file(Texture& texture, const std::string& file) { texture.file = file; }
-void remember_file(AudioClip& clip, const std::string& file) {
-  clip.file = file;
-  clip.file_samples = clip.samples.size();
-  clip.samples = std::vector<std::int16_t>();  // frees them; assigning {} would keep the room
-}
+void remember_file(AudioClip& clip, const std::string& file) { clip.file = file; }
 template <class A>
 void remember_file(A&, const std::string&) {}
 
@@ -103,7 +98,7 @@ std::shared_ptr<const Sprite> ResourceStore::sprite(std::string_view path) {
 }
 
 std::shared_ptr<const AudioClip> ResourceStore::audio_clip(std::string_view path) {
-  return load_file(audio_clips_, path, ResourceKind::AudioClip, asset_reader<AudioClip, read_wav>(path));
+  return load_file(audio_clips_, path, ResourceKind::AudioClip, asset_reader<AudioClip, check_wav>(path));
 }
 
 std::shared_ptr<const AnimationClip> ResourceStore::animation(std::string_view path) {
