@@ -25,6 +25,7 @@ constexpr int kExactPowersOfTen = 22;
 constexpr double kPowersOfTen[kExactPowersOfTen + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::size_t kUsualArrayLength = 4;
 // Longer numbers are left to the library.
 constexpr std::size_t kLongestNumber = 63;
 
@@ -113,6 +114,9 @@ class QuickReader {
     out = json::array();
     auto& items = out.get_ref<json::array_t&>();
     if (take(']')) return true;
+    // Most arrays in the data are positions, turns, scales and colours: room for four at once
+    // spares growing one by one.
+    items.reserve(kUsualArrayLength);
     do {
       skip_space();
       if (!value(items.emplace_back())) return false;
