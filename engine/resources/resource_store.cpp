@@ -67,9 +67,14 @@ std::shared_ptr<const A> ResourceStore::load_file(Cache<A>& cache, std::string_v
   const auto found = cache.find(path);
   if (found != cache.end()) return found->second.asset;
   Cached<A>& entry = cache[std::string(path)];
-  std::string bytes;
+  // A lent buffer takes textures, clips and animations, whose readers are done with the bytes
+  // before anything else is read; reading a scene loads templates and textures, so a scene's
+  // bytes stay apart.
+  std::string own_bytes;
+  std::string& buffer = read_buffer_ && kind != ResourceKind::Scene ? *read_buffer_ : own_bytes;
+  std::string_view bytes;
   const std::filesystem::path file = file_of(path, kind);
-  if (!valid_resource_path(path) || !read_file_bytes(file, bytes, entry.error)) {
+  if (!valid_resource_path(path) || !read_file_into(file, buffer, bytes, entry.error)) {
     if (!entry.error.empty()) warn(entry.error);
     return nullptr;
   }
