@@ -19,7 +19,7 @@ using nlohmann::json;
 // Whole numbers of up to this many digits cannot overflow 64 bits while they are summed.
 constexpr int kSafeDigits = 18;
 // Decimals whose digits fit a double's 53 bits exactly and whose scale is a power of ten a
-// double holds exactly come out of one division or product correctly rounded, as strtod's do.
+// double holds exactly come out of one division correctly rounded, as strtod's do.
 constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
 constexpr int kExactPowersOfTen = 22;
 constexpr double kPowersOfTen[kExactPowersOfTen + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -242,7 +242,8 @@ class QuickReader {
       }
     }
     const double value = std::strtod(token, &stop);
-    if (!std::isfinite(value)) return false;
+    // Not read whole: strtod follows the locale's decimal point, which the library allows for.
+    if (stop != token + length || !std::isfinite(value)) return false;
     out = value;
     return true;
   }
