@@ -35,6 +35,8 @@ class Component {
   void set_enabled(bool enabled) { enabled_ = enabled; }
   // True once the component (or its object) has been removed; it is deleted at the end of frame.
   bool removed() const { return removed_; }
+  // Whether the owner is active in the hierarchy and not pending removal.
+  bool owner_runs() const { return owner_runs_; }
 
   // Called when the component joins a live (non-template) object, and before it is deleted.
   // Engine systems use them to keep their own lists (the contact system, the UI).

@@ -56,6 +56,8 @@ class SceneObject {
 
   bool is_template() const { return scene_ == kTemplateScene; }
   bool pending_removal() const { return pending_removal_; }
+  // Grows with each object made: an older object has a smaller number.
+  std::uint64_t creation_order() const { return sequence_; }
   int scene_index() const { return scene_; }
 
   // Hierarchy.

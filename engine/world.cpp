@@ -474,6 +474,7 @@ void World::compact_lists() {
   behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), removed), behaviours_.end());
   pending_starts_.erase(std::remove_if(pending_starts_.begin(), pending_starts_.end(), removed), pending_starts_.end());
   for (auto& batch : creation_batches_) batch.erase(std::remove_if(batch.begin(), batch.end(), removed), batch.end());
+  render_lists_.compact();
 }
 
 // --- Scenes -------------------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include "engine/behaviour.h"
 #include "engine/game_time.h"
 #include "engine/random.h"
+#include "engine/render/render_lists.h"
 #include "engine/routine.h"
 #include "engine/scene_catalog.h"
 #include "engine/scene_object.h"
@@ -99,6 +100,9 @@ class World {
     }
   }
   std::size_t live_object_count() const;
+  // The cameras, lights and mesh renderers on live objects, for drawing.
+  RenderLists& render_lists() { return render_lists_; }
+  const RenderLists& render_lists() const { return render_lists_; }
 
   // --- Time and random numbers -----------------------------------------------------------
   const GameTime& time() const { return time_; }
@@ -237,6 +241,7 @@ class World {
   std::optional<int> requested_load_;
   std::vector<std::shared_ptr<SceneLoad>> async_requests_;
 
+  RenderLists render_lists_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   struct FoundSystem {
     const void* key;

@@ -19,13 +19,7 @@ void Camera::reflect(FieldVisitor& fields) {
 }
 
 Camera* Camera::main(const World& world) {
-  Camera* found = nullptr;
-  world.each_object([&found](const SceneObject& object) {
-    if (found || !object.active_in_hierarchy() || object.pending_removal()) return;
-    Camera* camera = object.get<Camera>();
-    if (camera && camera->enabled() && camera->is_main) found = camera;
-  });
-  return found;
+  return oldest_drawn(world.render_lists().cameras, [](const Camera& camera) { return camera.is_main; });
 }
 
 glm::vec3 world_to_screen(const Camera& camera, const glm::vec3& world_position, float screen_width,
@@ -45,5 +39,8 @@ glm::vec3 world_to_screen(const Camera& camera, const glm::vec3& world_position,
   const float y = (local.y / half_height * 0.5f + 0.5f) * screen_height;
   return {x, y, local.z};
 }
+
+void Camera::on_attach() { world().render_lists().cameras.add(*this); }
+void Camera::on_detach() { world().render_lists().cameras.remove(*this); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "engine/physics/registered_list.h"
 
 namespace engine {
 
@@ -24,9 +25,15 @@ class Camera : public ComponentOf<Camera> {
   bool is_main = true;
 
   void reflect(FieldVisitor& fields) override;
+  void on_attach() override;
+  void on_detach() override;
 
-  // The first active main camera of the world, if any.
+  // The main camera on the oldest active object of the world, if any.
   static Camera* main(const World& world);
+
+ private:
+  friend class RegisteredList<Camera>;
+  std::size_t list_index_ = kNotListed;
 };
 
 // Projects a world position to screen pixels (origin bottom-left); z is the distance in front

@@ -3,6 +3,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "engine/physics/registered_list.h"
 
 namespace engine {
 
@@ -13,6 +14,12 @@ class DirectionalLight : public ComponentOf<DirectionalLight> {
   Color ambient{0.45f, 0.45f, 0.5f, 1.0f};
 
   void reflect(FieldVisitor& fields) override;
+  void on_attach() override;
+  void on_detach() override;
+
+ private:
+  friend class RegisteredList<DirectionalLight>;
+  std::size_t list_index_ = kNotListed;
 };
 
 }  // namespace engine

@@ -6,16 +6,18 @@
 #include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
 
-constexpr EnumNames<Primitive, 5> kPrimitiveNames{{
+constexpr EnumNames<Primitive, 6> kPrimitiveNames{{
     {Primitive::Box, "Box"},
     {Primitive::Cylinder, "Cylinder"},
     {Primitive::Sphere, "Sphere"},
     {Primitive::Capsule, "Capsule"},
     {Primitive::Plane, "Plane"},
+    {Primitive::Dome, "Dome"},
 }};
 
 // The material's slot for a property name, or nullptr; M is Material or const Material.
@@ -100,5 +102,8 @@ void MeshRenderer::reflect(FieldVisitor& fields) {
   fields.field("detail_texture", detail_texture_path);
   fields.field("detail_texture_offset", material.detail_texture_offset);
 }
+
+void MeshRenderer::on_attach() { world().render_lists().meshes.add(*this); }
+void MeshRenderer::on_detach() { world().render_lists().meshes.remove(*this); }
 
 }  // namespace engine

@@ -10,11 +10,14 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "engine/physics/registered_list.h"
 #include "engine/resources/assets.h"
 
 namespace engine {
 
-enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane };
+// Dome is a sphere's upper half, open below: for round shapes sunk into something else (a
+// hedge's bushes in its body), whose lower half never shows and would cost triangles all the same.
+enum class Primitive { Box, Cylinder, Sphere, Capsule, Plane, Dome };
 
 // A renderer's own material. Each renderer owns its own copy.
 struct Material {
@@ -38,6 +41,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   std::string detail_texture_path;
 
   void reflect(FieldVisitor& fields) override;
+  void on_attach() override;
+  void on_detach() override;
 
   // Material properties by the names the game sets: colours "_Color" and "_EmissionColor",
   // textures and their offsets "_MainTex" and "_Detail". A name the renderer does not know
@@ -50,6 +55,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   glm::vec2 get_texture_offset(std::string_view property) const;
 
  private:
+  friend class RegisteredList<MeshRenderer>;
+  std::size_t list_index_ = kNotListed;
   void unknown_property(std::string_view kind, std::string_view property) const;
 };
 

@@ -146,6 +146,15 @@ MeshData sphere(Division division) {
   return mesh;
 }
 
+// The sphere's upper rings alone: its triangles above the equator, in the same order.
+MeshData dome(Division division) {
+  MeshData mesh;
+  std::vector<Ring> rings;
+  add_half_sphere_rings(rings, 0.0f, 0.5f, division.rings, true, 1.0f, 0.5f);
+  add_rings(mesh, rings, division.slices);
+  return mesh;
+}
+
 MeshData capsule(Division division) {
   MeshData mesh;
   std::vector<Ring> rings;
@@ -195,6 +204,8 @@ MeshData build_primitive_mesh(engine::Primitive primitive, MeshDetail detail) {
       return cylinder(division(detail));
     case engine::Primitive::Sphere:
       return sphere(division(detail));
+    case engine::Primitive::Dome:
+      return dome(division(detail));
     case engine::Primitive::Capsule:
       return capsule(division(detail));
     case engine::Primitive::Plane:
@@ -212,6 +223,7 @@ MeshDetail drawn_detail(engine::Primitive primitive, MeshDetail detail) {
       return division(detail).slices == division(MeshDetail::Coarse).slices ? MeshDetail::Coarse : detail;
     case engine::Primitive::Sphere:
     case engine::Primitive::Capsule:
+    case engine::Primitive::Dome:
       break;
   }
   return detail;
@@ -222,6 +234,7 @@ float bounding_radius(engine::Primitive primitive) {
     case engine::Primitive::Box:
       return std::sqrt(3.0f) * 0.5f;
     case engine::Primitive::Sphere:
+    case engine::Primitive::Dome:
       return 0.5f;
     case engine::Primitive::Cylinder:
     case engine::Primitive::Capsule:

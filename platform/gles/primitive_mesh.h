@@ -5,6 +5,7 @@
 //   Cylinder  diameter 1, 2 high along y, centred
 //   Capsule   diameter 1, 2 high along y (half-sphere ends), centred
 //   Plane     10 x 10 in x and z at y = 0, seen from +y
+//   Dome      the Sphere's upper half (y from 0 to 0.5), open below
 // The world is left-handed as the camera sees it (x right, y up, z forward). Textures read
 // unmirrored from outside, and each triangle (p0, p1, p2) is stored so that the plain cross
 // product (p1 - p0) x (p2 - p0) points out of the shape: clockwise as seen from outside.

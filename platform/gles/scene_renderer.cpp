@@ -89,14 +89,25 @@ void main() {
 }
 )";
 
-constexpr engine::Primitive kPrimitives[] = {engine::Primitive::Box, engine::Primitive::Cylinder,
+constexpr engine::Primitive kPrimitives[] = {engine::Primitive::Box,    engine::Primitive::Cylinder,
                                              engine::Primitive::Sphere, engine::Primitive::Capsule,
-                                             engine::Primitive::Plane};
+                                             engine::Primitive::Plane,  engine::Primitive::Dome};
 
 // Round shapes at least this many pixels across get the fine mesh; those smaller than the
 // tiny size the tiny one.
 constexpr float kFineFromPixels = 40.0f;
 constexpr float kTinyBelowPixels = 12.0f;
+
+// How many renderers ahead of the one collected its object is fetched (and twice as many,
+// the renderer itself).
+constexpr std::size_t kPrefetchAhead = 6;
+
+// Asks the processor to bring every cache line of value in; a hint that changes no result.
+template <class T>
+void prefetch(const T& value) {
+  const char* bytes = reinterpret_cast<const char*>(&value);
+  for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
 
 std::size_t slot(engine::Primitive primitive) { return static_cast<std::size_t>(primitive); }
 std::size_t slot(MeshDetail detail) { return static_cast<std::size_t>(detail); }
@@ -233,33 +244,26 @@ MeshDetail SceneRenderer::detail_by_size(const glm::mat4& matrix, float scale) c
   return pixels < kTinyBelowPixels ? MeshDetail::Tiny : MeshDetail::Coarse;
 }
 
-void SceneRenderer::collect(const engine::SceneObject& object) {
-  if (!object.active_self() || object.pending_removal()) return;
-  const glm::mat4& matrix = object.world_matrix();
-  if (!light_) {
-    const auto* light = object.get<engine::DirectionalLight>();
-    if (light && light->enabled()) light_ = light;
+void SceneRenderer::collect(const engine::MeshRenderer& renderer) {
+  if (!renderer.enabled() || !renderer.owner_runs()) return;
+  const glm::mat4& matrix = renderer.object().world_matrix();
+  const float scale = largest_axis(matrix);
+  if (!in_view(renderer.primitive, matrix, scale)) return;
+  const engine::Material& material = renderer.material;
+  items_.push_back({material.color.a < 1.0f, renderer.primitive, detail_for(renderer.primitive, matrix, scale),
+                    material.main_texture.get(), &renderer, collected_.size()});
+  Instance& instance = collected_.emplace_back();
+  const glm::mat3 normal = glm::inverseTranspose(glm::mat3(matrix));
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) instance.model[row * 4 + column] = matrix[column][row];
+    for (int column = 0; column < 3; ++column) instance.normal[row * 3 + column] = normal[column][row];
   }
-  const auto* renderer = object.get<engine::MeshRenderer>();
-  const float scale = renderer && renderer->enabled() ? largest_axis(matrix) : 0.0f;
-  if (renderer && renderer->enabled() && in_view(renderer->primitive, matrix, scale)) {
-    const engine::Material& material = renderer->material;
-    items_.push_back({material.color.a < 1.0f, renderer->primitive, detail_for(renderer->primitive, matrix, scale),
-                      material.main_texture.get(), renderer, collected_.size()});
-    Instance& instance = collected_.emplace_back();
-    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(matrix));
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 4; ++column) instance.model[row * 4 + column] = matrix[column][row];
-      for (int column = 0; column < 3; ++column) instance.normal[row * 3 + column] = normal[column][row];
-    }
-    std::copy_n(&material.color.r, 4, instance.color);
-    std::copy_n(&material.emission.r, 3, instance.emission);
-    instance.uv_offset[0] = material.main_texture_offset.x;
-    instance.uv_offset[1] = material.main_texture_offset.y;
-    instance.uv_tiling[0] = material.main_texture_tiling.x;
-    instance.uv_tiling[1] = material.main_texture_tiling.y;
-  }
-  for (const engine::SceneObject* child : object.children()) collect(*child);
+  std::copy_n(&material.color.r, 4, instance.color);
+  std::copy_n(&material.emission.r, 3, instance.emission);
+  instance.uv_offset[0] = material.main_texture_offset.x;
+  instance.uv_offset[1] = material.main_texture_offset.y;
+  instance.uv_tiling[0] = material.main_texture_tiling.x;
+  instance.uv_tiling[1] = material.main_texture_tiling.y;
 }
 
 void SceneRenderer::draw_batch(const Mesh& mesh, std::size_t first, std::size_t count) {
@@ -301,9 +305,20 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
   const float view_height = camera_->orthographic ? 2.0f * camera_->orthographic_size
                                                   : 2.0f * std::tan(glm::radians(camera_->field_of_view) * 0.5f);
   pixels_per_unit_ = static_cast<float>(height) / view_height;
-  world.each_object([this](const engine::SceneObject& object) {
-    if (!object.parent()) collect(object);
-  });
+  light_ = engine::oldest_drawn(world.render_lists().lights, [](const engine::DirectionalLight&) { return true; });
+  // The renderers and their objects lie scattered over the heap, and with thousands of them
+  // the walk waits mostly on memory: each renderer, then its object, is asked for a few turns
+  // before it is read.
+  const auto& renderers = world.render_lists().meshes.items();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    if (i + 2 * kPrefetchAhead < renderers.size() && renderers[i + 2 * kPrefetchAhead]) {
+      prefetch(*renderers[i + 2 * kPrefetchAhead]);
+    }
+    if (i + kPrefetchAhead < renderers.size() && renderers[i + kPrefetchAhead]) {
+      prefetch(renderers[i + kPrefetchAhead]->object());
+    }
+    if (renderers[i]) collect(*renderers[i]);
+  }
   // Untextured batches first, then textured ones: each shader is bound once per pass.
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     const bool a_textured = a.texture_key != nullptr;

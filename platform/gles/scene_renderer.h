@@ -47,7 +47,8 @@ class SceneRenderer {
   // Clears to the camera's background and draws into the current framebuffer: prepare, then
   // submit.
   SceneDrawStats draw(const engine::World& world, int width, int height);
-  // The CPU half: walks the scene and sorts what is in view into batches.
+  // The CPU half: goes through the world's mesh renderers and sorts what is in view into
+  // batches.
   void prepare(const engine::World& world, int width, int height);
   // The GL half: clears and draws what prepare found.
   SceneDrawStats submit();
@@ -83,7 +84,7 @@ class SceneRenderer {
 
   SceneRenderer(std::unique_ptr<GlShader> plain, std::unique_ptr<GlShader> textured);
   void upload(Mesh& mesh, const MeshData& data);
-  void collect(const engine::SceneObject& object);
+  void collect(const engine::MeshRenderer& renderer);
   bool in_view(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
   MeshDetail detail_for(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
   MeshDetail detail_by_size(const glm::mat4& matrix, float scale) const;  // of a round shape
@@ -91,7 +92,7 @@ class SceneRenderer {
 
   std::unique_ptr<GlShader> plain_;
   std::unique_ptr<GlShader> textured_;
-  std::array<std::array<Mesh, 3>, 5> meshes_{};  // by primitive, then detail
+  std::array<std::array<Mesh, 3>, 6> meshes_{};  // by primitive, then detail
   GLuint instance_buffer_ = 0;
   TextureCache textures_;
 

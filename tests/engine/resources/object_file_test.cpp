@@ -71,7 +71,7 @@ TEST(ObjectFile, ErrorsNameTheFileTheObjectPathAndTheField) {
       {R"({"components": {"type": "Camera"}})",
        R"(object "Enemy_Tank": "components": expected an array, found an object)"},
       {R"({"components": [{"type": "MeshRenderer", "primitive": "Cube"}]})",
-       R"(object "Enemy_Tank": component "MeshRenderer": field "primitive": unknown primitive "Cube" (Box, Cylinder, Sphere, Capsule or Plane))"},
+       R"(object "Enemy_Tank": component "MeshRenderer": field "primitive": unknown primitive "Cube" (Box, Cylinder, Sphere, Capsule, Plane or Dome))"},
       {R"({"components": [{"type": "TriggerVolume", "shape": "Cone"}]})",
        R"(object "Enemy_Tank": component "TriggerVolume": field "shape": unknown shape "Cone" (Box, Sphere or Capsule))"},
       {R"({"components": [{"type": "MeshRenderer", "main_texture": "textures/None"}]})",

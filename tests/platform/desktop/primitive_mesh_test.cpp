@@ -10,13 +10,14 @@ namespace {
 
 struct Shape {
   engine::Primitive primitive;
-  glm::vec3 half_extent;
+  glm::vec3 high;  // the largest coordinates on each axis
+  float low_y;     // the smallest y (the smallest x and z are -high)
 };
 
 constexpr Shape kShapes[] = {
-    {engine::Primitive::Box, {0.5f, 0.5f, 0.5f}},      {engine::Primitive::Sphere, {0.5f, 0.5f, 0.5f}},
-    {engine::Primitive::Cylinder, {0.5f, 1.0f, 0.5f}}, {engine::Primitive::Capsule, {0.5f, 1.0f, 0.5f}},
-    {engine::Primitive::Plane, {5.0f, 0.0f, 5.0f}},
+    {engine::Primitive::Box, {0.5f, 0.5f, 0.5f}, -0.5f},      {engine::Primitive::Sphere, {0.5f, 0.5f, 0.5f}, -0.5f},
+    {engine::Primitive::Cylinder, {0.5f, 1.0f, 0.5f}, -1.0f}, {engine::Primitive::Capsule, {0.5f, 1.0f, 0.5f}, -1.0f},
+    {engine::Primitive::Plane, {5.0f, 0.0f, 5.0f}, 0.0f},     {engine::Primitive::Dome, {0.5f, 0.5f, 0.5f}, 0.0f},
 };
 
 // Every shape fills exactly its documented size (inside its bounding sphere, which decides
@@ -44,9 +45,10 @@ TEST(PrimitiveMeshTest, ShapesHaveTheirSizeAndEveryTriangleFacesOutwards) {
         EXPECT_LE(glm::length(vertex.position), platform::bounding_radius(shape.primitive) + 1e-5f) << name;
         EXPECT_TRUE(vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1) << name;
       }
+      const glm::vec3 expected_low(-shape.high.x, shape.low_y, -shape.high.z);
       for (int axis = 0; axis < 3; ++axis) {
-        EXPECT_NEAR(high[axis], shape.half_extent[axis], 1e-5f) << name << " axis " << axis;
-        EXPECT_NEAR(low[axis], -shape.half_extent[axis], 1e-5f) << name << " axis " << axis;
+        EXPECT_NEAR(high[axis], shape.high[axis], 1e-5f) << name << " axis " << axis;
+        EXPECT_NEAR(low[axis], expected_low[axis], 1e-5f) << name << " axis " << axis;
       }
 
       for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -91,6 +93,37 @@ TEST(PrimitiveMeshTest, ADrawnLevelBuildsTheSameMeshAsTheLevelAsked) {
             << name << " levels " << static_cast<int>(a) << " and " << static_cast<int>(b);
       }
     }
+  }
+}
+
+// A dome draws the sphere's upper half as the sphere does, so a bush sunk to its middle looks
+// the same with half the triangles.
+TEST(PrimitiveMeshTest, ADomeIsTheSpheresUpperHalf) {
+  for (platform::MeshDetail detail :
+       {platform::MeshDetail::Tiny, platform::MeshDetail::Coarse, platform::MeshDetail::Fine}) {
+    const platform::MeshData sphere = platform::build_primitive_mesh(engine::Primitive::Sphere, detail);
+    const platform::MeshData dome = platform::build_primitive_mesh(engine::Primitive::Dome, detail);
+    std::size_t upper = 0;  // the sphere's triangles with no corner below the equator, in order
+    for (std::size_t i = 0; i < sphere.indices.size(); i += 3) {
+      const platform::MeshVertex* corners[3];
+      bool above = true;
+      for (int k = 0; k < 3; ++k) {
+        corners[k] = &sphere.vertices[sphere.indices[i + k]];
+        above = above && corners[k]->position.y >= -1e-6f;
+      }
+      if (!above) continue;
+      ASSERT_LT(upper + 2, dome.indices.size()) << static_cast<int>(detail);
+      for (int k = 0; k < 3; ++k) {
+        const platform::MeshVertex& ours = dome.vertices[dome.indices[upper + k]];
+        // The equator's heights differ by a rounding (the sphere's is worked out from below).
+        EXPECT_LT(glm::length(ours.position - corners[k]->position), 1e-6f);
+        EXPECT_LT(glm::length(ours.normal - corners[k]->normal), 1e-6f);
+        EXPECT_EQ(ours.uv, corners[k]->uv);
+      }
+      upper += 3;
+    }
+    EXPECT_EQ(upper, dome.indices.size()) << static_cast<int>(detail);
+    EXPECT_EQ(dome.indices.size() * 2, sphere.indices.size()) << static_cast<int>(detail);
   }
 }
 

@@ -1,0 +1,15 @@
+#include "engine/render/render_lists.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+void RenderLists::compact() {
+  cameras.compact();
+  lights.compact();
+  meshes.compact();
+}
+
+}  // namespace engine
