@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "engine/object_id.h"
-#include "engine/physics/object_pair_set.h"
 #include "engine/physics/placed_volume.h"
 #include "engine/physics/registered_list.h"
+#include "engine/physics/touching_pairs.h"
 #include "engine/world_system.h"
 
 namespace engine {
@@ -102,8 +102,7 @@ class ContactSystem : public WorldSystem {
   std::size_t listed_before_ = 0;  // list entries from here on are new since the last step
   std::size_t fresh_items_ = 0;    // the volumes at the end of by_x_ that are new this step
   std::vector<SweepItem> merged_;  // the next sweep order while new volumes are merged in
-  ObjectPairSet touching_;
-  ObjectPairSet touched_before_;
+  TouchingPairs touching_;
   std::vector<Enter> enters_;
 };
 
