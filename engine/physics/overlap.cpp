@@ -100,13 +100,24 @@ bool capsules_touch(const PlacedCapsule& first, const PlacedCapsule& second) {
 
 // Four floats worked on side by side. Each lane does the same IEEE operations, in the same
 // order, as the scalar expression it stands for, so the answers are bit for bit the same; the
-// last lane is padding and holds zeros.
+// last lane is padding, never looked at.
 typedef float Lanes __attribute__((vector_size(16)));
 typedef int LaneMask __attribute__((vector_size(16)));
 
 Lanes lanes(float x, float y, float z) { return Lanes{x, y, z, 0.0f}; }
 Lanes splat(float value) { return Lanes{value, value, value, value}; }
 Lanes absolute(Lanes value) { return (Lanes)((LaneMask)value & 0x7FFFFFFF); }
+// A row turned by one or two places: lane j holds element (j + 1) % 3 or (j + 2) % 3.
+Lanes next(Lanes row) { return __builtin_shufflevector(row, row, 1, 2, 0, 3); }
+Lanes after_next(Lanes row) { return __builtin_shufflevector(row, row, 2, 0, 1, 3); }
+// Three rows' lanes as three columns (the padding lanes aside).
+void columns_of(const Lanes (&rows)[3], Lanes (&columns)[3]) {
+  const Lanes low = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);   // r00 r10 r01 r11
+  const Lanes high = __builtin_shufflevector(rows[0], rows[1], 2, 6, 3, 7);  // r02 r12 pad pad
+  columns[0] = __builtin_shufflevector(low, rows[2], 0, 1, 4, 7);
+  columns[1] = __builtin_shufflevector(low, rows[2], 2, 3, 5, 7);
+  columns[2] = __builtin_shufflevector(high, rows[2], 0, 1, 6, 7);
+}
 bool any_apart(Lanes distance, Lanes reach) {
   const LaneMask apart = absolute(distance) > reach + splat(kSlack);
   return (apart[0] | apart[1] | apart[2]) != 0;
@@ -138,14 +149,11 @@ bool boxes_touch(const PlacedBox& first, const PlacedBox& second) {
     r[i] = splat(axis.x) * xs + splat(axis.y) * ys + splat(axis.z) * zs;
     abs_r[i] = absolute(r[i]) + splat(kSlack);
   }
-  // A row turned by one or two places: lane j holds element (j + 1) % 3 or (j + 2) % 3.
-  auto next = [](Lanes row) { return lanes(row[1], row[2], row[0]); };
-  auto after_next = [](Lanes row) { return lanes(row[2], row[0], row[1]); };
   const Lanes b_row = lanes(b[0], b[1], b[2]);
 
   // The first box's faces, lanes over i: a[i] + b[0] * abs_r[i][0] + b[1] * abs_r[i][1] + ...
-  const Lanes columns[3] = {lanes(abs_r[0][0], abs_r[1][0], abs_r[2][0]), lanes(abs_r[0][1], abs_r[1][1], abs_r[2][1]),
-                            lanes(abs_r[0][2], abs_r[1][2], abs_r[2][2])};
+  Lanes columns[3];
+  columns_of(abs_r, columns);
   const Lanes face_a_reach =
       lanes(a[0], a[1], a[2]) + splat(b[0]) * columns[0] + splat(b[1]) * columns[1] + splat(b[2]) * columns[2];
   if (any_apart(lanes(t[0], t[1], t[2]), face_a_reach)) return false;
