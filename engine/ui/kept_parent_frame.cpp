@@ -20,7 +20,7 @@ UiFrame KeptParentFrame::of(const SceneObject& object) {
   // Templates' parts join no world, so their changes are not counted: nothing is kept for them.
   if (object.is_template()) return parent_frame(object);
   const glm::vec2 screen = screen_size(object.world());
-  if (still_holds(object, screen)) return frame_;
+  if (made_ && (parts_changes_ == parts_changes || same_parts(object)) && still_holds(object, screen)) return frame_;
   chain_.clear();
   for (const SceneObject* at = object.parent(); at; at = at->parent()) chain_.push_back(link_of(*at));
   parts_changes_ = parts_changes;
@@ -63,8 +63,23 @@ bool KeptParentFrame::link_holds(const Link& link) {
           same_bits(rect->size, link.size) && same_bits(rect->scale, link.scale));
 }
 
+bool KeptParentFrame::same_parts(const SceneObject& object) {
+  // Canvases and rectangles came or went somewhere: looked up again, each parent's must still be
+  // the one kept (a kept address is only compared here, never followed).
+  std::size_t depth = 0;
+  for (const SceneObject* at = object.parent(); at; at = at->parent(), ++depth) {
+    if (depth == chain_.size() || at->id() != chain_[depth].object || at->get<Canvas>() != chain_[depth].canvas ||
+        at->get<UiRect>() != chain_[depth].rect) {
+      return false;
+    }
+  }
+  if (depth != chain_.size()) return false;
+  parts_changes_ = parts_changes;
+  return true;
+}
+
 bool KeptParentFrame::still_holds(const SceneObject& object, glm::vec2 screen) const {
-  if (!made_ || parts_changes_ != parts_changes || !same_bits(screen, screen_)) return false;
+  if (!same_bits(screen, screen_)) return false;
   std::size_t depth = 0;
   for (const SceneObject* at = object.parent(); at; at = at->parent(), ++depth) {
     if (depth == chain_.size() || at->id() != chain_[depth].object || !link_holds(chain_[depth])) return false;

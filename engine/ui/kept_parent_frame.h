@@ -4,9 +4,10 @@
 // scaling settings and its rectangle's layout. Asked again, it walks the chain comparing those,
 // bit for bit, and lays the chain out again only when one differs. The canvases and rectangles
 // themselves are kept by address, good while none has been added or removed anywhere since (a
-// count of those changes tells), so the walk looks no component up: an element moved every
-// frame under a chain that stays put (a floating health bar under the stage canvas) pays a few
-// comparisons per level instead of a layout step, with the same floats.
+// count of those changes tells; after one, the chain's parts are looked up once to check them),
+// so the walk mostly looks no component up: an element moved every frame under a chain that
+// stays put (a floating health bar under the stage canvas) pays a few comparisons per level
+// instead of a layout step, with the same floats.
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,9 @@ class KeptParentFrame {
 
   static Link link_of(const SceneObject& object);
   static bool link_holds(const Link& link);
+  // Whether each object of the chain still carries the canvas and rectangle kept for it.
+  bool same_parts(const SceneObject& object);
+  // Whether the screen and every kept value are as they were; the parts must be the same.
   bool still_holds(const SceneObject& object, glm::vec2 screen) const;
 
   std::vector<Link> chain_;  // the parent first, the root last
