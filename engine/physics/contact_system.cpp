@@ -6,7 +6,6 @@
 #include "engine/behaviour.h"
 #include "engine/physics/overlap.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/shift_in_world.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/world.h"
 
@@ -49,7 +48,7 @@ void ContactSystem::move_bodies(float delta) {
   for (RigidBody* body : bodies_.items()) {
     SceneObject& object = body->object();
     if (!body->enabled() || !object.active_in_hierarchy() || body->velocity == glm::vec3(0.0f)) continue;
-    shift_in_world(object, body->velocity * delta);
+    shifting_.move(object, body->velocity * delta);
   }
 }
 

@@ -36,6 +36,7 @@
 #include "engine/physics/placed_volume.h"
 #include "engine/physics/registered_list.h"
 #include "engine/physics/touching_pairs.h"
+#include "engine/physics/world_shift.h"
 #include "engine/world_system.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ class ContactSystem : public WorldSystem {
 
   RegisteredList<TriggerVolume> volumes_;
   RegisteredList<RigidBody> bodies_;
+  WorldShift shifting_;
   std::vector<Entry> entries_;     // one per listed volume, in list order
   std::vector<SweepItem> by_x_;    // every listed volume, by lowest x as of the last step
   std::size_t listed_before_ = 0;  // list entries from here on are new since the last step
