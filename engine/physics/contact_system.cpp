@@ -6,7 +6,6 @@
 #include "engine/behaviour.h"
 #include "engine/physics/overlap.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/shift_in_world.h"
 #include "engine/physics/trigger_volume.h"
 #include "engine/world.h"
 
@@ -49,7 +48,7 @@ void ContactSystem::move_bodies(float delta) {
   for (RigidBody* body : bodies_.items()) {
     SceneObject& object = body->object();
     if (!body->enabled() || !object.active_in_hierarchy() || body->velocity == glm::vec3(0.0f)) continue;
-    shift_in_world(object, body->velocity * delta);
+    shifting_.move(object, body->velocity * delta);
   }
 }
 
@@ -131,22 +130,19 @@ void ContactSystem::sort_by_lowest_x() {
   by_x_.swap(merged_);
 }
 
-// Sweep along x: each volume is tested against those that start before it ends.
+// Sweep along x: each volume is tested against those that start before it ends. The bounds
+// are compared without a branch per axis: most volumes that meet along x do not meet across.
 void ContactSystem::find_enters() {
-  std::swap(touched_before_, touching_);
-  touching_.clear();
-  auto bounds_meet = [](const SweepItem& first, const SweepItem& second) {
-    return first.min.y <= second.max.y && second.min.y <= first.max.y && first.min.z <= second.max.z &&
-           second.min.z <= first.max.z;
-  };
-  for (std::size_t i = 0; i < by_x_.size(); ++i) {
-    const SweepItem& first = by_x_[i];
-    if (!first.takes_part) continue;
-    for (std::size_t j = i + 1; j < by_x_.size() && by_x_[j].min.x <= first.max.x; ++j) {
-      const SweepItem& second = by_x_[j];
-      if (!second.takes_part || !bounds_meet(first, second)) continue;
-      const Entry& a = entries_[first.entry];
-      const Entry& b = entries_[second.entry];
+  touching_.next_step();
+  const SweepItem* const end = by_x_.data() + by_x_.size();
+  for (const SweepItem* first = by_x_.data(); first != end; ++first) {
+    if (!first->takes_part) continue;
+    for (const SweepItem* second = first + 1; second != end && second->min.x <= first->max.x; ++second) {
+      const bool bounds_meet = second->takes_part & (first->min.y <= second->max.y) & (second->min.y <= first->max.y) &
+                               (first->min.z <= second->max.z) & (second->min.z <= first->max.z);
+      if (!bounds_meet) continue;
+      const Entry& a = entries_[first->entry];
+      const Entry& b = entries_[second->entry];
       if (volumes_overlap(a.placed, b.placed) && !one_thing(a, b)) touch(a, b);
     }
   }
@@ -161,7 +157,7 @@ bool ContactSystem::one_thing(const Entry& first, const Entry& second) {
 void ContactSystem::touch(const Entry& first, const Entry& second) {
   ObjectPair pair{first.object->id(), second.object->id()};
   if (pair.second.index < pair.first.index) std::swap(pair.first, pair.second);
-  if (!touching_.insert(pair) || touched_before_.contains(pair)) return;
+  if (!touching_.begins_touching(pair)) return;
   enters_.push_back({first.object->id(), first.volume, second.object->id(), second.volume});
 }
 

@@ -33,9 +33,10 @@
 #include <vector>
 
 #include "engine/object_id.h"
-#include "engine/physics/object_pair_set.h"
 #include "engine/physics/placed_volume.h"
 #include "engine/physics/registered_list.h"
+#include "engine/physics/touching_pairs.h"
+#include "engine/physics/world_shift.h"
 #include "engine/world_system.h"
 
 namespace engine {
@@ -97,13 +98,13 @@ class ContactSystem : public WorldSystem {
 
   RegisteredList<TriggerVolume> volumes_;
   RegisteredList<RigidBody> bodies_;
+  WorldShift shifting_;
   std::vector<Entry> entries_;     // one per listed volume, in list order
   std::vector<SweepItem> by_x_;    // every listed volume, by lowest x as of the last step
   std::size_t listed_before_ = 0;  // list entries from here on are new since the last step
   std::size_t fresh_items_ = 0;    // the volumes at the end of by_x_ that are new this step
   std::vector<SweepItem> merged_;  // the next sweep order while new volumes are merged in
-  ObjectPairSet touching_;
-  ObjectPairSet touched_before_;
+  TouchingPairs touching_;
   std::vector<Enter> enters_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/same_bits.h"
 #include "engine/scene_object.h"
+#include "engine/ui/kept_parent_frame.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ void Canvas::reflect(FieldVisitor& fields) {
   fields.field("match", match);
   fields.field("sort_order", sort_order);
 }
+
+void Canvas::on_attach() { layout_parts_changed(); }
+void Canvas::on_detach() { layout_parts_changed(); }
 
 float Canvas::scale_factor(glm::vec2 screen) const {
   if (reference_resolution.x <= 0.0f || reference_resolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) {

@@ -19,6 +19,8 @@ class Canvas : public ComponentOf<Canvas> {
   int sort_order = 0;
 
   void reflect(FieldVisitor& fields) override;
+  void on_attach() override;
+  void on_detach() override;
 
   // Screen pixels per canvas unit at this screen size.
   float scale_factor(glm::vec2 screen) const;

@@ -16,12 +16,15 @@ void UiRect::reflect(FieldVisitor& fields) {
 }
 
 void UiRect::on_attach() {
+  layout_parts_changed();
   // Copies and loads attach a scrollbar before its children: the bar places its handle now.
   for (const SceneObject* at = object().parent(); at; at = at->parent()) {
     const Scrollbar* bar = at->get<Scrollbar>();
     if (bar && bar->handle() == &object()) bar->place_handle();
   }
 }
+
+void UiRect::on_detach() { layout_parts_changed(); }
 
 ScreenRect UiRect::screen_rect() const { return resolve_frame(object()).screen_rect(); }
 
@@ -30,7 +33,7 @@ glm::vec2 UiRect::screen_position() const { return resolve_frame(object()).origi
 void UiRect::set_screen_position(glm::vec2 screen_pixels) {
   const Canvas* canvas = object().get<Canvas>();
   if (canvas && canvas->is_root()) return;  // a root canvas covers the screen; it has no place to move
-  const UiFrame outer = parent_frame(object());
+  const UiFrame outer = parent_frame_.of(object());
   const glm::vec2 now = child_frame(outer, object()).origin;
   for (int axis = 0; axis < 2; ++axis) {
     if (outer.scale[axis] == 0.0f) continue;  // a parent flattened to nothing: no offset reaches it

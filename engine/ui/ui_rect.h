@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "engine/ui/kept_parent_frame.h"
 #include "engine/ui/ui_frame.h"
 
 namespace engine {
@@ -27,12 +28,17 @@ class UiRect : public ComponentOf<UiRect> {
 
   void reflect(FieldVisitor& fields) override;
   void on_attach() override;
+  void on_detach() override;
 
   // The rectangle in screen pixels, resolved now.
   ScreenRect screen_rect() const;
   // The pivot in screen pixels; setting it moves the anchored position to put the pivot there.
   glm::vec2 screen_position() const;
   void set_screen_position(glm::vec2 screen_pixels);
+
+ private:
+  // Elements placed on screen are mostly placed again and again under the same parents.
+  KeptParentFrame parent_frame_;
 };
 
 // Moves object under parent keeping its pivot's place on screen (a UiRect's anchored position

@@ -245,6 +245,43 @@ TEST_F(PhysicsTest, RigidBodiesMoveByVelocityTimesFrameTime) {
   EXPECT_EQ(step(), Contacts({"Shot<Target", "Target<Shot"}));
 }
 
+// Bodies under turned and scaled parents move by their velocity in the world; side by side
+// under parents of different turns (and one parent turning between steps), none moves by
+// another's turn.
+TEST_F(PhysicsTest, BodiesUnderTurnedAndScaledParentsMoveInWorldSpace) {
+  struct Case {
+    glm::vec3 euler;
+    glm::vec3 scale;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {1, 1, 1}},    {{0, 90, 0}, {1, 1, 1}}, {{0, 37, 0}, {2, 0.5f, 1}},
+      {{20, 0, -45}, {1, 1, 1}}, {{0, 90, 0}, {1, 1, 3}},
+  };
+  const glm::vec3 velocity{6, 0, 3};
+  std::vector<SceneObject*> parents;
+  std::vector<SceneObject*> bodies;
+  for (const Case& c : cases) {
+    SceneObject& parent = world.create_object("Holder");
+    parent.set_euler(c.euler);
+    parent.set_local_scale(c.scale);
+    SceneObject& body = world.create_object("Body", &parent);
+    body.add<RigidBody>().velocity = velocity;
+    parents.push_back(&parent);
+    bodies.push_back(&body);
+  }
+  for (int frame = 0; frame < 10; ++frame) {
+    if (frame == 5) parents[1]->set_euler({0, -60, 0});  // keeps its body where it is
+    std::vector<glm::vec3> before;
+    for (const SceneObject* body : bodies) before.push_back(body->position());
+    step();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const glm::vec3 moved = bodies[i]->position() - before[i];
+      EXPECT_NEAR(moved.x, velocity.x / 60.0f, 1e-4f) << "body " << i << " frame " << frame;
+      EXPECT_NEAR(moved.z, velocity.z / 60.0f, 1e-4f) << "body " << i << " frame " << frame;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, NoPhysicsStepAtTimeScaleZero) {
   world.set_time_scale(0.0f);
   SceneObject& shot = sphere("Shot", {0, 0, 0});

@@ -1,5 +1,8 @@
 // Layout rectangles resolved to screen pixels: canvas scaling, anchors, pivots, nested scales,
 // placement by screen position and re-parenting that keeps the place on screen.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
@@ -141,6 +144,61 @@ TEST(ScreenPosition, ATemplatePlacedOnScreenKeepsItsPlaceUnderAHolder) {
   set_parent_keeping_screen_position(copy, &holder);
   EXPECT_EQ(copy.parent(), &holder);
   expect_near(copy.get<UiRect>()->screen_position(), {300.0f, 200.0f}, "copy under the holder");
+}
+
+// An element placed again and again keeps the frame of its parents; each change above it must be
+// seen, or the element would land where the old layout put it.
+TEST(ScreenPosition, PlacedAgainItFollowsEveryChangeAboveIt) {
+  struct Change {
+    const char* what;
+    std::function<void(UiTestWorld&, SceneObject& canvas, SceneObject& holder, SceneObject& bar)> make;
+  };
+  const std::vector<Change> changes = {
+      {"the holder moved", [](UiTestWorld&, SceneObject&, SceneObject& holder,
+                              SceneObject&) { holder.get<UiRect>()->anchored_position += glm::vec2(33.0f, -7.0f); }},
+      {"the holder scaled",
+       [](UiTestWorld&, SceneObject&, SceneObject& holder, SceneObject&) { holder.get<UiRect>()->scale.x = 3.0f; }},
+      {"the holder's anchors", [](UiTestWorld&, SceneObject&, SceneObject& holder,
+                                  SceneObject&) { holder.get<UiRect>()->anchor_max.x = 0.9f; }},
+      {"the canvas's reference",
+       [](UiTestWorld&, SceneObject& canvas, SceneObject&, SceneObject&) {
+         canvas.get<Canvas>()->reference_resolution = {640.0f, 360.0f};
+       }},
+      {"the window resized",
+       [](UiTestWorld& ui, SceneObject&, SceneObject&, SceneObject&) {
+         ui.input->set_screen_size(1000.0f, 1000.0f);
+         ui.step();  // the new size arrives with the next frame
+       }},
+      {"the holder's rect removed",
+       [](UiTestWorld& ui, SceneObject&, SceneObject& holder, SceneObject&) {
+         holder.remove<UiRect>();
+         ui.step();  // the removal takes effect at the end of the frame
+       }},
+      {"a rect added on the way",
+       [](UiTestWorld&, SceneObject&, SceneObject&, SceneObject& bar) {
+         bar.parent()->add<UiRect>().anchored_position = {5.0f, 80.0f};
+       }},
+      {"moved under another parent",
+       [](UiTestWorld& ui, SceneObject& canvas, SceneObject&, SceneObject& bar) {
+         bar.set_parent(&ui.element("Other", canvas, {400.0f, 300.0f}, {10.0f, 10.0f}), false);
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    UiTestWorld ui({1920.0f, 1080.0f});
+    SceneObject& canvas = ui.canvas("Canvas");
+    SceneObject& holder = ui.element("Holder", canvas, {100.0f, 50.0f}, {600.0f, 400.0f});
+    SceneObject& bar_root = ui.world.create_object("BarRoot", &holder);  // no rect: fills the holder
+    SceneObject& bar = ui.element("Bar", bar_root, {0.0f, 0.0f}, {90.0f, 25.0f});
+    UiRect& rect = *bar.get<UiRect>();
+    rect.set_screen_position({640.0f, 360.0f});
+    rect.set_screen_position({650.0f, 370.0f});
+    expect_near(rect.screen_position(), {650.0f, 370.0f}, "before");
+
+    change.make(ui, canvas, holder, bar);
+    rect.set_screen_position({700.0f, 420.0f});
+    expect_near(rect.screen_position(), {700.0f, 420.0f}, "after");
+  }
 }
 
 }  // namespace
