@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "platform/gles/font.h"
 #include "platform/gles/text_layout.h"
+#include "platform/gles/visible_parts.h"
 
 namespace platform {
 
@@ -215,23 +216,29 @@ int UiRenderer::end() {
 
 void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& color,
                           const std::shared_ptr<const engine::Sprite>& sprite) {
-  const GLuint texture = textures_.get(sprite ? sprite->texture : nullptr);
-  if (queued_ != Queued::Images || texture != bound_image_) {
-    draw_calls_ += close_batch();
-    queued_ = Queued::Images;
-    bound_image_ = texture;
-  }
+  const std::shared_ptr<const engine::Texture>& picture = sprite ? sprite->texture : nullptr;
   glm::vec2 uv_min{0.0f, 1.0f};  // bottom-left; v counts rows from the top
   glm::vec2 uv_max{1.0f, 0.0f};
-  if (sprite && sprite->texture && sprite->rect.z > 0.0f && sprite->rect.w > 0.0f) {
-    const float w = static_cast<float>(sprite->texture->width);
-    const float h = static_cast<float>(sprite->texture->height);
-    uv_min = {sprite->rect.x / w, 1.0f - sprite->rect.y / h};
-    uv_max = {(sprite->rect.x + sprite->rect.z) / w, 1.0f - (sprite->rect.y + sprite->rect.w) / h};
+  glm::vec2 texels{1.0f};
+  if (picture) texels = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
+  if (picture && sprite->rect.z > 0.0f && sprite->rect.w > 0.0f) {
+    uv_min = {sprite->rect.x / texels.x, 1.0f - sprite->rect.y / texels.y};
+    uv_max = {(sprite->rect.x + sprite->rect.z) / texels.x, 1.0f - (sprite->rect.y + sprite->rect.w) / texels.y};
+    texels = {sprite->rect.z, sprite->rect.w};
+  }
+  const LevelSpan sampled = sampled_levels(texels, max - min);
+  // Levels past the one a quad reads first are small; a copy keeps all of them once any quad
+  // shrinks it, rather than being uploaded again for each.
+  const CachedTexture& texture = textures_.get(picture, {sampled.first, sampled.last > 0 ? LevelSpan::kLast : 0});
+  if (queued_ != Queued::Images || texture.name != bound_image_) {
+    draw_calls_ += close_batch();
+    queued_ = Queued::Images;
+    bound_image_ = texture.name;
   }
   Vertex style{};
   set_color(style.fill, color);
-  add_quad(min, max, uv_min, uv_max, style);
+  visible_parts(texture.clear, sampled, {min, max, uv_min, uv_max}, parts_);
+  for (const QuadPart& part : parts_) add_quad(part.min, part.max, part.uv_min, part.uv_max, style);
 }
 
 void UiRenderer::add_text(std::string_view text, glm::vec2 min, glm::vec2 max, float pixel_size,

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_draw_list.h"
 #include "platform/gles/gl_shader.h"
 #include "platform/gles/texture_cache.h"
+#include "platform/gles/visible_parts.h"
 
 namespace engine {
 class World;
@@ -118,6 +119,7 @@ class UiRenderer {
   std::vector<Batch> batches_;
   std::size_t batch_start_ = 0;            // where the open batch's vertices begin
   std::vector<engine::UiDrawItem> items_;  // this frame's, kept for their storage
+  std::vector<QuadPart> parts_;            // of the image being added, kept for their storage
 };
 
 }  // namespace platform

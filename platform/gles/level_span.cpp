@@ -1,0 +1,38 @@
+#include "platform/gles/level_span.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// How far, in levels, the rasteriser's level of detail may stray from the exact one.
+constexpr float kLevelSlack = 0.125f;
+
+}  // namespace
+
+LevelSpan LevelSpan::joined(const LevelSpan& other) const {
+  return {std::min(first, other.first), std::max(last, other.last)};
+}
+
+LevelSpan sampled_levels(glm::vec2 texels, glm::vec2 pixels) {
+  const float shrink_x = std::abs(texels.x) / std::abs(pixels.x);
+  const float shrink_y = std::abs(texels.y) / std::abs(pixels.y);
+  const float shrink = std::max(shrink_x, shrink_y);
+  // A quad of no area or no texels draws nothing; NaN fails every test below.
+  if (!(shrink > 0.0f) || std::isinf(shrink)) return {0, 0};
+  const float detail = std::log2(shrink);
+  if (detail < -kLevelSlack) return {0, 0};
+  const int first = std::clamp(static_cast<int>(std::floor(detail - kLevelSlack)), 0, LevelSpan::kLast);
+  const int last = std::min(LevelSpan::kLast, static_cast<int>(std::floor(detail + kLevelSlack)) + 1);
+  return {first, last};
+}
+
+int level_count(int width, int height) {
+  int count = 1;
+  for (int side = std::max(width, height); side > 1; side /= 2) ++count;
+  return count;
+}
+
+}  // namespace platform
