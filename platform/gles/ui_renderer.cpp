@@ -102,11 +102,19 @@ UiRenderer::UiRenderer(Font* font, TextureCache& textures, std::unique_ptr<GlSha
   if (font_) font_metrics_ = std::make_unique<FontMetricsOf>(*font_);
   // The cache's textures repeat for the scene; sprites are clamped, so their edges do not
   // bleed in from the other side.
-  glGenSamplers(1, &clamped_sampler_);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Quads drawn at or above their pictures' size read the full-size level alone, as the
+  // magnifying filter would: a sampler without levels spares the rasteriser the level of
+  // detail on each of their pixels.
+  const GLint min_filters[] = {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR};
+  GLuint* samplers[] = {&clamped_sampler_, &magnified_sampler_};
+  for (int index = 0; index < 2; ++index) {
+    GLuint& sampler = *samplers[index];
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, min_filters[index]);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glGenTextures(1, &atlas_texture_);
   glBindTexture(GL_TEXTURE_2D, atlas_texture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -135,6 +143,7 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &vertex_array_);
   glDeleteTextures(1, &atlas_texture_);
   glDeleteSamplers(1, &clamped_sampler_);
+  glDeleteSamplers(1, &magnified_sampler_);
 }
 
 const engine::FontMetrics& UiRenderer::metrics() const {
@@ -202,6 +211,7 @@ void UiRenderer::begin(int width, int height) {
   batch_start_ = 0;
   queued_ = Queued::Images;
   bound_image_ = 0;
+  bound_sampler_ = 0;
   draw_calls_ = 0;
 }
 
@@ -230,10 +240,12 @@ void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& col
   // Levels past the one a quad reads first are small; a copy keeps all of them once any quad
   // shrinks it, rather than being uploaded again for each.
   const CachedTexture& texture = textures_.get(picture, {sampled.first, sampled.last > 0 ? LevelSpan::kLast : 0});
-  if (queued_ != Queued::Images || texture.name != bound_image_) {
+  const GLuint sampler = sampled.last == 0 ? magnified_sampler_ : clamped_sampler_;
+  if (queued_ != Queued::Images || texture.name != bound_image_ || sampler != bound_sampler_) {
     draw_calls_ += close_batch();
     queued_ = Queued::Images;
     bound_image_ = texture.name;
+    bound_sampler_ = sampler;
   }
   Vertex style{};
   set_color(style.fill, color);
@@ -290,7 +302,7 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
 
 int UiRenderer::close_batch() {
   if (vertices_.size() == batch_start_) return 0;
-  batches_.push_back({queued_, bound_image_, batch_start_, vertices_.size() - batch_start_});
+  batches_.push_back({queued_, bound_image_, bound_sampler_, batch_start_, vertices_.size() - batch_start_});
   batch_start_ = vertices_.size();
   return 1;
 }
@@ -317,7 +329,7 @@ void UiRenderer::draw_batches() {
                   static_cast<float>(font_->atlas_height()));
     } else {
       glUseProgram(image_shader_->program());
-      glBindSampler(0, clamped_sampler_);
+      glBindSampler(0, batch.sampler);
       glBindTexture(GL_TEXTURE_2D, batch.image);
     }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));

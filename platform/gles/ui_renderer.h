@@ -101,17 +101,20 @@ class UiRenderer {
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
   GLuint atlas_texture_ = 0;
-  GLuint clamped_sampler_ = 0;  // images: the cache's textures, clamped at their edges
+  GLuint clamped_sampler_ = 0;    // images: the cache's textures, clamped at their edges
+  GLuint magnified_sampler_ = 0;  // the same without levels, for quads drawn at or above their size
   int uploaded_revision_ = -1;
   bool no_font_logged_ = false;
   Queued queued_ = Queued::Images;  // what the open batch's vertices are
   GLuint bound_image_ = 0;          // the texture the open batch's image quads sample
+  GLuint bound_sampler_ = 0;        // and the sampler they read it with
   int draw_calls_ = 0;              // since begin
   TextureCache& textures_;
   // A run of the frame's vertices drawn by one call: images of one texture, or text.
   struct Batch {
     Queued kind;
     GLuint image;
+    GLuint sampler;
     std::size_t first;
     std::size_t count;
   };
