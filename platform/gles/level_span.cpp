@@ -29,10 +29,4 @@ LevelSpan sampled_levels(glm::vec2 texels, glm::vec2 pixels) {
   return {first, last};
 }
 
-int level_count(int width, int height) {
-  int count = 1;
-  for (int side = std::max(width, height); side > 1; side /= 2) ++count;
-  return count;
-}
-
 }  // namespace platform

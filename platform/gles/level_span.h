@@ -24,7 +24,4 @@ struct LevelSpan {
 // level of detail, since the rasteriser works it out in its own, rounded, arithmetic.
 LevelSpan sampled_levels(glm::vec2 texels, glm::vec2 pixels);
 
-// Levels of a picture of width x height, halving down to 1 x 1.
-int level_count(int width, int height);
-
 }  // namespace platform
