@@ -310,10 +310,16 @@ int UiRenderer::close_batch() {
 void UiRenderer::draw_batches() {
   if (batches_.empty()) return;
   // One upload for the frame: the software driver waits for its rasteriser before it replaces
-  // a buffer that queued draws still read, so a buffer per batch would stall it at each.
+  // a buffer that queued draws still read, so a buffer per batch would stall it at each. The
+  // buffer is written over rather than made anew each frame (the last frame's draws are done
+  // by the time it is presented); it grows to the largest frame's vertices and stays.
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
+  const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bytes > buffer_bytes_) {
+    buffer_bytes_ = std::max(bytes, 2 * buffer_bytes_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer_bytes_), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
   for (const Batch& batch : batches_) {
     if (batch.kind == Queued::Text) {
       glUseProgram(text_shader_->program());

@@ -3,6 +3,7 @@
 // tinted by its colour, or a plain colour fill) and text labels (best-fit size, wrapped lines,
 // alignment, outline) from one distance-field font. Consecutive images with one texture share
 // a draw call, and so do consecutive text labels.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,7 @@ class UiRenderer {
   std::unique_ptr<GlShader> text_shader_;
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
+  std::size_t buffer_bytes_ = 0;  // the vertex buffer's size
   GLuint atlas_texture_ = 0;
   GLuint clamped_sampler_ = 0;    // images: the cache's textures, clamped at their edges
   GLuint magnified_sampler_ = 0;  // the same without levels, for quads drawn at or above their size
