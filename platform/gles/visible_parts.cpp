@@ -8,8 +8,8 @@ namespace platform {
 
 namespace {
 
-// One side of the quad cut at the cell edges it crosses: span i runs from screen[i] to
-// screen[i + 1] (texture coordinates uv[i] to uv[i + 1]) over cell[i].
+// One side of the quad cut at the edges of the blocks of cells it crosses: span i runs from
+// screen[i] to screen[i + 1] (texture coordinates uv[i] to uv[i + 1]) over block cell[i].
 struct Cuts {
   std::vector<float> screen;
   std::vector<float> uv;
@@ -17,7 +17,7 @@ struct Cuts {
 };
 
 // The quad's side from screen0 to screen1, showing uv0 to uv1 of a picture of texels along it
-// in cells of cell_size (count of them).
+// in blocks of cell_size texels (count of them).
 Cuts cut_side(float screen0, float screen1, float uv0, float uv1, int texels, int cell_size, int count) {
   Cuts cuts;
   const float from = uv0 * static_cast<float>(texels);
@@ -45,6 +45,18 @@ Cuts cut_side(float screen0, float screen1, float uv0, float uv1, int texels, in
 
 bool inside_picture(float uv) { return uv >= 0.0f && uv <= 1.0f; }
 
+// A part costs the rasteriser about as much as a few dozen pixels, so cells are taken in blocks
+// at least this many pixels on a side on screen.
+constexpr float kLeastBlockPixels = 16.0f;
+
+// Cells per block along a side where the quad shows texels of the picture over pixels.
+int cells_per_block(int cell_size, int cells, float texels, float pixels) {
+  const float pixels_per_cell = static_cast<float>(cell_size) * std::abs(pixels) / std::abs(texels);
+  int block = 1;
+  while (block < cells && pixels_per_cell * static_cast<float>(block) < kLeastBlockPixels) block *= 2;
+  return block;
+}
+
 // A run of drawn columns [begin, end) in a row of cells.
 struct Run {
   std::size_t begin, end;
@@ -61,11 +73,27 @@ void visible_parts(const ClearCells& cells, const LevelSpan& levels, const QuadP
     parts.push_back(quad);
     return;
   }
+  const int block_width = cells_per_block(cells.cell_width(), cells.columns(),
+                                          (quad.uv_max.x - quad.uv_min.x) * static_cast<float>(cells.width()),
+                                          quad.max.x - quad.min.x);
+  const int block_height = cells_per_block(cells.cell_height(), cells.rows(),
+                                           (quad.uv_max.y - quad.uv_min.y) * static_cast<float>(cells.height()),
+                                           quad.max.y - quad.min.y);
   const Cuts across = cut_side(quad.min.x, quad.max.x, quad.uv_min.x, quad.uv_max.x, cells.width(),
-                               cells.cell_width(), cells.columns());
+                               cells.cell_width() * block_width, (cells.columns() + block_width - 1) / block_width);
   // v counts rows from the top, as the cells do.
   const Cuts up = cut_side(quad.min.y, quad.max.y, quad.uv_min.y, quad.uv_max.y, cells.height(),
-                           cells.cell_height(), cells.rows());
+                           cells.cell_height() * block_height, (cells.rows() + block_height - 1) / block_height);
+  const auto block_clear = [&](int block_column, int block_row) {
+    const int column_end = std::min(cells.columns(), (block_column + 1) * block_width);
+    const int row_end = std::min(cells.rows(), (block_row + 1) * block_height);
+    for (int row = block_row * block_height; row < row_end; ++row) {
+      for (int column = block_column * block_width; column < column_end; ++column) {
+        if (!cells.clear(column, row, levels)) return false;
+      }
+    }
+    return true;
+  };
   const auto part = [&](const Run& run, std::size_t row_begin, std::size_t row_end) {
     parts.push_back({{across.screen[run.begin], up.screen[row_begin]},
                      {across.screen[run.end], up.screen[row_end]},
@@ -81,12 +109,12 @@ void visible_parts(const ClearCells& cells, const LevelSpan& levels, const QuadP
     if (row < up.cell.size()) {
       std::size_t column = 0;
       while (column < across.cell.size()) {
-        if (cells.clear(across.cell[column], up.cell[row], levels)) {
+        if (block_clear(across.cell[column], up.cell[row])) {
           ++column;
           continue;
         }
         const std::size_t begin = column;
-        while (column < across.cell.size() && !cells.clear(across.cell[column], up.cell[row], levels)) ++column;
+        while (column < across.cell.size() && !block_clear(across.cell[column], up.cell[row])) ++column;
         runs.push_back({begin, column});
       }
     }

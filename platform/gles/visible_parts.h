@@ -1,8 +1,9 @@
 #pragma once
-// The parts of an image's quad worth drawing: the quad cut along its texture's cells, without
-// the cells that show nothing at the levels it is drawn at (clear_cells.h). Neighbouring parts
-// share their edges' exact coordinates, so every pixel is still drawn once or left alone, and
-// cells drawn in the same columns over consecutive rows make one part.
+// The parts of an image's quad worth drawing: the quad cut along blocks of its texture's cells,
+// each block at least a few pixels on screen, without the blocks that show nothing at the
+// levels it is drawn at (clear_cells.h). Neighbouring parts share their edges' exact
+// coordinates, so every pixel is still drawn once or left alone, and blocks drawn in the same
+// columns over consecutive rows make one part.
 #include <vector>
 
 #include <glm/vec2.hpp>

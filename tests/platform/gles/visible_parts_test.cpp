@@ -114,23 +114,33 @@ TEST(VisiblePartsTest, PartsCoverEveryPixelThatReadsInkOnceAndShowTheSameTexels)
   }
 }
 
-// A frame-shaped picture (its middle clear) drawn at its size gives four parts: the full rows
-// above and below the hole, and the columns either side of it, each run of like rows merged.
-// An opaque picture, and texture coordinates past the picture's edge, give the quad itself;
-// a picture with nothing in it gives no part.
+// A frame-shaped picture (its middle clear) drawn four times its size gives four parts: the
+// full rows above and below the hole, and the columns either side of it, each run of like rows
+// merged. Drawn at its size, its cells are a few pixels wide and are taken in blocks: less of
+// the hole is left out. An opaque picture, and texture coordinates past the picture's edge,
+// give the quad itself; a picture with nothing in it gives no part.
 TEST(VisiblePartsTest, ClearCellsAreCutOutAndLikeRowsMerge) {
-  const QuadPart quad{{0, 0}, {128, 128}, {0, 1}, {1, 0}};
+  const QuadPart quad{{0, 0}, {512, 512}, {0, 1}, {1, 0}};
   const LevelSpan full_size{0, 0};
   std::vector<QuadPart> parts;
+  const auto area = [&] {
+    float sum = 0.0f;
+    for (const QuadPart& part : parts) sum += (part.max.x - part.min.x) * (part.max.y - part.min.y);
+    return sum;
+  };
 
   const ClearCells frame(picture(128, 128, [](int x, int y) { return x < 32 || x >= 96 || y < 32 || y >= 96; }));
   platform::visible_parts(frame, full_size, quad, parts);
   ASSERT_EQ(parts.size(), 4u);
-  float area = 0.0f;
-  for (const QuadPart& part : parts) area += (part.max.x - part.min.x) * (part.max.y - part.min.y);
-  EXPECT_LT(area, 128.0f * 128.0f - 40.0f * 40.0f);  // most of the 64 x 64 hole is left out
-  EXPECT_GE(area, 128.0f * 128.0f - 64.0f * 64.0f);
-  EXPECT_EQ(covering(parts, {64, 64}), 0) << "the hole's middle";
+  // Most of the 64 x 64 texel hole, 256 x 256 pixels, is left out.
+  EXPECT_LT(area(), 512.0f * 512.0f - 160.0f * 160.0f);
+  EXPECT_GE(area(), 512.0f * 512.0f - 256.0f * 256.0f);
+  EXPECT_EQ(covering(parts, {256, 256}), 0) << "the hole's middle";
+
+  const QuadPart at_its_size{{0, 0}, {128, 128}, {0, 1}, {1, 0}};
+  platform::visible_parts(frame, full_size, at_its_size, parts);
+  ASSERT_EQ(parts.size(), 4u);
+  EXPECT_EQ(area(), 128.0f * 128.0f - 32.0f * 32.0f) << "one block of 16 x 16 texels each way";
 
   const ClearCells opaque(picture(64, 64, [](int, int) { return true; }));
   EXPECT_FALSE(opaque.any());
