@@ -70,8 +70,7 @@ GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) 
   return get(texture, LevelSpan::all()).name;
 }
 
-const CachedTexture& TextureCache::get(const std::shared_ptr<const engine::Texture>& texture,
-                                       const LevelSpan& wanted) {
+const CachedTexture& TextureCache::get(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted) {
   if (!texture) return white_;
   auto found = entries_.find(texture.get());
   if (found != entries_.end() && found->second.source.lock() != texture) {

@@ -65,20 +65,21 @@ struct Run {
 
 }  // namespace
 
-void visible_parts(const ClearCells& cells, const LevelSpan& levels, const QuadPart& quad, std::vector<QuadPart>& parts) {
+void visible_parts(const ClearCells& cells, const LevelSpan& levels, const QuadPart& quad,
+                   std::vector<QuadPart>& parts) {
   parts.clear();
-  const bool inside = inside_picture(quad.uv_min.x) && inside_picture(quad.uv_max.x) &&
-                      inside_picture(quad.uv_min.y) && inside_picture(quad.uv_max.y);
+  const bool inside = inside_picture(quad.uv_min.x) && inside_picture(quad.uv_max.x) && inside_picture(quad.uv_min.y) &&
+                      inside_picture(quad.uv_max.y);
   if (!cells.any() || !inside || quad.uv_min.x == quad.uv_max.x || quad.uv_min.y == quad.uv_max.y) {
     parts.push_back(quad);
     return;
   }
-  const int block_width = cells_per_block(cells.cell_width(), cells.columns(),
-                                          (quad.uv_max.x - quad.uv_min.x) * static_cast<float>(cells.width()),
-                                          quad.max.x - quad.min.x);
-  const int block_height = cells_per_block(cells.cell_height(), cells.rows(),
-                                           (quad.uv_max.y - quad.uv_min.y) * static_cast<float>(cells.height()),
-                                           quad.max.y - quad.min.y);
+  const int block_width =
+      cells_per_block(cells.cell_width(), cells.columns(),
+                      (quad.uv_max.x - quad.uv_min.x) * static_cast<float>(cells.width()), quad.max.x - quad.min.x);
+  const int block_height =
+      cells_per_block(cells.cell_height(), cells.rows(),
+                      (quad.uv_max.y - quad.uv_min.y) * static_cast<float>(cells.height()), quad.max.y - quad.min.y);
   const Cuts across = cut_side(quad.min.x, quad.max.x, quad.uv_min.x, quad.uv_max.x, cells.width(),
                                cells.cell_width() * block_width, (cells.columns() + block_width - 1) / block_width);
   // v counts rows from the top, as the cells do.

@@ -21,6 +21,7 @@ struct QuadPart {
 // Fills parts (emptied first) for the quad from min to max showing uv_min to uv_max, sampled at
 // levels. A picture with no clear cell, or texture coordinates outside the picture, give the
 // quad whole; one clear all over gives no part.
-void visible_parts(const ClearCells& cells, const LevelSpan& levels, const QuadPart& quad, std::vector<QuadPart>& parts);
+void visible_parts(const ClearCells& cells, const LevelSpan& levels, const QuadPart& quad,
+                   std::vector<QuadPart>& parts);
 
 }  // namespace platform

@@ -94,8 +94,7 @@ TEST(VisiblePartsTest, PartsCoverEveryPixelThatReadsInkOnceAndShowTheSameTexels)
         const glm::vec2 uv = quad.uv_min + t * (quad.uv_max - quad.uv_min);
         const int count = covering(parts, {x, y});
         ASSERT_LE(count, 1) << what << ": pixel " << x << ", " << y << " drawn twice";
-        for (int level = sampled.first; level <= std::min(sampled.last, static_cast<int>(levels.size()) - 1);
-             ++level) {
+        for (int level = sampled.first; level <= std::min(sampled.last, static_cast<int>(levels.size()) - 1); ++level) {
           ASSERT_TRUE(count == 1 || !reads_ink(levels[static_cast<std::size_t>(level)], uv))
               << what << ": pixel " << x << ", " << y << " reads ink at level " << level << " but is left out";
         }
