@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 namespace platform {
 
 namespace {
@@ -17,11 +19,12 @@ LevelSpan LevelSpan::joined(const LevelSpan& other) const {
 }
 
 LevelSpan sampled_levels(glm::vec2 texels, glm::vec2 pixels) {
-  const float shrink_x = std::abs(texels.x) / std::abs(pixels.x);
-  const float shrink_y = std::abs(texels.y) / std::abs(pixels.y);
-  const float shrink = std::max(shrink_x, shrink_y);
-  // A quad of no area or no texels draws nothing; NaN fails every test below.
-  if (!(shrink > 0.0f) || std::isinf(shrink)) return {0, 0};
+  const glm::vec2 from = glm::abs(texels);
+  const glm::vec2 over = glm::abs(pixels);
+  // A quad of no area or no texels draws nothing; NaN fails these tests too.
+  if (!(from.x > 0.0f && from.y > 0.0f && over.x > 0.0f && over.y > 0.0f)) return {0, 0};
+  const float shrink = std::max(from.x / over.x, from.y / over.y);
+  if (std::isinf(shrink)) return {0, 0};
   const float detail = std::log2(shrink);
   if (detail < -kLevelSlack) return {0, 0};
   const int first = std::clamp(static_cast<int>(std::floor(detail - kLevelSlack)), 0, LevelSpan::kLast);

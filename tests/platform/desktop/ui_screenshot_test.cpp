@@ -304,8 +304,8 @@ TEST_F(UiScreenshotTest, APictureWithAHoleIsDrawnAroundItWithoutSeams) {
     return std::array<std::uint8_t, 4>{255, 255, 255, static_cast<std::uint8_t>(hole ? 0 : 255)};
   });
   engine::SceneObject& parent = canvas("Canvas");
-  image("Magnified", parent, {20, 20}, {256, 256}, {1, 1, 1, 0.5f}).sprite = frame_picture;
-  image("Shrunk", parent, {300, 20}, {40, 40}, {1, 1, 1, 0.5f}).sprite = frame_picture;
+  image("Magnified", parent, {20, 20}, {160, 160}, {1, 1, 1, 0.5f}).sprite = frame_picture;
+  image("Shrunk", parent, {200, 20}, {40, 40}, {1, 1, 1, 0.5f}).sprite = frame_picture;
 
   const std::vector<std::uint8_t> frame = draw();
   const engine::Color half{(1 + kBackground.r) / 2, (1 + kBackground.g) / 2, (1 + kBackground.b) / 2, 1};
@@ -316,9 +316,9 @@ TEST_F(UiScreenshotTest, APictureWithAHoleIsDrawnAroundItWithoutSeams) {
     }
     return true;
   };
-  EXPECT_TRUE(column_is_half(30, 24, 272)) << "magnified, beside the hole";
-  EXPECT_TRUE(column_is_half(302, 22, 58)) << "shrunk, beside the hole";
-  expect_colour(pixel(frame, {148, 148}), kBackground, "the hole's middle");
+  EXPECT_TRUE(column_is_half(30, 24, 176)) << "magnified, beside the hole";
+  EXPECT_TRUE(column_is_half(202, 22, 58)) << "shrunk, beside the hole";
+  expect_colour(pixel(frame, {100, 100}), kBackground, "the hole's middle");
 }
 
 // A text label draws its colour inside its rectangle, placed by its alignment, and nothing
