@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-// The finest level from which a copy of a width x height picture, at most wanted: a copy from
-// level k keeps exactly the picture's shape only where both sides halve evenly k times.
+// The finest level, at most wanted, that a copy of a width x height picture can start from: a
+// copy from level k keeps exactly the picture's shape only where both sides halve evenly k times.
 int first_level(int width, int height, int wanted) {
   int first = 0;
   while (first < wanted && width % 2 == 0 && height % 2 == 0) {

@@ -294,6 +294,31 @@ TEST_F(UiScreenshotTest, APictureShrunkThenAtItsSizeInOneFrameShowsItsFineTexels
   EXPECT_EQ(draw(), frame);
 }
 
+// A picture first drawn shrunk holds only its smaller levels. When its file is gone by the time
+// a draw needs the full-size level, it keeps showing the levels it has rather than turning
+// white, and is not read again each frame.
+TEST_F(UiScreenshotTest, APictureWhoseFileIsGoneBeforeItIsDrawnLargerKeepsItsColours) {
+  const ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.path("ui"));
+  const std::vector<unsigned char> orange = {
+      255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0,
+      255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0};
+  ASSERT_TRUE(stbi_write_png(scratch.path("ui/orange.png").c_str(), 4, 4, 3, orange.data(), 12));
+  engine::ResourceStore store(scratch.path(), world_, engine::ComponentRegistry{});
+  std::shared_ptr<const engine::Sprite> sprite = store.sprite("ui/orange");
+  ASSERT_TRUE(sprite) << store.why_missing("ui/orange", engine::ResourceKind::Texture);
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::SceneObject& holder = element("Picture", parent, {20, 20}, {1, 1});  // four texels a pixel
+  holder.add<engine::Image>().sprite = sprite;
+  draw();
+
+  std::filesystem::remove(scratch.path("ui/orange.png"));
+  holder.get<engine::UiRect>()->size = {100, 100};
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {70, 70}), {1.0f, 0.5f, 0.0f, 1}, "still orange", 4);
+  EXPECT_EQ(draw(), frame);
+}
+
 // A picture with a clear hole is drawn in parts around it. At half opacity a pixel drawn twice
 // or left out where two parts meet would show as a line of another colour: a column through the
 // picture beside the hole is one colour all the way up, shrunk or magnified, and the hole's
