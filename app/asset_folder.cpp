@@ -16,16 +16,15 @@ bool holds_resources(const fs::path& folder) {
   return fs::is_directory(folder / "resources", ignored);
 }
 
+}  // namespace
+
 #ifndef __EMSCRIPTEN__
-// The running program's folder; empty where the system does not say (no /proc).
-fs::path executable_folder() {
+std::string program_folder() {
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : executable.parent_path();
+  return error ? std::string() : executable.parent_path().string();
 }
 #endif
-
-}  // namespace
 
 std::optional<std::string> find_asset_folder(std::string& error) {
   if (const char* chosen = std::getenv(kAssetFolderVariable); chosen && *chosen) {
@@ -37,7 +36,7 @@ std::optional<std::string> find_asset_folder(std::string& error) {
 #ifdef __EMSCRIPTEN__
   places = {kPageAssetFolder};
 #else
-  if (const fs::path folder = executable_folder(); !folder.empty()) {
+  if (const fs::path folder = program_folder(); !folder.empty()) {
     places = {folder / "assets", (folder / HEDGEROW_INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal()};
   }
 #endif

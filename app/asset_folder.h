@@ -17,4 +17,9 @@ inline constexpr const char* kPageAssetFolder = "/assets";
 // and an error naming where it looked (a $HEDGEROW_ASSETS without resources is an error of its own).
 std::optional<std::string> find_asset_folder(std::string& error);
 
+#ifndef __EMSCRIPTEN__
+// The running program's folder; empty where the system does not say (no /proc).
+std::string program_folder();
+#endif
+
 }  // namespace app

@@ -27,7 +27,9 @@ std::string expected(const char* what, const nlohmann::json& found) {
 
 JsonFieldReader::JsonFieldReader(const nlohmann::json& settings, ResourceStore& store,
                                  std::initializer_list<std::string_view> read_elsewhere)
-    : settings_(settings), store_(store), read_elsewhere_(read_elsewhere) {}
+    : settings_(settings), store_(store), read_elsewhere_(read_elsewhere) {
+  taken_.reserve(settings_.size());  // one allocation for however many fields are set
+}
 
 const nlohmann::json* JsonFieldReader::take(std::string_view name) {
   if (!error_.empty() || is_read_elsewhere(name)) return nullptr;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/json_quick_reader.h"
+
 namespace engine {
 
 namespace {
@@ -41,6 +43,14 @@ bool may_nest_too_deep(std::string_view text) {
 }  // namespace
 
 bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) {
+  // Plain data files take the quick reader; the library reads whatever it leaves, so it still
+  // decides what is good JSON and words every error.
+  nlohmann::json quick;
+  if (read_json_quickly(text, quick)) {
+    out = std::move(quick);
+    return true;
+  }
+  const bool may_be_too_deep = may_nest_too_deep(text);
   using Event = nlohmann::json::parse_event_t;
   // The parser itself does not recurse; values opened deeper than the limit are dropped as
   // they are read, and the whole text is then refused. The check on every value costs a
@@ -53,8 +63,8 @@ bool parse_json(std::string_view text, nlohmann::json& out, std::string& error) 
     return false;
   };
   try {
-    nlohmann::json parsed = may_nest_too_deep(text) ? nlohmann::json::parse(text.begin(), text.end(), within_depth)
-                                                    : nlohmann::json::parse(text.begin(), text.end());
+    nlohmann::json parsed = may_be_too_deep ? nlohmann::json::parse(text.begin(), text.end(), within_depth)
+                                            : nlohmann::json::parse(text.begin(), text.end());
     if (too_deep) {
       error = "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels of objects and arrays";
       return false;

@@ -106,29 +106,30 @@ bool ObjectFileReader::place_template(const json& path, const std::string& unnam
 
 bool ObjectFileReader::read_component(const json& entry, const std::string& object_path, std::size_t index,
                                       ObjectNode& node) {
-  const std::string numbered = "component " + std::to_string(index + 1) + ": ";
+  // Messages are worded only when there is one to give: this runs for every component.
+  const auto numbered = [index] { return "component " + std::to_string(index + 1) + ": "; };
   if (!entry.is_object())
-    return fail_at(object_path, numbered + "expected an object, found " + json_type_phrase(entry));
+    return fail_at(object_path, numbered() + "expected an object, found " + json_type_phrase(entry));
   const auto type = entry.find("type");
   if (type == entry.end() || !type->is_string()) {
-    return fail_at(object_path, numbered + "\"type\" must name a component type");
+    return fail_at(object_path, numbered() + "\"type\" must name a component type");
   }
   const std::string type_name = type->get<std::string>();
   std::unique_ptr<Component> component = store_.components().create(type_name);
   if (!component) return fail_at(object_path, "unknown component type \"" + type_name + "\"");
 
-  const std::string named = "component \"" + type_name + "\": ";
+  const auto named = [&type_name] { return "component \"" + type_name + "\": "; };
   JsonFieldReader fields(entry, store_, {"type"});
   bool enabled = true;
   fields.field("enabled", enabled);
   component->reflect(fields);
   const std::string problem = fields.finish();
-  if (!problem.empty()) return fail_at(object_path, named + problem);
+  if (!problem.empty()) return fail_at(object_path, named() + problem);
   component->set_enabled(enabled);
 
   AssetLinker assets(store_);
   store_.components().link(type_name, *component, assets);
-  if (!assets.error().empty()) return fail_at(object_path, named + assets.error());
+  if (!assets.error().empty()) return fail_at(object_path, named() + assets.error());
   node.components.push_back(std::move(component));
   return true;
 }

@@ -11,16 +11,18 @@ constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 // The largest side the decoder takes.
 constexpr std::uint32_t kMostPixelsAcross = 1u << 24;
 
-// CRC-32 (the zlib one PNG uses), eight bytes a step: table k gives the CRC of a byte followed
-// by k zero bytes, so eight lookups fold a whole step in.
-constexpr std::array<std::array<std::uint32_t, 256>, 8> kCrcTables = [] {
-  std::array<std::array<std::uint32_t, 256>, 8> tables{};
+// CRC-32 (the zlib one PNG uses), sixteen bytes a step: table k gives the CRC of a byte followed
+// by k zero bytes, so sixteen lookups fold a whole step in. The start-up check runs it over
+// every PNG, and sixteen independent lookups a step keep the processor busier than eight.
+constexpr std::size_t kCrcStep = 16;
+constexpr std::array<std::array<std::uint32_t, 256>, kCrcStep> kCrcTables = [] {
+  std::array<std::array<std::uint32_t, 256>, kCrcStep> tables{};
   for (std::uint32_t n = 0; n < 256; ++n) {
     std::uint32_t c = n;
     for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
     tables[0][n] = c;
   }
-  for (std::size_t k = 1; k < 8; ++k) {
+  for (std::size_t k = 1; k < kCrcStep; ++k) {
     for (std::size_t n = 0; n < 256; ++n) {
       const std::uint32_t previous = tables[k - 1][n];
       tables[k][n] = tables[0][previous & 0xFFu] ^ (previous >> 8);
@@ -31,16 +33,17 @@ constexpr std::array<std::array<std::uint32_t, 256>, 8> kCrcTables = [] {
 
 std::uint32_t crc32(std::string_view bytes) {
   const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto& t = kCrcTables;
   std::size_t left = bytes.size();
   std::uint32_t c = 0xFFFFFFFFu;
-  for (; left >= 8; left -= 8, at += 8) {
+  for (; left >= kCrcStep; left -= kCrcStep, at += kCrcStep) {
     const std::uint32_t low = c ^ (static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
                                    static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24);
-    c = kCrcTables[7][low & 0xFFu] ^ kCrcTables[6][(low >> 8) & 0xFFu] ^ kCrcTables[5][(low >> 16) & 0xFFu] ^
-        kCrcTables[4][low >> 24] ^ kCrcTables[3][at[4]] ^ kCrcTables[2][at[5]] ^ kCrcTables[1][at[6]] ^
-        kCrcTables[0][at[7]];
+    c = t[15][low & 0xFFu] ^ t[14][(low >> 8) & 0xFFu] ^ t[13][(low >> 16) & 0xFFu] ^ t[12][low >> 24] ^ t[11][at[4]] ^
+        t[10][at[5]] ^ t[9][at[6]] ^ t[8][at[7]] ^ t[7][at[8]] ^ t[6][at[9]] ^ t[5][at[10]] ^ t[4][at[11]] ^
+        t[3][at[12]] ^ t[2][at[13]] ^ t[1][at[14]] ^ t[0][at[15]];
   }
-  for (; left > 0; --left, ++at) c = kCrcTables[0][(c ^ *at) & 0xFFu] ^ (c >> 8);
+  for (; left > 0; --left, ++at) c = t[0][(c ^ *at) & 0xFFu] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
 

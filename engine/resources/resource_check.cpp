@@ -33,6 +33,13 @@ std::vector<std::pair<std::string, ResourceKind>> resource_files(const std::file
 }  // namespace
 
 std::vector<std::string> check_resources(ResourceStore& store) {
+  // Every texture, clip and animation file is read into one buffer in turn.
+  std::string read_buffer;
+  struct Lent {
+    ResourceStore& store;
+    ~Lent() { store.lend_read_buffer(nullptr); }
+  } lent{store};
+  store.lend_read_buffer(&read_buffer);
   std::vector<std::string> errors;
   for (const auto& [path, kind] : resource_files(store.root())) {
     const bool loaded = kind == ResourceKind::Scene ? store.scene(path) != nullptr : bool(store.load_as(path, kind));

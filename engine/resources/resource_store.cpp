@@ -16,14 +16,9 @@
 namespace engine {
 namespace {
 
-// Assets whose contents stay in their file note where it is. A clip's samples, decoded to
-// check the file, are let go.
+// Assets whose contents stay in their file note where it is.
 void remember_file(Texture& texture, const std::string& file) { texture.file = file; }
-void remember_file(AudioClip& clip, const std::string& file) {
-  clip.file = file;
-  clip.file_samples = clip.samples.size();
-  clip.samples = std::vector<std::int16_t>();  // frees them; assigning {} would keep the room
-}
+void remember_file(AudioClip& clip, const std::string& file) { clip.file = file; }
 template <class A>
 void remember_file(A&, const std::string&) {}
 
@@ -72,9 +67,14 @@ std::shared_ptr<const A> ResourceStore::load_file(Cache<A>& cache, std::string_v
   const auto found = cache.find(path);
   if (found != cache.end()) return found->second.asset;
   Cached<A>& entry = cache[std::string(path)];
-  std::string bytes;
+  // A lent buffer takes textures, clips and animations, whose readers are done with the bytes
+  // before anything else is read; reading a scene loads templates and textures, so a scene's
+  // bytes stay apart.
+  std::string own_bytes;
+  std::string& buffer = read_buffer_ && kind != ResourceKind::Scene ? *read_buffer_ : own_bytes;
+  std::string_view bytes;
   const std::filesystem::path file = file_of(path, kind);
-  if (!valid_resource_path(path) || !read_file_bytes(file, bytes, entry.error)) {
+  if (!valid_resource_path(path) || !read_file_into(file, buffer, bytes, entry.error)) {
     if (!entry.error.empty()) warn(entry.error);
     return nullptr;
   }
@@ -103,7 +103,7 @@ std::shared_ptr<const Sprite> ResourceStore::sprite(std::string_view path) {
 }
 
 std::shared_ptr<const AudioClip> ResourceStore::audio_clip(std::string_view path) {
-  return load_file(audio_clips_, path, ResourceKind::AudioClip, asset_reader<AudioClip, read_wav>(path));
+  return load_file(audio_clips_, path, ResourceKind::AudioClip, asset_reader<AudioClip, check_wav>(path));
 }
 
 std::shared_ptr<const AnimationClip> ResourceStore::animation(std::string_view path) {

@@ -64,6 +64,9 @@ class ResourceStore : public WorldSystem {
   std::string why_missing(std::string_view path, ResourceKind kind) const;
   // The file a path of that kind is read from.
   std::filesystem::path file_of(std::string_view path, ResourceKind kind) const;
+  // While a buffer is lent (nullptr: no longer), texture, clip and animation files are read
+  // into it in turn instead of each into a new string (see read_file_into).
+  void lend_read_buffer(std::string* buffer) { read_buffer_ = buffer; }
 
   struct LoadedTemplate {
     SceneObject* object = nullptr;
@@ -107,6 +110,7 @@ class ResourceStore : public WorldSystem {
   Cache<SceneDescription> scenes_;
   std::map<std::string, TemplateEntry, std::less<>> templates_;
   int templates_being_read_ = 0;  // templates whose reading has reached the one being read
+  std::string* read_buffer_ = nullptr;
 };
 
 }  // namespace engine

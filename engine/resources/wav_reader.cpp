@@ -47,11 +47,13 @@ bool read_format(std::string_view chunk, Format& format, std::string& error) {
   return error.empty();
 }
 
-void decode_samples(std::string_view data, const Format& format, AudioClip& clip) {
+void take_format(const Format& format, AudioClip& clip) {
   clip.sample_rate = static_cast<int>(format.sample_rate);
   clip.channels = format.channels;
-  // Sized first and filled by index, so the loops compile to straight copies: the start-up
-  // check reads every clip.
+}
+
+void decode_samples(std::string_view data, const Format& format, AudioClip& clip) {
+  // Sized first and filled by index, so the loops compile to straight copies.
   if (format.bits == 8) {
     clip.samples.resize(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
@@ -65,9 +67,8 @@ void decode_samples(std::string_view data, const Format& format, AudioClip& clip
   }
 }
 
-}  // namespace
-
-bool read_wav(std::string_view bytes, AudioClip& clip, std::string& error) {
+// The "data" chunk's samples and their format, found as read_wav reads them.
+bool find_samples(std::string_view bytes, Format& found, std::string_view& samples, std::string& error) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
     error = "not a WAV file (no RIFF WAVE header)";
     return false;
@@ -98,13 +99,34 @@ bool read_wav(std::string_view bytes, AudioClip& clip, std::string& error) {
                 std::to_string(frame_bytes) + "-byte frames";
         return false;
       }
-      decode_samples(chunk, *format, clip);
+      found = *format;
+      samples = chunk;
       return true;
     }
     at = body + size + (size & 1u);  // chunks are padded to an even size
   }
   error = format ? "no \"data\" chunk" : "no \"fmt \" chunk";
   return false;
+}
+
+}  // namespace
+
+bool read_wav(std::string_view bytes, AudioClip& clip, std::string& error) {
+  Format format;
+  std::string_view samples;
+  if (!find_samples(bytes, format, samples, error)) return false;
+  take_format(format, clip);
+  decode_samples(samples, format, clip);
+  return true;
+}
+
+bool check_wav(std::string_view bytes, AudioClip& clip, std::string& error) {
+  Format format;
+  std::string_view samples;
+  if (!find_samples(bytes, format, samples, error)) return false;
+  take_format(format, clip);
+  clip.file_samples = samples.size() / (format.bits / 8);
+  return true;
 }
 
 }  // namespace engine

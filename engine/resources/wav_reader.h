@@ -11,5 +11,8 @@ namespace engine {
 
 // False with a message naming the problem (truncated data, unsupported format, ...).
 bool read_wav(std::string_view bytes, AudioClip& clip, std::string& error);
+// Checks the bytes as read_wav reads them, with its messages, and notes the clip's format and
+// its count of samples (file_samples) without decoding them.
+bool check_wav(std::string_view bytes, AudioClip& clip, std::string& error);
 
 }  // namespace engine

@@ -116,6 +116,7 @@ class MainScreen_Manager : public engine::ComponentOf<MainScreen_Manager, engine
   engine::Routine _crossFadesIE(engine::ObjectId opening, std::vector<engine::ObjectId> closing);
 
   std::vector<engine::Connection> _clicks;
+  engine::Connection _fullscreenSwitched;  // the label follows the window's own key too
   bool _isFading = false;
   bool _isLeaving = false;
 };

@@ -42,6 +42,7 @@ void MainScreen_Manager::_loading_Settings() {
   _binds("EffectsVolumeUpButton", &MainScreen_Manager::_pressed_EffectsVolumeUp);
   FullscreenButton = _binds("FullscreenButton", &MainScreen_Manager::_pressed_Fullscreen);
   VibrationButton = _binds("VibrationButton", &MainScreen_Manager::_pressed_Vibration);
+  _fullscreenSwitched = on_fullscreen_switched([this] { _display_Settings(); });
 }
 
 engine::Routine MainScreen_Manager::_opens_SettingsMenu() {
@@ -76,8 +77,7 @@ void MainScreen_Manager::_changes_Volume(engine::AudioChannel channel, int step)
 
 void MainScreen_Manager::_pressed_Fullscreen() {
   if (_ignoresPresses()) return;
-  set_fullscreen_on(!fullscreen_on());
-  _display_Settings();
+  set_fullscreen_on(!fullscreen_on());  // shown again through _fullscreenSwitched
 }
 
 void MainScreen_Manager::_pressed_Vibration() {

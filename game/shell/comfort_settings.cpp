@@ -1,6 +1,7 @@
 #include "game/shell/comfort_settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_system.h"
 #include "engine/services/platform_services.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr int kFullVolumePercent = 100;
 
 engine::StoredSettings& settings() { return engine::PlatformServices::settings(); }
+
+engine::Signal<>& fullscreen_switched() {
+  static engine::Signal<> switched;
+  return switched;
+}
 
 const char* volume_cut_key(engine::AudioChannel channel) {
   return channel == engine::AudioChannel::Music ? kMusicVolumeCutKey : kEffectsVolumeCutKey;
@@ -48,9 +54,14 @@ bool fullscreen_on() { return settings().get(kFullscreenKey) == 1; }
 void set_fullscreen_on(bool on) {
   settings().set(kFullscreenKey, on ? 1 : 0);
   engine::PlatformServices::window_mode().set_fullscreen(on);
+  fullscreen_switched().emit();
 }
 
 void toggle_fullscreen() { set_fullscreen_on(!engine::PlatformServices::window_mode().fullscreen()); }
+
+engine::Connection on_fullscreen_switched(std::function<void()> shown) {
+  return fullscreen_switched().connect(std::move(shown));
+}
 
 void restore_comfort_settings(engine::World& world) {
   apply_volume(world, engine::AudioChannel::Music);

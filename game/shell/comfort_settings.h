@@ -7,7 +7,10 @@
 //  - "Fullscreen" 1: the desktop window fills the screen (where the window can switch).
 // Setting one stores it and applies it at once; restore_comfort_settings applies them all at
 // start-up.
+#include <functional>
+
 #include "engine/audio/audio_source.h"
+#include "engine/signal.h"
 
 namespace engine {
 class World;
@@ -37,6 +40,9 @@ bool fullscreen_on();
 void set_fullscreen_on(bool on);
 // The window's own key for it (F11 on the desktop): the other mode, stored like the menu's.
 void toggle_fullscreen();
+// Calls shown() after every stored switch of the window mode, whoever made it, so a menu that
+// shows the mode can follow the window's own key; the handler goes with the connection.
+[[nodiscard]] engine::Connection on_fullscreen_switched(std::function<void()> shown);
 
 // Applies the stored volumes to world's sound and the stored window mode to the window.
 void restore_comfort_settings(engine::World& world);

@@ -191,6 +191,21 @@ TEST(WavReader, Reads16BitMonoAnd8BitStereo) {
   EXPECT_FLOAT_EQ(chord.length_seconds(), 0.05f);
 }
 
+// The start-up check notes what read_wav would read, without decoding the samples.
+TEST(WavReader, ChecksAFileAsItWouldReadIt) {
+  for (const char* file : {"audio/Beep_S.wav", "audio/Chord_S.wav"}) {
+    engine::AudioClip read;
+    engine::AudioClip checked;
+    std::string error;
+    ASSERT_TRUE(engine::read_wav(file_bytes(file), read, error)) << error;
+    ASSERT_TRUE(engine::check_wav(file_bytes(file), checked, error)) << error;
+    EXPECT_EQ(checked.sample_rate, read.sample_rate) << file;
+    EXPECT_EQ(checked.channels, read.channels) << file;
+    EXPECT_EQ(checked.file_samples, read.samples.size()) << file;
+    EXPECT_TRUE(checked.samples.empty()) << file;
+  }
+}
+
 // What a sound backend plays: the WAV file read again, or samples made in code; nothing, with a
 // warning naming the file, when the file no longer holds the sound it was checked as.
 TEST(DecodedSamples, ComeFromTheWavFileOrTheClipsOwnSamples) {
@@ -290,6 +305,9 @@ TEST(WavReader, RejectsMalformedFilesNamingTheProblem) {
     std::string error;
     EXPECT_FALSE(engine::read_wav(c.bytes, clip, error)) << c.error;
     EXPECT_EQ(error, c.error);
+    std::string check_error;
+    EXPECT_FALSE(engine::check_wav(c.bytes, clip, check_error)) << c.error;
+    EXPECT_EQ(check_error, c.error);
   }
 }
 

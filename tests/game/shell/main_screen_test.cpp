@@ -18,12 +18,14 @@
 #include "engine/standard_systems.h"
 #include "engine/static_state.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/world.h"
 #include "game/boot/game_boot.h"
 #include "game/shell/MainScreen_Manager.h"
 #include "game/shell/Tarvo_GameManager.h"
+#include "game/shell/comfort_settings.h"
 
 namespace {
 
@@ -248,4 +250,16 @@ TEST_F(MainScreenTest, SettingsMenuOpensAndClosesLikeTheOthersAndHidesFullscreen
   EXPECT_EQ(world->find("FullscreenButton"), nullptr) << "hidden: finds skip inactive objects";
   EXPECT_FLOAT_EQ(named("VibrationButton").get<engine::UiRect>()->anchored_position.x, 0.0f)
       << "vibration takes the middle of the row";
+}
+
+TEST_F(MainScreenTest, FullscreenLabelFollowsTheWindowWhicheverWayItSwitched) {
+  boot();
+  click("SettingsMenuButton");
+  run(40);
+  const auto label = [this] { return named("FullscreenText").get<engine::Text>()->text; };
+  EXPECT_EQ(label(), "FULLSCREEN: OFF");
+  game::toggle_fullscreen();  // the window's own key, with the menu open
+  EXPECT_EQ(label(), "FULLSCREEN: ON");
+  click("FullscreenButton");
+  EXPECT_EQ(label(), "FULLSCREEN: OFF");
 }
