@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace platform {
 
@@ -31,6 +32,16 @@ MipLevel half_level(const std::uint8_t* pixels, int width, int height) {
     }
   }
   return level;
+}
+
+std::vector<MipLevel> mip_chain(MipLevel full_size) {
+  std::vector<MipLevel> levels;
+  levels.push_back(std::move(full_size));
+  while (levels.back().width > 1 || levels.back().height > 1) {
+    const MipLevel& above = levels.back();
+    levels.push_back(half_level(above.pixels.data(), above.width, above.height));
+  }
+  return levels;
 }
 
 }  // namespace platform

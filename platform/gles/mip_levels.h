@@ -18,4 +18,8 @@ struct MipLevel {
 // down but at least 1, each texel the mean of the up to four it covers, rounded to nearest.
 MipLevel half_level(const std::uint8_t* pixels, int width, int height);
 
+// Every level of a picture, from the full-size one given down to 1 x 1, each halved from the
+// one before.
+std::vector<MipLevel> mip_chain(MipLevel full_size);
+
 }  // namespace platform

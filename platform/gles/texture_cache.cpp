@@ -1,6 +1,8 @@
 #include "platform/gles/texture_cache.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/gles/mip_levels.h"
@@ -9,69 +11,106 @@ namespace platform {
 
 namespace {
 
-// Uploads width x height RGBA8 rows given from the top; GL counts rows from the bottom, which
-// the shaders undo by sampling at 1 - v.
-GLuint upload(int width, int height, const std::uint8_t* pixels) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  // The smaller levels from the CPU (see mip_levels.h), each from the one above.
-  MipLevel level{width, height, {}};
-  for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
-    level = half_level(index == 1 ? pixels : level.pixels.data(), level.width, level.height);
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level.pixels.data());
+// The finest level, at most wanted, that a copy of a width x height picture can start from: a
+// copy from level k keeps exactly the picture's shape only where both sides halve evenly k times.
+int first_level(int width, int height, int wanted) {
+  int first = 0;
+  while (first < wanted && width % 2 == 0 && height % 2 == 0) {
+    width /= 2;
+    height /= 2;
+    ++first;
   }
+  return first;
+}
+
+// Uploads the levels of span (clamped to those there are) into the texture name (a new one
+// for 0), the first of them as its level 0. A texture uploaded again keeps its name, so draws
+// queued with it this frame sample the new levels. Rows are given from the top; GL counts rows
+// from the bottom, which the shaders undo by sampling at 1 - v.
+GLuint upload(const std::vector<MipLevel>& levels, const LevelSpan& span, GLuint name = 0) {
+  const int last = std::min(span.last, static_cast<int>(levels.size()) - 1);
+  if (name == 0) glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
   // One mipmap level per pixel: blending two costs the software rasteriser about a sixth of a
   // stage's frame on the ground alone, and under the game's orthographic camera a surface's
-  // level is the same all over it, so no seam shows where levels change.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  // level is the same all over it, so no seam shows where levels change. Set before the
+  // upload, so that a copy of one level is not given room for a whole chain.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, last > span.first ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last - span.first);
   // Repeat, so texture offsets scroll (water, treads).
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // The smaller levels come from the CPU (see mip_levels.h).
+  for (int index = span.first; index <= last; ++index) {
+    const MipLevel& level = levels[static_cast<std::size_t>(index)];
+    glTexImage2D(GL_TEXTURE_2D, index - span.first, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
   return name;
 }
 
 }  // namespace
 
 TextureCache::TextureCache() {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = upload(1, 1, white);
+  white_.name = upload(mip_chain(MipLevel{1, 1, {255, 255, 255, 255}}), LevelSpan::all());
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) forget(entry.name);
-  glDeleteTextures(1, &white_);
+  for (auto& [key, entry] : entries_) forget(entry.copy.name);
+  glDeleteTextures(1, &white_.name);
 }
 
 void TextureCache::forget(GLuint name) {
-  if (name != white_) glDeleteTextures(1, &name);
+  if (name != white_.name) glDeleteTextures(1, &name);
 }
 
 GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) {
+  return get(texture, LevelSpan::all()).name;
+}
+
+const CachedTexture& TextureCache::get(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted) {
   if (!texture) return white_;
-  const auto found = entries_.find(texture.get());
-  if (found != entries_.end()) {
-    if (found->second.source.lock() == texture) return found->second.name;
+  auto found = entries_.find(texture.get());
+  if (found != entries_.end() && found->second.source.lock() != texture) {
     // Same address but a different (newer) texture: the old one was freed.
-    forget(found->second.name);
+    forget(found->second.copy.name);
     entries_.erase(found);
+    found = entries_.end();
+  }
+  LevelSpan span{first_level(texture->width, texture->height, wanted.first), wanted.last};
+  if (found != entries_.end()) {
+    if (found->second.copy.levels.holds(span)) return found->second.copy;
+    span = span.joined(found->second.copy.levels);
   }
   // Decoded for the upload only: the driver keeps its own copy. One whose pixels cannot be
   // read stays white rather than being read again each frame.
-  const std::vector<std::uint8_t> pixels = engine::decoded_pixels(*texture);
-  const GLuint name = pixels.empty() ? white_ : upload(texture->width, texture->height, pixels.data());
-  entries_.emplace(texture.get(), Entry{texture, name});
-  return name;
+  // A copy that cannot be widened (its file gone or changed since) keeps showing what it has.
+  std::vector<std::uint8_t> pixels = engine::decoded_pixels(*texture);
+  if (pixels.empty()) {
+    if (found != entries_.end()) {
+      found->second.copy.levels = LevelSpan::all();
+      return found->second.copy;
+    }
+    return entries_.emplace(texture.get(), Entry{texture, CachedTexture{white_.name, LevelSpan::all(), {}}})
+        .first->second.copy;
+  }
+  const std::vector<MipLevel> levels = mip_chain(MipLevel{texture->width, texture->height, std::move(pixels)});
+  if (found != entries_.end()) {
+    CachedTexture& copy = found->second.copy;
+    copy.name = upload(levels, span, copy.name);
+    copy.levels = span;
+    return copy;
+  }
+  return entries_.emplace(texture.get(), Entry{texture, CachedTexture{upload(levels, span), span, ClearCells(levels)}})
+      .first->second.copy;
 }
 
 void TextureCache::release_unused() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.source.expired()) {
-      forget(it->second.name);
+      forget(it->second.copy.name);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -3,14 +3,27 @@
 // is drawn and kept while the engine still holds it. Untextured drawing, and a texture with no
 // usable pixels (tried once), sample a 1x1 white texture. The copies repeat (scene texture offsets scroll
 // them); the UI renderer shares the scene's cache and samples them clamped.
+//
+// A copy holds only the mip levels asked for so far: the scene asks for all of them, the UI for
+// those its quads sample (level_span.h). A copy from a smaller level on holds that level as its
+// level 0; the texture coordinates are the same, as every level keeps the picture's shape. When
+// a later draw needs a level the copy lacks, the texture is read again and uploaded anew.
 #include <memory>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
 
 #include "engine/resources/assets.h"
+#include "platform/gles/clear_cells.h"
+#include "platform/gles/level_span.h"
 
 namespace platform {
+
+struct CachedTexture {
+  GLuint name = 0;
+  LevelSpan levels = LevelSpan::all();  // of the picture's own, the copy holds
+  ClearCells clear;                     // the picture's cells that show nothing
+};
 
 class TextureCache {
  public:
@@ -19,8 +32,12 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  // The GL texture for texture (uploading it now if needed); the white texture for nullptr.
+  // The GL texture for texture with all its levels (uploading it now if needed); the white
+  // texture for nullptr.
   GLuint get(const std::shared_ptr<const engine::Texture>& texture);
+  // The copy of texture holding at least the levels wanted (first is lowered to the finest
+  // level a copy of the picture's size can start from). Valid until the next get.
+  const CachedTexture& get(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted);
   // Frees the GL copies of textures nobody holds any more.
   void release_unused();
 
@@ -30,10 +47,10 @@ class TextureCache {
 
   struct Entry {
     std::weak_ptr<const engine::Texture> source;
-    GLuint name = 0;
+    CachedTexture copy;
   };
   std::unordered_map<const engine::Texture*, Entry> entries_;
-  GLuint white_ = 0;
+  CachedTexture white_;
 };
 
 }  // namespace platform

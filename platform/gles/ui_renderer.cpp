@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "platform/gles/font.h"
 #include "platform/gles/text_layout.h"
+#include "platform/gles/visible_parts.h"
 
 namespace platform {
 
@@ -101,11 +102,19 @@ UiRenderer::UiRenderer(Font* font, TextureCache& textures, std::unique_ptr<GlSha
   if (font_) font_metrics_ = std::make_unique<FontMetricsOf>(*font_);
   // The cache's textures repeat for the scene; sprites are clamped, so their edges do not
   // bleed in from the other side.
-  glGenSamplers(1, &clamped_sampler_);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(clamped_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Quads drawn at or above their pictures' size read the full-size level alone, as the
+  // magnifying filter would: a sampler without levels spares the rasteriser the level of
+  // detail on each of their pixels.
+  const GLint min_filters[] = {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR};
+  GLuint* samplers[] = {&clamped_sampler_, &magnified_sampler_};
+  for (int index = 0; index < 2; ++index) {
+    GLuint& sampler = *samplers[index];
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, min_filters[index]);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glGenTextures(1, &atlas_texture_);
   glBindTexture(GL_TEXTURE_2D, atlas_texture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -134,6 +143,7 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &vertex_array_);
   glDeleteTextures(1, &atlas_texture_);
   glDeleteSamplers(1, &clamped_sampler_);
+  glDeleteSamplers(1, &magnified_sampler_);
 }
 
 const engine::FontMetrics& UiRenderer::metrics() const {
@@ -150,6 +160,9 @@ void UiRenderer::add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::v
     vertex.v = v;
     vertices_.push_back(vertex);
   };
+  const bool first_of_run = vertices_.size() == run_start_;
+  run_min_ = first_of_run ? glm::min(min, max) : glm::min(run_min_, glm::min(min, max));
+  run_max_ = first_of_run ? glm::max(min, max) : glm::max(run_max_, glm::max(min, max));
   corner(min.x, min.y, uv_min.x, uv_min.y);
   corner(max.x, min.y, uv_max.x, uv_min.y);
   corner(max.x, max.y, uv_max.x, uv_max.y);
@@ -197,41 +210,50 @@ void UiRenderer::begin(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertex_array_);
   vertices_.clear();
-  batches_.clear();
-  batch_start_ = 0;
+  runs_.clear();
+  run_places_.clear();
+  run_start_ = 0;
   queued_ = Queued::Images;
   bound_image_ = 0;
-  draw_calls_ = 0;
+  bound_sampler_ = 0;
 }
 
 int UiRenderer::end() {
-  draw_calls_ += close_batch();
-  draw_batches();
+  close_run();
+  const int draw_calls = draw_runs();
   glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
-  return draw_calls_;
+  return draw_calls;
 }
 
 void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& color,
                           const std::shared_ptr<const engine::Sprite>& sprite) {
-  const GLuint texture = textures_.get(sprite ? sprite->texture : nullptr);
-  if (queued_ != Queued::Images || texture != bound_image_) {
-    draw_calls_ += close_batch();
-    queued_ = Queued::Images;
-    bound_image_ = texture;
-  }
+  const std::shared_ptr<const engine::Texture>& picture = sprite ? sprite->texture : nullptr;
   glm::vec2 uv_min{0.0f, 1.0f};  // bottom-left; v counts rows from the top
   glm::vec2 uv_max{1.0f, 0.0f};
-  if (sprite && sprite->texture && sprite->rect.z > 0.0f && sprite->rect.w > 0.0f) {
-    const float w = static_cast<float>(sprite->texture->width);
-    const float h = static_cast<float>(sprite->texture->height);
-    uv_min = {sprite->rect.x / w, 1.0f - sprite->rect.y / h};
-    uv_max = {(sprite->rect.x + sprite->rect.z) / w, 1.0f - (sprite->rect.y + sprite->rect.w) / h};
+  glm::vec2 texels{1.0f};
+  if (picture) texels = {static_cast<float>(picture->width), static_cast<float>(picture->height)};
+  if (picture && sprite->rect.z > 0.0f && sprite->rect.w > 0.0f) {
+    uv_min = {sprite->rect.x / texels.x, 1.0f - sprite->rect.y / texels.y};
+    uv_max = {(sprite->rect.x + sprite->rect.z) / texels.x, 1.0f - (sprite->rect.y + sprite->rect.w) / texels.y};
+    texels = {sprite->rect.z, sprite->rect.w};
+  }
+  const LevelSpan sampled = sampled_levels(texels, max - min);
+  // Levels past the one a quad reads first are small; a copy keeps all of them once any quad
+  // shrinks it, rather than being uploaded again for each.
+  const CachedTexture& texture = textures_.get(picture, {sampled.first, sampled.last > 0 ? LevelSpan::kLast : 0});
+  const GLuint sampler = sampled.last == 0 ? magnified_sampler_ : clamped_sampler_;
+  if (queued_ != Queued::Images || texture.name != bound_image_ || sampler != bound_sampler_) {
+    close_run();
+    queued_ = Queued::Images;
+    bound_image_ = texture.name;
+    bound_sampler_ = sampler;
   }
   Vertex style{};
   set_color(style.fill, color);
-  add_quad(min, max, uv_min, uv_max, style);
+  visible_parts(texture.clear, sampled, {min, max, uv_min, uv_max}, parts_);
+  for (const QuadPart& part : parts_) add_quad(part.min, part.max, part.uv_min, part.uv_max, style);
 }
 
 void UiRenderer::add_text(std::string_view text, glm::vec2 min, glm::vec2 max, float pixel_size,
@@ -252,7 +274,7 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
     return;
   }
   if (queued_ != Queued::Text) {
-    draw_calls_ += close_batch();
+    close_run();
     queued_ = Queued::Text;
   }
   const float scale = pixel_size / Font::kReferenceSize;
@@ -281,22 +303,41 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
   }
 }
 
-int UiRenderer::close_batch() {
-  if (vertices_.size() == batch_start_) return 0;
-  batches_.push_back({queued_, bound_image_, batch_start_, vertices_.size() - batch_start_});
-  batch_start_ = vertices_.size();
-  return 1;
+void UiRenderer::close_run() {
+  if (vertices_.size() == run_start_) return;
+  runs_.push_back({queued_, bound_image_, bound_sampler_, run_start_, vertices_.size() - run_start_});
+  // Text has one state whatever the image state last was; images, their texture and sampler.
+  const std::uint64_t state =
+      queued_ == Queued::Text ? 0 : (static_cast<std::uint64_t>(bound_image_) << 32 | bound_sampler_);
+  run_places_.push_back({state, run_min_, run_max_});
+  run_start_ = vertices_.size();
 }
 
-void UiRenderer::draw_batches() {
-  if (batches_.empty()) return;
+int UiRenderer::draw_runs() {
+  if (runs_.empty()) return 0;
+  gather_draws(run_places_, draw_order_, draws_);
+  drawn_.clear();
+  for (std::size_t run : draw_order_) {
+    const auto first = vertices_.begin() + static_cast<std::ptrdiff_t>(runs_[run].first);
+    drawn_.insert(drawn_.end(), first, first + static_cast<std::ptrdiff_t>(runs_[run].count));
+  }
   // One upload for the frame: the software driver waits for its rasteriser before it replaces
-  // a buffer that queued draws still read, so a buffer per batch would stall it at each.
+  // a buffer that queued draws still read, so a buffer per draw would stall it at each. The
+  // buffer is written over rather than made anew each frame (the last frame's draws are done
+  // by the time it is presented); it grows to the largest frame's vertices and stays.
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  for (const Batch& batch : batches_) {
-    if (batch.kind == Queued::Text) {
+  const std::size_t bytes = drawn_.size() * sizeof(Vertex);
+  if (bytes > buffer_bytes_) {
+    buffer_bytes_ = std::max(bytes, 2 * buffer_bytes_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer_bytes_), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), drawn_.data());
+  std::size_t first_vertex = 0;
+  for (const GatheredDraw& draw : draws_) {
+    const Run& state = runs_[draw_order_[draw.first]];  // every run of a draw has its state
+    std::size_t count = 0;
+    for (std::size_t at = draw.first; at < draw.first + draw.count; ++at) count += runs_[draw_order_[at]].count;
+    if (state.kind == Queued::Text) {
       glUseProgram(text_shader_->program());
       glBindSampler(0, 0);  // the atlas's own filtering
       glBindTexture(GL_TEXTURE_2D, atlas_texture_);
@@ -310,11 +351,13 @@ void UiRenderer::draw_batches() {
                   static_cast<float>(font_->atlas_height()));
     } else {
       glUseProgram(image_shader_->program());
-      glBindSampler(0, clamped_sampler_);
-      glBindTexture(GL_TEXTURE_2D, batch.image);
+      glBindSampler(0, state.sampler);
+      glBindTexture(GL_TEXTURE_2D, state.image);
     }
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first_vertex), static_cast<GLsizei>(count));
+    first_vertex += count;
   }
+  return static_cast<int>(draws_.size());
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the world's UI over the frame, in the order of engine::ui_draw_list: images (a sprite
 // tinted by its colour, or a plain colour fill) and text labels (best-fit size, wrapped lines,
-// alignment, outline) from one distance-field font. Consecutive images with one texture share
-// a draw call, and so do consecutive text labels.
+// alignment, outline) from one distance-field font. Images with one texture share a draw call,
+// and so do text labels, where nothing drawn between them overlaps (gathered_draws.h).
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,8 +18,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_lines.h"
 #include "engine/ui/ui_draw_list.h"
+#include "platform/gles/gathered_draws.h"
 #include "platform/gles/gl_shader.h"
 #include "platform/gles/texture_cache.h"
+#include "platform/gles/visible_parts.h"
 
 namespace engine {
 class World;
@@ -87,11 +90,11 @@ class UiRenderer {
   void add_lines(const std::vector<engine::TextLine>& lines, glm::vec2 min, glm::vec2 max, float pixel_size,
                  engine::TextAlignment alignment, const engine::Color& color, const engine::Color* outline_color);
   void add_quad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max, const Vertex& style);
-  // Ends the run of vertices queued since the last one as a batch drawn by one call; returns
-  // the draw calls it adds (0 or 1).
-  int close_batch();
-  // Uploads the frame's vertices at once and draws its batches in order.
-  void draw_batches();
+  // Ends the run of vertices queued since the last one with one drawing state.
+  void close_run();
+  // Gathers the frame's runs into draw calls (gathered_draws.h), uploads their vertices at once
+  // and draws them; returns the draw calls made.
+  int draw_runs();
 
   Font* font_;
   std::unique_ptr<FontMetricsOf> font_metrics_;
@@ -99,25 +102,36 @@ class UiRenderer {
   std::unique_ptr<GlShader> text_shader_;
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
+  std::size_t buffer_bytes_ = 0;  // the vertex buffer's size
   GLuint atlas_texture_ = 0;
-  GLuint clamped_sampler_ = 0;  // images: the cache's textures, clamped at their edges
+  GLuint clamped_sampler_ = 0;    // images: the cache's textures, clamped at their edges
+  GLuint magnified_sampler_ = 0;  // the same without levels, for quads drawn at or above their size
   int uploaded_revision_ = -1;
   bool no_font_logged_ = false;
-  Queued queued_ = Queued::Images;  // what the open batch's vertices are
-  GLuint bound_image_ = 0;          // the texture the open batch's image quads sample
-  int draw_calls_ = 0;              // since begin
+  Queued queued_ = Queued::Images;  // what the open run's vertices are
+  GLuint bound_image_ = 0;          // the texture the open run's image quads sample
+  GLuint bound_sampler_ = 0;        // and the sampler they read it with
   TextureCache& textures_;
-  // A run of the frame's vertices drawn by one call: images of one texture, or text.
-  struct Batch {
+  // A run of the frame's vertices with one drawing state: images of one texture and sampler,
+  // or text.
+  struct Run {
     Queued kind;
     GLuint image;
+    GLuint sampler;
     std::size_t first;
     std::size_t count;
   };
-  std::vector<Vertex> vertices_;  // this frame's, in draw order
-  std::vector<Batch> batches_;
-  std::size_t batch_start_ = 0;            // where the open batch's vertices begin
+  std::vector<Vertex> vertices_;  // this frame's, in the order added
+  std::vector<Run> runs_;
+  std::vector<QuadRun> run_places_;  // each run's state and screen rectangle
+  std::size_t run_start_ = 0;        // where the open run's vertices begin
+  glm::vec2 run_min_{0.0f};          // the open run's screen rectangle so far
+  glm::vec2 run_max_{0.0f};
+  std::vector<Vertex> drawn_;  // the frame's vertices in the order drawn
+  std::vector<std::size_t> draw_order_;
+  std::vector<GatheredDraw> draws_;
   std::vector<engine::UiDrawItem> items_;  // this frame's, kept for their storage
+  std::vector<QuadPart> parts_;            // of the image being added, kept for their storage
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // and text labels land, sprite colours through the resource store (also shared with the
 // scene), draw order and opacity.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -252,6 +253,97 @@ TEST_F(UiScreenshotTest, StoreTextureDrawsInSceneAndUiWithoutKeepingPixels) {
   // The scene repeats the texture; the UI clamps it, so the other texels do not bleed in.
   expect_colour(pixel(frame, {21, 21}), blue_colour, "the blue texel's sprite at its corner", 8);
   EXPECT_EQ(draw(), frame);
+}
+
+// A sprite of a picture made in code, width x height texels, rows from the top, each texel's
+// RGBA from texel(x, y).
+template <class Texel>
+std::shared_ptr<engine::Sprite> made_sprite(int width, int height, Texel texel) {
+  auto texture = std::make_shared<engine::Texture>();
+  texture->width = width;
+  texture->height = height;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::array<std::uint8_t, 4> rgba = texel(x, y);
+      texture->pixels.insert(texture->pixels.end(), rgba.begin(), rgba.end());
+    }
+  }
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = texture;
+  sprite->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  return sprite;
+}
+
+// A picture first drawn shrunk keeps only its smaller levels; drawn at its size later in the
+// same frame, it is uploaded again with its full-size level, and both quads show what they
+// should: the large one its sharp stripes, the small one their grey mean. The next frame draws
+// the same.
+TEST_F(UiScreenshotTest, APictureShrunkThenAtItsSizeInOneFrameShowsItsFineTexels) {
+  const auto stripes = made_sprite(64, 64, [](int x, int) {
+    const std::uint8_t value = (x / 2) % 2 == 0 ? 0 : 255;
+    return std::array<std::uint8_t, 4>{value, value, value, 255};
+  });
+  engine::SceneObject& parent = canvas("Canvas");
+  image("Small", parent, {10, 10}, {16, 16}, {1, 1, 1, 1}).sprite = stripes;
+  image("Large", parent, {100, 100}, {64, 64}, {1, 1, 1, 1}).sprite = stripes;
+
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {100.5f, 130}), {0, 0, 0, 1}, "large: a black stripe");
+  expect_colour(pixel(frame, {102.5f, 130}), {1, 1, 1, 1}, "large: a white stripe");
+  expect_colour(pixel(frame, {18, 18}), {0.5f, 0.5f, 0.5f, 1}, "small: the stripes' mean", 8);
+  EXPECT_EQ(draw(), frame);
+}
+
+// A picture first drawn shrunk holds only its smaller levels. When its file is gone by the time
+// a draw needs the full-size level, it keeps showing the levels it has rather than turning
+// white, and is not read again each frame.
+TEST_F(UiScreenshotTest, APictureWhoseFileIsGoneBeforeItIsDrawnLargerKeepsItsColours) {
+  const ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.path("ui"));
+  const std::vector<unsigned char> orange = {
+      255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0,
+      255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0, 255, 128, 0};
+  ASSERT_TRUE(stbi_write_png(scratch.path("ui/orange.png").c_str(), 4, 4, 3, orange.data(), 12));
+  engine::ResourceStore store(scratch.path(), world_, engine::ComponentRegistry{});
+  std::shared_ptr<const engine::Sprite> sprite = store.sprite("ui/orange");
+  ASSERT_TRUE(sprite) << store.why_missing("ui/orange", engine::ResourceKind::Texture);
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::SceneObject& holder = element("Picture", parent, {20, 20}, {1, 1});  // four texels a pixel
+  holder.add<engine::Image>().sprite = sprite;
+  draw();
+
+  std::filesystem::remove(scratch.path("ui/orange.png"));
+  holder.get<engine::UiRect>()->size = {100, 100};
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {70, 70}), {1.0f, 0.5f, 0.0f, 1}, "still orange", 4);
+  EXPECT_EQ(draw(), frame);
+}
+
+// A picture with a clear hole is drawn in parts around it. At half opacity a pixel drawn twice
+// or left out where two parts meet would show as a line of another colour: a column through the
+// picture beside the hole is one colour all the way up, shrunk or magnified, and the hole's
+// middle shows the background.
+TEST_F(UiScreenshotTest, APictureWithAHoleIsDrawnAroundItWithoutSeams) {
+  const auto frame_picture = made_sprite(64, 64, [](int x, int y) {
+    const bool hole = x >= 16 && x < 48 && y >= 16 && y < 48;
+    return std::array<std::uint8_t, 4>{255, 255, 255, static_cast<std::uint8_t>(hole ? 0 : 255)};
+  });
+  engine::SceneObject& parent = canvas("Canvas");
+  image("Magnified", parent, {20, 20}, {160, 160}, {1, 1, 1, 0.5f}).sprite = frame_picture;
+  image("Shrunk", parent, {200, 20}, {40, 40}, {1, 1, 1, 0.5f}).sprite = frame_picture;
+
+  const std::vector<std::uint8_t> frame = draw();
+  const engine::Color half{(1 + kBackground.r) / 2, (1 + kBackground.g) / 2, (1 + kBackground.b) / 2, 1};
+  const auto column_is_half = [&](float x, float from, float to) {
+    for (float y = from; y < to; y += 1.0f) {
+      const Rgb p = pixel(frame, {x, y});
+      if (std::abs(p.r - channel(half.r)) > 2 || std::abs(p.b - channel(half.b)) > 2) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(column_is_half(30, 24, 176)) << "magnified, beside the hole";
+  EXPECT_TRUE(column_is_half(202, 22, 58)) << "shrunk, beside the hole";
+  expect_colour(pixel(frame, {100, 100}), kBackground, "the hole's middle");
 }
 
 // A text label draws its colour inside its rectangle, placed by its alignment, and nothing
