@@ -67,10 +67,15 @@ void TextureCache::forget(GLuint name) {
 }
 
 GLuint TextureCache::get(const std::shared_ptr<const engine::Texture>& texture) {
-  return get(texture, LevelSpan::all()).name;
+  return copy_of(texture, LevelSpan::all(), false).name;
 }
 
 const CachedTexture& TextureCache::get(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted) {
+  return copy_of(texture, wanted, true);
+}
+
+const CachedTexture& TextureCache::copy_of(const std::shared_ptr<const engine::Texture>& texture,
+                                           const LevelSpan& wanted, bool with_cells) {
   if (!texture) return white_;
   auto found = entries_.find(texture.get());
   if (found != entries_.end() && found->second.source.lock() != texture) {
@@ -81,29 +86,39 @@ const CachedTexture& TextureCache::get(const std::shared_ptr<const engine::Textu
   }
   LevelSpan span{first_level(texture->width, texture->height, wanted.first), wanted.last};
   if (found != entries_.end()) {
-    if (found->second.copy.levels.holds(span)) return found->second.copy;
-    span = span.joined(found->second.copy.levels);
+    Entry& entry = found->second;
+    if (entry.copy.levels.holds(span) && (entry.cells_worked_out || !with_cells)) return entry.copy;
+    span = span.joined(entry.copy.levels);
   }
   // Decoded for the upload only: the driver keeps its own copy. One whose pixels cannot be
-  // read stays white rather than being read again each frame.
-  // A copy that cannot be widened (its file gone or changed since) keeps showing what it has.
+  // read stays white rather than being read again each frame; a copy that cannot be widened
+  // (its file gone or changed since) keeps showing what it has.
   std::vector<std::uint8_t> pixels = engine::decoded_pixels(*texture);
   if (pixels.empty()) {
     if (found != entries_.end()) {
       found->second.copy.levels = LevelSpan::all();
+      found->second.cells_worked_out = true;
       return found->second.copy;
     }
-    return entries_.emplace(texture.get(), Entry{texture, CachedTexture{white_.name, LevelSpan::all(), {}}})
+    return entries_.emplace(texture.get(), Entry{texture, CachedTexture{white_.name, LevelSpan::all(), {}}, true})
         .first->second.copy;
   }
   const std::vector<MipLevel> levels = mip_chain(MipLevel{texture->width, texture->height, std::move(pixels)});
+  // Only the UI cuts quads along the cells; the scene's textures never need them.
+  const bool cells_needed = with_cells && (found == entries_.end() || !found->second.cells_worked_out);
+  ClearCells cells = cells_needed ? ClearCells(levels) : ClearCells();
   if (found != entries_.end()) {
-    CachedTexture& copy = found->second.copy;
-    copy.name = upload(levels, span, copy.name);
-    copy.levels = span;
-    return copy;
+    Entry& entry = found->second;
+    entry.copy.name = upload(levels, span, entry.copy.name);
+    entry.copy.levels = span;
+    if (cells_needed) {
+      entry.copy.clear = std::move(cells);
+      entry.cells_worked_out = true;
+    }
+    return entry.copy;
   }
-  return entries_.emplace(texture.get(), Entry{texture, CachedTexture{upload(levels, span), span, ClearCells(levels)}})
+  return entries_
+      .emplace(texture.get(), Entry{texture, CachedTexture{upload(levels, span), span, std::move(cells)}, with_cells})
       .first->second.copy;
 }
 

@@ -33,21 +33,25 @@ class TextureCache {
   ~TextureCache();
 
   // The GL texture for texture with all its levels (uploading it now if needed); the white
-  // texture for nullptr.
+  // texture for nullptr. Its clear cells are not worked out: the scene draws whole meshes.
   GLuint get(const std::shared_ptr<const engine::Texture>& texture);
   // The copy of texture holding at least the levels wanted (first is lowered to the finest
-  // level a copy of the picture's size can start from). Valid until the next get.
+  // level a copy of the picture's size can start from), with its clear cells. Valid until the
+  // next get.
   const CachedTexture& get(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted);
   // Frees the GL copies of textures nobody holds any more.
   void release_unused();
 
  private:
+  const CachedTexture& copy_of(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted,
+                               bool with_cells);
   // Deletes a GL copy; the shared white texture stays.
   void forget(GLuint name);
 
   struct Entry {
     std::weak_ptr<const engine::Texture> source;
     CachedTexture copy;
+    bool cells_worked_out = false;  // copy.clear is the picture's (else: none looked at yet)
   };
   std::unordered_map<const engine::Texture*, Entry> entries_;
   CachedTexture white_;
