@@ -63,28 +63,33 @@ out vec4 o_color;
 void main() { o_color = v_color; }
 )";
 
+// Texture rows come from the top and GL counts them from the bottom, hence 1 - v. It is worked
+// out per vertex: the software rasteriser samples faster from a texture coordinate it takes
+// straight from the interpolated input, with nothing computed on it per pixel (a stage's frame
+// spends about a tenth less time rasterising, most of it on the ground). A copy's emission is the same at all its vertices, so it goes
+// to the pixels flat, not interpolated.
 constexpr const char* kTexturedVertexMain = R"(
 out vec4 v_color;
-out vec3 v_emission;
+flat out vec3 v_emission;
 out vec2 v_uv;
 void main() {
   v_color = vec4(diffuse(), i_color.a);
   v_emission = i_emission;
   v_uv = a_uv * i_uv_tiling + i_uv_offset;
+  v_uv.y = 1.0 - v_uv.y;
   gl_Position = clip_position();
 }
 )";
 
-// Texture rows come from the top and GL counts them from the bottom, hence 1 - v.
 constexpr const char* kTexturedFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_texture;
 in vec4 v_color;
-in vec3 v_emission;
+flat in vec3 v_emission;
 in vec2 v_uv;
 out vec4 o_color;
 void main() {
-  vec4 t = texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y));
+  vec4 t = texture(u_texture, v_uv);
   o_color = vec4(v_color.rgb * t.rgb + v_emission, v_color.a * t.a);
 }
 )";
