@@ -87,6 +87,7 @@ const CachedTexture& TextureCache::copy_of(const std::shared_ptr<const engine::T
   LevelSpan span{first_level(texture->width, texture->height, wanted.first), wanted.last};
   if (found != entries_.end()) {
     Entry& entry = found->second;
+    entry.last_asked = frame_;
     if (entry.copy.levels.holds(span) && (entry.cells_worked_out || !with_cells)) return entry.copy;
     span = span.joined(entry.copy.levels);
   }
@@ -100,7 +101,8 @@ const CachedTexture& TextureCache::copy_of(const std::shared_ptr<const engine::T
       found->second.cells_worked_out = true;
       return found->second.copy;
     }
-    return entries_.emplace(texture.get(), Entry{texture, CachedTexture{white_.name, LevelSpan::all(), {}}, true})
+    return entries_
+        .emplace(texture.get(), Entry{texture, CachedTexture{white_.name, LevelSpan::all(), {}}, true, frame_})
         .first->second.copy;
   }
   const std::vector<MipLevel> levels = mip_chain(MipLevel{texture->width, texture->height, std::move(pixels)});
@@ -118,13 +120,17 @@ const CachedTexture& TextureCache::copy_of(const std::shared_ptr<const engine::T
     return entry.copy;
   }
   return entries_
-      .emplace(texture.get(), Entry{texture, CachedTexture{upload(levels, span), span, std::move(cells)}, with_cells})
+      .emplace(texture.get(),
+               Entry{texture, CachedTexture{upload(levels, span), span, std::move(cells)}, with_cells, frame_})
       .first->second.copy;
 }
 
 void TextureCache::release_unused() {
+  ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.source.expired()) {
+    // A picture that could not be read stays white without being read again.
+    const bool idle = it->second.copy.name != white_.name && frame_ - it->second.last_asked > kIdleFrames;
+    if (idle || it->second.source.expired()) {
       forget(it->second.copy.name);
       it = entries_.erase(it);
     } else {

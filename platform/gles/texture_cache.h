@@ -8,6 +8,9 @@
 // those its quads sample (level_span.h). A copy from a smaller level on holds that level as its
 // level 0; the texture coordinates are the same, as every level keeps the picture's shape. When
 // a later draw needs a level the copy lacks, the texture is read again and uploaded anew.
+//
+// A copy not drawn for a while (a tutorial card's picture, an effect that has played) is freed,
+// and read again if it shows once more: the driver holds every copy in the process's memory.
 #include <memory>
 #include <unordered_map>
 
@@ -39,8 +42,12 @@ class TextureCache {
   // level a copy of the picture's size can start from), with its clear cells. Valid until the
   // next get.
   const CachedTexture& get(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted);
-  // Frees the GL copies of textures nobody holds any more.
+  // Counts a frame, and frees the GL copies of textures nobody holds any more and of those not
+  // asked for in the last kIdleFrames frames. Called once a frame, before its draws.
   void release_unused();
+
+  // About five seconds of play: long enough that effects shown every few seconds stay.
+  static constexpr unsigned kIdleFrames = 300;
 
  private:
   const CachedTexture& copy_of(const std::shared_ptr<const engine::Texture>& texture, const LevelSpan& wanted,
@@ -52,9 +59,11 @@ class TextureCache {
     std::weak_ptr<const engine::Texture> source;
     CachedTexture copy;
     bool cells_worked_out = false;  // copy.clear is the picture's (else: none looked at yet)
+    unsigned last_asked = 0;        // the frame it was last asked for in
   };
   std::unordered_map<const engine::Texture*, Entry> entries_;
   CachedTexture white_;
+  unsigned frame_ = 0;  // frames counted by release_unused
 };
 
 }  // namespace platform
