@@ -337,12 +337,33 @@ TEST_F(UiScreenshotTest, APictureLeftUndrawnIsFreedAndLooksTheSameWhenItShowsAga
   const GLuint card_copy = scene_->textures().get(card->texture, magnified).name;
   const GLuint steady_copy = scene_->textures().get(steady->texture, magnified).name;
   card_image.object().set_active(false);
-  for (unsigned frame = 0; frame <= platform::TextureCache::kIdleFrames; ++frame) draw();
+  for (unsigned frame = 0; frame < 2 * platform::TextureCache::kLookFrames; ++frame) draw();
   EXPECT_FALSE(glIsTexture(card_copy));
   EXPECT_TRUE(glIsTexture(steady_copy));
 
   card_image.object().set_active(true);
   EXPECT_EQ(draw(), shown);
+}
+
+// A picture drawn at its size and then only shrunk has its copy made again without the levels
+// it no longer shows, and looks as it did shrunk before.
+TEST_F(UiScreenshotTest, APictureDrawnOnlyShrunkForAWhileKeepsOnlyTheLevelsItShows) {
+  const auto stripes = made_sprite(64, 64, [](int x, int) {
+    const std::uint8_t value = (x / 2) % 2 == 0 ? 0 : 255;
+    return std::array<std::uint8_t, 4>{value, value, value, 255};
+  });
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::Image& panel = image("Panel", parent, {100, 100}, {64, 64}, {1, 1, 1, 1});
+  panel.sprite = stripes;
+  draw();
+  panel.object().get<engine::UiRect>()->size = {16, 16};
+  const std::vector<std::uint8_t> shrunk = draw();
+  const platform::LevelSpan quarter_size{2, platform::LevelSpan::kLast};
+  EXPECT_EQ(scene_->textures().get(stripes->texture, quarter_size).levels.first, 0);
+
+  for (unsigned frame = 0; frame < 2 * platform::TextureCache::kLookFrames; ++frame) draw();
+  EXPECT_GT(scene_->textures().get(stripes->texture, quarter_size).levels.first, 0);
+  EXPECT_EQ(draw(), shrunk);
 }
 
 // A picture with a clear hole is drawn in parts around it. At half opacity a pixel drawn twice
