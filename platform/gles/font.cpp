@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/log.h"
 
@@ -37,7 +36,15 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
     error = "cannot read the font file " + path;
     return nullptr;
   }
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read at the file's size: grown as it is read, the buffer ends up to twice the file's size,
+  // and it is kept for as long as the font.
+  file.seekg(0, std::ios::end);
+  std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
+    error = "cannot read the font file " + path;
+    return nullptr;
+  }
   stbtt_fontinfo info;
   const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {

@@ -1,10 +1,12 @@
 #include "platform/gles/text_layout.h"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/gles/font.h"
+#include "platform/scratch_folder.h"
 
 namespace {
 
@@ -19,6 +21,26 @@ class TextLayoutTest : public ::testing::Test {
   }
   std::unique_ptr<platform::Font> font_;
 };
+
+// A font file that is missing, empty or no font is refused with a message naming it.
+TEST(FontFileTest, AFileThatHoldsNoFontIsRefusedNamingIt) {
+  const ScratchFolder scratch;
+  struct Case {
+    const char* name;
+    const char* bytes;  // nullptr: no file at all
+    const char* message;
+  };
+  for (const Case& each :
+       {Case{"missing.ttf", nullptr, "cannot read the font file "}, Case{"empty.ttf", "", "is not a TrueType font"},
+        Case{"words.ttf", "not a font at all, only words", "is not a TrueType font"}}) {
+    const std::string path = scratch.path(each.name);
+    if (each.bytes) scratch.write(each.name, each.bytes);
+    std::string error;
+    EXPECT_FALSE(platform::Font::load(path, error)) << each.name;
+    EXPECT_NE(error.find(each.message), std::string::npos) << error;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+}
 
 TEST_F(TextLayoutTest, SizeScalesTheTextAndLinesStackDownwards) {
   const glm::vec2 small = platform::measure_text(*font_, "STAGE 1", 20.0f);

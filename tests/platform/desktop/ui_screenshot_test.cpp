@@ -319,6 +319,53 @@ TEST_F(UiScreenshotTest, APictureWhoseFileIsGoneBeforeItIsDrawnLargerKeepsItsCol
   EXPECT_EQ(draw(), frame);
 }
 
+// A picture not drawn for a while has its GL copy freed, while one drawn every frame keeps
+// its copy; shown again, the freed picture is read from its file anew and looks as before.
+TEST_F(UiScreenshotTest, APictureLeftUndrawnIsFreedAndLooksTheSameWhenItShowsAgain) {
+  const ScratchFolder scratch;
+  engine::ResourceStore store(quads_root(scratch), world_, engine::ComponentRegistry{});
+  std::shared_ptr<const engine::Sprite> card = store.sprite("ui/quads");
+  ASSERT_TRUE(card) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
+  const auto steady = made_sprite(4, 4, [](int, int) { return std::array<std::uint8_t, 4>{40, 200, 90, 255}; });
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::Image& card_image = image("Card", parent, {100, 60}, {120, 120}, {1, 1, 1, 1});
+  card_image.sprite = card;
+  image("Steady", parent, {20, 20}, {40, 40}, {1, 1, 1, 1}).sprite = steady;
+
+  const std::vector<std::uint8_t> shown = draw();
+  const platform::LevelSpan magnified{0, 0};
+  const GLuint card_copy = scene_->textures().get(card->texture, magnified).name;
+  const GLuint steady_copy = scene_->textures().get(steady->texture, magnified).name;
+  card_image.object().set_active(false);
+  for (unsigned frame = 0; frame < 2 * platform::TextureCache::kLookFrames; ++frame) draw();
+  EXPECT_FALSE(glIsTexture(card_copy));
+  EXPECT_TRUE(glIsTexture(steady_copy));
+
+  card_image.object().set_active(true);
+  EXPECT_EQ(draw(), shown);
+}
+
+// A picture drawn at its size and then only shrunk has its copy made again without the levels
+// it no longer shows, and looks as it did shrunk before.
+TEST_F(UiScreenshotTest, APictureDrawnOnlyShrunkForAWhileKeepsOnlyTheLevelsItShows) {
+  const auto stripes = made_sprite(64, 64, [](int x, int) {
+    const std::uint8_t value = (x / 2) % 2 == 0 ? 0 : 255;
+    return std::array<std::uint8_t, 4>{value, value, value, 255};
+  });
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::Image& panel = image("Panel", parent, {100, 100}, {64, 64}, {1, 1, 1, 1});
+  panel.sprite = stripes;
+  draw();
+  panel.object().get<engine::UiRect>()->size = {16, 16};
+  const std::vector<std::uint8_t> shrunk = draw();
+  const platform::LevelSpan quarter_size{2, platform::LevelSpan::kLast};
+  EXPECT_EQ(scene_->textures().get(stripes->texture, quarter_size).levels.first, 0);
+
+  for (unsigned frame = 0; frame < 2 * platform::TextureCache::kLookFrames; ++frame) draw();
+  EXPECT_GT(scene_->textures().get(stripes->texture, quarter_size).levels.first, 0);
+  EXPECT_EQ(draw(), shrunk);
+}
+
 // A picture with a clear hole is drawn in parts around it. At half opacity a pixel drawn twice
 // or left out where two parts meet would show as a line of another colour: a column through the
 // picture beside the hole is one colour all the way up, shrunk or magnified, and the hole's
