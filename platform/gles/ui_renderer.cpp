@@ -1,7 +1,9 @@
 #include "platform/gles/ui_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/log.h"
@@ -288,6 +290,11 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
     style.outline_edge = std::max(0.0f, 0.5f - outline / scale * Font::distance_per_pixel());
     set_color(style.outline, *outline_color);
   }
+  // Distances a step of the least byte below where the outline (or the fill) starts give no
+  // coverage whatever the filter makes of them: the quads leave out the texels that only
+  // hold those, which were most of each glyph's padding.
+  const float least_shown = std::floor((style.outline_edge - style.smoothing) * 255.0f);
+  const auto least_value = static_cast<std::uint8_t>(std::clamp(least_shown, 0.0f, 255.0f));
   const glm::vec2 size = max - min;
   const float line_height = metrics().line_height(pixel_size);
   const float block = static_cast<float>(lines.size()) * line_height;
@@ -296,7 +303,7 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
   // Each line is placed across the rectangle on its own, by its width as drawn.
   for (const engine::TextLine& line : lines) {
     const float left = min.x + (size.x - measure_text(*font_, line.text, pixel_size).x) * h_fraction;
-    for (const GlyphQuad& quad : layout_text(*font_, line.text, pixel_size, {left, top})) {
+    for (const GlyphQuad& quad : layout_text(*font_, line.text, pixel_size, {left, top}, least_value)) {
       add_quad(quad.min, quad.max, quad.uv_min, quad.uv_max, style);
     }
     top -= line_height;
