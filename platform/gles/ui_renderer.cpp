@@ -318,7 +318,7 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
   // coverage whatever the filter makes of them: the quads leave out the texels that only
   // hold those, which were most of each glyph's padding.
   const float least_shown = std::floor((style.outline_edge - style.smoothing) * 255.0f);
-  const auto least_value = static_cast<std::uint8_t>(std::clamp(least_shown, 0.0f, 255.0f));
+  const auto least_value = static_cast<std::uint8_t>(least_shown > 0.0f ? std::min(least_shown, 255.0f) : 0.0f);
   const glm::vec2 size = max - min;
   const float line_height = metrics().line_height(pixel_size);
   const float block = static_cast<float>(lines.size()) * line_height;

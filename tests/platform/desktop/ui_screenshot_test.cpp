@@ -489,6 +489,20 @@ TEST_F(UiScreenshotTest, AWrappedLabelDrawsItsLinesInTwoBands) {
   EXPECT_EQ(ink_bands(draw(), [](Rgb p) { return !is_background(p); }).size(), 1u);
 }
 
+// A label asked for at a size that is no number, or too large to be one, is taken without
+// fault (the sanitizers check the conversions on the way), outline or not.
+TEST_F(UiScreenshotTest, ALabelOfNoUsableSizeIsTakenWithoutFault) {
+  const engine::Color white{1, 1, 1, 1};
+  const engine::Color black{0, 0, 0, 1};
+  for (const float size : {std::nanf(""), HUGE_VALF, -HUGE_VALF, 1e-30f, 3e38f}) {
+    for (const engine::Color* outline : {static_cast<const engine::Color*>(nullptr), &black}) {
+      ui_->begin(kWidth, kHeight);
+      ui_->add_text("HOLD", {10, 10}, {200, 100}, size, engine::TextAlignment::MiddleLeft, white, outline);
+      EXPECT_GE(ui_->end(), 0) << size;
+    }
+  }
+}
+
 // Later siblings lie over earlier ones, a canvas of higher sort order over one of lower order
 // even when made first, a group's opacity fades everything under it, and a scrollbar's handle
 // shows along its bar.
