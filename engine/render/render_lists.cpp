@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RenderLists::compact() {
   cameras.compact();
   lights.compact();
   meshes.compact();
+  canvases.compact();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The components a frame is drawn from, listed as they join live objects and dropped as they
-// leave them, so that drawing a frame and finding the main camera need not walk every object.
+// leave them, so that drawing a frame (the scene, then the UI's canvases) and finding the main
+// camera need not walk every object.
 // The world keeps one and closes up its lists when a frame's removals take effect.
 #include <cstdint>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class DirectionalLight;
 class MeshRenderer;
 
@@ -18,6 +20,7 @@ struct RenderLists {
   RegisteredList<Camera> cameras;
   RegisteredList<DirectionalLight> lights;
   RegisteredList<MeshRenderer> meshes;
+  RegisteredList<Canvas> canvases;
 
   void compact();
 };

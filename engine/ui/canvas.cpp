@@ -6,6 +6,7 @@
 #include "engine/same_bits.h"
 #include "engine/scene_object.h"
 #include "engine/ui/kept_parent_frame.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -15,8 +16,14 @@ void Canvas::reflect(FieldVisitor& fields) {
   fields.field("sort_order", sort_order);
 }
 
-void Canvas::on_attach() { layout_parts_changed(); }
-void Canvas::on_detach() { layout_parts_changed(); }
+void Canvas::on_attach() {
+  world().render_lists().canvases.add(*this);
+  layout_parts_changed();
+}
+void Canvas::on_detach() {
+  world().render_lists().canvases.remove(*this);
+  layout_parts_changed();
+}
 
 float Canvas::scale_factor(glm::vec2 screen) const {
   if (reference_resolution.x <= 0.0f || reference_resolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) {

@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/fields.h"
+#include "engine/physics/registered_list.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ class Canvas : public ComponentOf<Canvas> {
   bool is_root() const;
 
  private:
+  friend class RegisteredList<Canvas>;
+  std::size_t list_index_ = kNotListed;  // in the world's list of canvases
+
   // The last scale worked out and what it was worked out from: every element laid out in the
   // canvas asks for it, and the logarithms cost more than the rest of a layout step.
   struct KeptScale {

@@ -35,10 +35,12 @@ void Text::reflect(FieldVisitor& fields) {
 }
 
 const FittedText& Text::fit(const FontMetrics& metrics, glm::vec2 box) const {
-  FitQuestion question{text, &metrics, box, font_size, wrap, best_fit, min_size, max_size};
-  if (!(question == fitted_for_)) {
+  const FitSettings settings{text.data(), &metrics, box, font_size, wrap, best_fit, min_size, max_size};
+  // Compared in place: a label is asked every frame, and a copy of its text would cost more.
+  if (!(settings == fitted_with_) || text != fitted_text_) {
     fitted_ = fit_anew(metrics, box);
-    fitted_for_ = std::move(question);
+    fitted_with_ = settings;
+    fitted_text_ = text;
   }
   return fitted_;
 }

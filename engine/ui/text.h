@@ -59,8 +59,10 @@ class Text : public ComponentOf<Text> {
   std::vector<TextLine> lines(const FontMetrics& metrics, int size, float box_width) const;
 
  private:
-  struct FitQuestion {
-    std::string text;
+  // What the kept fit was worked out from. Its lines are views into the text, so the text's
+  // storage counts too: a copied label, or a text that moved to a new buffer, fits again.
+  struct FitSettings {
+    const char* text_storage = nullptr;
     const FontMetrics* metrics = nullptr;
     glm::vec2 box{-1.0f};
     int font_size = 0;
@@ -68,11 +70,12 @@ class Text : public ComponentOf<Text> {
     bool best_fit = false;
     int min_size = 0;
     int max_size = 0;
-    friend bool operator==(const FitQuestion&, const FitQuestion&) = default;
+    friend bool operator==(const FitSettings&, const FitSettings&) = default;
   };
   FittedText fit_anew(const FontMetrics& metrics, glm::vec2 box) const;
 
-  mutable FitQuestion fitted_for_;
+  mutable FitSettings fitted_with_;
+  mutable std::string fitted_text_;
   mutable FittedText fitted_;
 };
 

@@ -31,8 +31,8 @@ struct UiDrawItem {
   std::vector<TextLine> lines;  // text only: its lines at that size, as fitted
 };
 
-// Fills items (emptied first); a renderer keeps one list from frame to frame, so that its storage
-// is reused.
+// Fills items in place of what they held; a renderer keeps one list from frame to frame, so that
+// its storage, labels' lines too, is reused.
 void ui_draw_list(const World& world, const FontMetrics& metrics, std::vector<UiDrawItem>& items);
 std::vector<UiDrawItem> ui_draw_list(const World& world, const FontMetrics& metrics);
 

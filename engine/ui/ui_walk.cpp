@@ -25,14 +25,18 @@ UiNode ui_canvas_node(const World& world, const Canvas& canvas) {
 
 void drawing_canvases(const World& world, std::vector<const Canvas*>& canvases) {
   canvases.clear();
-  world.each_object([&](const SceneObject& object) {
-    if (!object.active_in_hierarchy() || object.pending_removal()) return;
-    const Canvas* canvas = object.get<Canvas>();
-    if (canvas && canvas->enabled() && canvas->is_root()) canvases.push_back(canvas);
+  for (const Canvas* canvas : world.render_lists().canvases.items()) {
+    if (!canvas || !canvas->enabled()) continue;
+    const SceneObject& object = canvas->object();
+    if (!object.active_in_hierarchy() || object.pending_removal()) continue;
+    // An object is drawn by its first canvas, the one its lookups find.
+    if (object.get<Canvas>() == canvas && canvas->is_root()) canvases.push_back(canvas);
+  }
+  // Equal sort orders draw the oldest object first.
+  std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sort_order != b->sort_order) return a->sort_order < b->sort_order;
+    return a->object().creation_order() < b->object().creation_order();
   });
-  // Objects come oldest first; a stable sort keeps that order within a sort order.
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // which the label's lines fit the box.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,41 @@ TEST(TextBestFit, WrappedLinesFitTheBoxAtTheLargestSize) {
     EXPECT_EQ(texts_of(label.lines(metrics, size, c.box.x)), c.expected_lines) << c.what;
     EXPECT_EQ(texts_of(fitted.lines), c.expected_lines) << c.what << ": the lines it was fitted with";
   }
+}
+
+// A label's lines are views into its own text, so a label copied from a fitted one (an element
+// instantiated from another that is then removed), or one whose text moved to a new buffer and
+// came back to what was fitted, must fit again rather than give views into storage gone.
+TEST(TextFit, GivesLinesInTheLabelsOwnText) {
+  const HalfWidthMetrics metrics;
+  const glm::vec2 box{400, 50};
+  const std::string fitted_text = "WAVE 3 INCOMING AT THE HEDGE";  // longer than a short string
+  auto within_own_text = [](const Text& label, const FittedText& fitted) {
+    const std::less<const char*> before;
+    for (const TextLine& line : fitted.lines) {
+      if (before(line.text.data(), label.text.data()) ||
+          before(label.text.data() + label.text.size(), line.text.data() + line.text.size())) {
+        return false;
+      }
+    }
+    return !fitted.lines.empty();
+  };
+
+  auto original = std::make_unique<Text>();
+  original->text = fitted_text;
+  original->fit(metrics, box);
+  const Text copy(*original);
+  original.reset();
+  EXPECT_TRUE(within_own_text(copy, copy.fit(metrics, box))) << "a copy";
+
+  Text label;
+  label.text = fitted_text;
+  label.fit(metrics, box);
+  label.text = std::string(200, 'A');  // a new buffer; the fitted one is freed
+  label.text = fitted_text;
+  const FittedText& refitted = label.fit(metrics, box);
+  EXPECT_TRUE(within_own_text(label, refitted)) << "text moved and back";
+  EXPECT_EQ(texts_of(refitted.lines), std::vector<std::string>{fitted_text});
 }
 
 TEST(TextBestFit, ApproximateMetricsGiveTheLargestSizeThatFits) {
