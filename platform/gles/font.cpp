@@ -84,6 +84,25 @@ float Font::kerning(char32_t left, char32_t right) const {
   return kern;
 }
 
+GlyphTexels Font::texels_reaching(const Glyph& glyph, std::uint8_t least_value) const {
+  GlyphTexels texels;
+  if (!glyph.visible) return texels;
+  const int width = static_cast<int>(glyph.u1 - glyph.u0);
+  const int height = static_cast<int>(glyph.v0 - glyph.v1);
+  const std::uint8_t* column_reach = reaches_.data() + glyph.reach;
+  const std::uint8_t* row_reach = column_reach + width;
+  // The first and one past the last entry of reach[0, count) at or above least_value.
+  auto span = [least_value](const std::uint8_t* reach, int count, int& first, int& end) {
+    first = 0;
+    while (first < count && reach[first] < least_value) ++first;
+    end = count;
+    while (end > first && reach[end - 1] < least_value) --end;
+  };
+  span(column_reach, width, texels.first_column, texels.end_column);
+  span(row_reach, height, texels.first_row, texels.end_row);
+  return texels;
+}
+
 Glyph Font::make_glyph(char32_t codepoint) {
   Glyph glyph;
   int advance = 0, bearing = 0;
@@ -111,6 +130,17 @@ Glyph Font::make_glyph(char32_t codepoint) {
   for (int row = 0; row < height; ++row) {
     std::copy_n(field + row * width, width,
                 atlas_.begin() + static_cast<std::ptrdiff_t>(pen_y_ + row) * kAtlasWidth + pen_x_);
+  }
+  glyph.reach = static_cast<std::uint32_t>(reaches_.size());
+  reaches_.resize(reaches_.size() + static_cast<std::size_t>(width + height), 0);
+  std::uint8_t* column_reach = reaches_.data() + glyph.reach;
+  std::uint8_t* row_reach = column_reach + width;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const std::uint8_t distance = field[row * width + column];
+      column_reach[column] = std::max(column_reach[column], distance);
+      row_reach[row] = std::max(row_reach[row], distance);
+    }
   }
   stbtt_FreeSDF(field, nullptr);
   glyph.x0 = static_cast<float>(x_offset);

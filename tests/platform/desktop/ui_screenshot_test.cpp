@@ -294,6 +294,25 @@ TEST_F(UiScreenshotTest, APictureShrunkThenAtItsSizeInOneFrameShowsItsFineTexels
   EXPECT_EQ(draw(), frame);
 }
 
+// A plain white picture draws as its tint alone, and keeps its place among textured images:
+// over the one before it and under the one after, as the same draws of a textured picture do.
+TEST_F(UiScreenshotTest, AWhitePictureDrawsItsTintInItsPlaceAmongPictures) {
+  const auto white = made_sprite(8, 8, [](int, int) { return std::array<std::uint8_t, 4>{255, 255, 255, 255}; });
+  const auto red = made_sprite(8, 8, [](int, int) { return std::array<std::uint8_t, 4>{255, 0, 0, 255}; });
+  engine::SceneObject& parent = canvas("Canvas");
+  image("Below", parent, {20, 20}, {60, 60}, {1, 1, 1, 1}).sprite = red;
+  image("Shade", parent, {50, 20}, {60, 60}, {0, 0, 1, 0.5f}).sprite = white;
+  image("Above", parent, {80, 20}, {60, 60}, {1, 1, 1, 1}).sprite = red;
+  image("Plain", parent, {150, 20}, {30, 30}, {0.2f, 0.6f, 0.4f, 1}).sprite = white;
+
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {30, 50}), {1, 0, 0, 1}, "the picture below, uncovered");
+  expect_colour(pixel(frame, {65, 50}), {0.5f, 0, 0.5f, 1}, "the half shade over it", 2);
+  expect_colour(pixel(frame, {100, 50}), {1, 0, 0, 1}, "the picture above the shade");
+  expect_colour(pixel(frame, {165, 35}), {0.2f, 0.6f, 0.4f, 1}, "a white picture's tint", 1);
+  EXPECT_EQ(draw(), frame);
+}
+
 // A picture first drawn shrunk holds only its smaller levels. When its file is gone by the time
 // a draw needs the full-size level, it keeps showing the levels it has rather than turning
 // white, and is not read again each frame.
@@ -515,6 +534,20 @@ TEST_F(UiScreenshotTest, AWrappedLabelDrawsItsLinesInTwoBands) {
 
   text.wrap = false;
   EXPECT_EQ(ink_bands(draw(), [](Rgb p) { return !is_background(p); }).size(), 1u);
+}
+
+// A label asked for at a size that is no number, or too large to be one, is taken without
+// fault (the sanitizers check the conversions on the way), outline or not.
+TEST_F(UiScreenshotTest, ALabelOfNoUsableSizeIsTakenWithoutFault) {
+  const engine::Color white{1, 1, 1, 1};
+  const engine::Color black{0, 0, 0, 1};
+  for (const float size : {std::nanf(""), HUGE_VALF, -HUGE_VALF, 1e-30f, 3e38f}) {
+    for (const engine::Color* outline : {static_cast<const engine::Color*>(nullptr), &black}) {
+      ui_->begin(kWidth, kHeight);
+      ui_->add_text("HOLD", {10, 10}, {200, 100}, size, engine::TextAlignment::MiddleLeft, white, outline);
+      EXPECT_GE(ui_->end(), 0) << size;
+    }
+  }
 }
 
 // Later siblings lie over earlier ones, a canvas of higher sort order over one of lower order
