@@ -37,8 +37,13 @@ float arc_tangent(float y, float x) { return y == 0.0f && x > 0.0f ? y : std::at
 
 glm::quat quat_from_euler(const glm::vec3& euler_degrees) {
   const glm::vec3 r = glm::radians(euler_degrees);
-  return turn_about(r.y, glm::vec3(0, 1, 0)) * turn_about(r.x, glm::vec3(1, 0, 0)) *
-         turn_about(r.z, glm::vec3(0, 0, 1));
+  const glm::quat yaw = turn_about(r.y, glm::vec3(0, 1, 0));
+  // A turn about y alone (a gun's aim, a walker's heading): multiplied by the zero turns about x
+  // and z, its cosine and sine come out as they are and its other two parts as +0.
+  if (r.x * 0.5f == 0.0f && r.z * 0.5f == 0.0f && std::abs(yaw.w) > 0.0f && std::abs(yaw.y) > 0.0f) {
+    return glm::quat(yaw.w, 0.0f, yaw.y, 0.0f);
+  }
+  return yaw * turn_about(r.x, glm::vec3(1, 0, 0)) * turn_about(r.z, glm::vec3(0, 0, 1));
 }
 
 glm::vec3 euler_from_quat(const glm::quat& rotation) {

@@ -3,6 +3,7 @@
 // since recorded runs replay by those bits.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -67,11 +68,21 @@ class AngleSource {
   }
 
  private:
-  static constexpr float kSpecial[] = {90.0f,  -90.0f,  180.0f, -180.0f, 270.0f,
-                                       360.0f, -360.0f, 720.0f, 1e-30f,  -1e-42f};
+  static constexpr float kSpecial[] = {90.0f,
+                                       -90.0f,
+                                       180.0f,
+                                       -180.0f,
+                                       270.0f,
+                                       360.0f,
+                                       -360.0f,
+                                       720.0f,
+                                       1e-30f,
+                                       -1e-42f,
+                                       std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::quiet_NaN()};
   std::mt19937 random_{20261225};
   std::uniform_int_distribution<int> kind_{0, 5};
-  std::uniform_int_distribution<int> special_{0, 9};
+  std::uniform_int_distribution<int> special_{0, 11};
   std::uniform_real_distribution<float> wide_{-100000.0f, 100000.0f};
   std::uniform_real_distribution<float> narrow_{-400.0f, 400.0f};
 };
