@@ -43,6 +43,17 @@ glm::vec3 plain_euler_from_quat(const glm::quat& rotation) {
   return {plain_wrap(glm::degrees(x)), plain_wrap(glm::degrees(y)), plain_wrap(glm::degrees(z))};
 }
 
+// Bit for bit, but a NaN matches any NaN: which NaN an operation gives is not fixed everywhere
+// (WebAssembly leaves its sign and payload open), and a NaN turn is no turn anyway.
+template <typename Floats>
+bool same_floats(const Floats& first, const Floats& second) {
+  for (typename Floats::length_type i = 0; i < Floats::length(); ++i) {
+    const bool both_nan = std::isnan(first[i]) && std::isnan(second[i]);
+    if (!both_nan && !engine::same_bits(first[i], second[i])) return false;
+  }
+  return true;
+}
+
 // Angles as the game sets them: mostly a turn about one axis with the others zero (of either
 // sign), whole and half turns, the poles, and anything at all.
 class AngleSource {
@@ -92,7 +103,7 @@ TEST(EulerAnglesTest, TurnsComeOutBitForBitAsThePlainFormulasGiveThem) {
   for (int i = 0; i < 400000; ++i) {
     const glm::vec3 euler = angles.euler();
     const glm::quat turn = engine::quat_from_euler(euler);
-    ASSERT_TRUE(engine::same_bits(turn, plain_quat_from_euler(euler)))
+    ASSERT_TRUE(same_floats(turn, plain_quat_from_euler(euler)))
         << "euler " << euler.x << ", " << euler.y << ", " << euler.z;
   }
 }
@@ -108,7 +119,7 @@ TEST(EulerAnglesTest, AnglesComeBackBitForBitAsThePlainFormulasGiveThem) {
     const glm::quat own = engine::quat_from_euler(angles.euler());
     const glm::quat any(part(random), part(random), part(random), part(random));
     for (const glm::quat& rotation : {glm::inverse(parent) * own, own, any}) {
-      ASSERT_TRUE(engine::same_bits(engine::euler_from_quat(rotation), plain_euler_from_quat(rotation)))
+      ASSERT_TRUE(same_floats(engine::euler_from_quat(rotation), plain_euler_from_quat(rotation)))
           << "quat " << rotation.w << ", " << rotation.x << ", " << rotation.y << ", " << rotation.z;
     }
   }
@@ -119,8 +130,8 @@ TEST(EulerAnglesTest, ZeroTurnsKeepTheirSignsAndWholeTurnsWrap) {
                                         {0.0f, -360.0f, 0.0f}, {0.0f, 359.99997f, 0.0f}, {-0.0f, -0.0f, -0.0f}};
   for (const glm::vec3& euler : cases) {
     const glm::quat turn = engine::quat_from_euler(euler);
-    EXPECT_TRUE(engine::same_bits(turn, plain_quat_from_euler(euler))) << euler.y;
-    EXPECT_TRUE(engine::same_bits(engine::euler_from_quat(turn), plain_euler_from_quat(turn))) << euler.y;
+    EXPECT_TRUE(same_floats(turn, plain_quat_from_euler(euler))) << euler.y;
+    EXPECT_TRUE(same_floats(engine::euler_from_quat(turn), plain_euler_from_quat(turn))) << euler.y;
   }
 }
 
