@@ -56,6 +56,11 @@ void report_objects(benchmark::State& state, const engine::World& world) {
   state.counters["objects"] = static_cast<double>(world.live_object_count());
 }
 
+void over_booted_scenes(benchmark::internal::Benchmark* b) {
+  b->Args({0, 60})->Args({1, 60})->Args({1, 360})->ArgNames({"scene", "frames"});
+  b->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+}
+
 void BM_UiDrawList(benchmark::State& state) {
   BootedScene booted(state);
   if (!booted.booted) return;
@@ -67,13 +72,7 @@ void BM_UiDrawList(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(items.size());
   report_objects(state, booted.world);
 }
-BENCHMARK(BM_UiDrawList)
-    ->Args({0, 60})
-    ->Args({1, 60})
-    ->Args({1, 360})
-    ->ArgNames({"scene", "frames"})
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0);
+BENCHMARK(BM_UiDrawList)->Apply(over_booted_scenes);
 
 void BM_UiHitTest(benchmark::State& state) {
   BootedScene booted(state);
@@ -82,12 +81,6 @@ void BM_UiHitTest(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::ui_element_at(booted.world, middle));
   report_objects(state, booted.world);
 }
-BENCHMARK(BM_UiHitTest)
-    ->Args({0, 60})
-    ->Args({1, 60})
-    ->Args({1, 360})
-    ->ArgNames({"scene", "frames"})
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0);
+BENCHMARK(BM_UiHitTest)->Apply(over_booted_scenes);
 
 }  // namespace

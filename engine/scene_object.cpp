@@ -12,32 +12,52 @@ namespace engine {
 namespace {
 
 float wrap_degrees(float degrees) {
-  float wrapped = std::fmod(degrees, 360.0f);
+  // fmod is exact and gives back any angle of less than a whole turn as it is: those, which are
+  // nearly all of them, skip the library call.
+  float wrapped = degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
   if (wrapped < 0.0f) wrapped += 360.0f;
   if (wrapped >= 360.0f - 1e-4f) wrapped = 0.0f;
   return wrapped;
 }
 
+// glm::angleAxis: the cosine and sine of the half angle. A zero angle (of either sign), about
+// which most objects turn on two of their three axes, has them exactly as 1 and the half angle
+// itself, which the library's trigonometry would give too.
+glm::quat turn_about(float angle, const glm::vec3& axis) {
+  const float half = angle * 0.5f;
+  if (half == 0.0f) return glm::quat(1.0f, axis * half);
+  return glm::quat(std::cos(half), axis * std::sin(half));
+}
+
+// std::asin, and std::atan2 with x > 0, give back a zero y (of either sign) as it is.
+float arc_sine(float y) { return y == 0.0f ? y : std::asin(y); }
+float arc_tangent(float y, float x) { return y == 0.0f && x > 0.0f ? y : std::atan2(y, x); }
+
 }  // namespace
 
 glm::quat quat_from_euler(const glm::vec3& euler_degrees) {
   const glm::vec3 r = glm::radians(euler_degrees);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  const glm::quat yaw = turn_about(r.y, glm::vec3(0, 1, 0));
+  // A turn about y alone (a gun's aim, a walker's heading): multiplied by the zero turns about x
+  // and z, its cosine and sine come out as they are and its other two parts as +0.
+  if (r.x * 0.5f == 0.0f && r.z * 0.5f == 0.0f && std::abs(yaw.w) > 0.0f && std::abs(yaw.y) > 0.0f) {
+    return glm::quat(yaw.w, 0.0f, yaw.y, 0.0f);
+  }
+  return yaw * turn_about(r.x, glm::vec3(1, 0, 0)) * turn_about(r.z, glm::vec3(0, 0, 1));
 }
 
 glm::vec3 euler_from_quat(const glm::quat& rotation) {
   // The matrix is Ry * Rx * Rz; m[column][row] in glm.
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   const float sin_x = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sin_x);
+  float x = arc_sine(sin_x);
   float y = 0.0f;
   float z = 0.0f;
   if (std::abs(sin_x) < 0.99999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
+    y = arc_tangent(m[2][0], m[2][2]);
+    z = arc_tangent(m[0][1], m[1][1]);
   } else {
-    y = std::atan2(-m[0][2], m[0][0]);
+    y = arc_tangent(-m[0][2], m[0][0]);
   }
   return {wrap_degrees(glm::degrees(x)), wrap_degrees(glm::degrees(y)), wrap_degrees(glm::degrees(z))};
 }

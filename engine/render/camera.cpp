@@ -22,12 +22,25 @@ Camera* Camera::main(const World& world) {
   return oldest_drawn(world.render_lists().cameras, [](const Camera& camera) { return camera.is_main; });
 }
 
+const Camera::KeptEye& Camera::eye() const {
+  // Any change to the eye or a parent has its placement worked out again, which moves the count.
+  const SceneObject& at = object();
+  const std::uint32_t revision = at.placement_revision();
+  if (!eye_.made || eye_.revision != revision) {
+    eye_.position = at.position();
+    eye_.inverse_rotation = glm::inverse(at.rotation());
+    eye_.revision = revision;
+    eye_.made = true;
+  }
+  return eye_;
+}
+
 glm::vec3 world_to_screen(const Camera& camera, const glm::vec3& world_position, float screen_width,
                           float screen_height) {
-  const SceneObject& eye = camera.object();
+  const Camera::KeptEye& eye = camera.eye();
   // Camera space: x right, y up, z forward, without the camera's scale.
-  const glm::vec3 offset = world_position - eye.position();
-  const glm::vec3 local = glm::inverse(eye.rotation()) * offset;
+  const glm::vec3 offset = world_position - eye.position;
+  const glm::vec3 local = eye.inverse_rotation * offset;
   const float aspect = screen_height > 0.0f ? screen_width / screen_height : 1.0f;
   float half_height = camera.orthographic_size;
   if (!camera.orthographic) {

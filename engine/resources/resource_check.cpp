@@ -42,7 +42,7 @@ std::vector<std::string> check_resources(ResourceStore& store) {
   store.lend_read_buffer(&read_buffer);
   std::vector<std::string> errors;
   for (const auto& [path, kind] : resource_files(store.root())) {
-    const bool loaded = kind == ResourceKind::Scene ? store.scene(path) != nullptr : bool(store.load_as(path, kind));
+    const bool loaded = kind == ResourceKind::Scene ? store.check_scene(path) : bool(store.load_as(path, kind));
     if (!loaded) errors.push_back(store.why_missing(path, kind));
   }
   return errors;

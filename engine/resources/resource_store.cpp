@@ -216,6 +216,12 @@ std::shared_ptr<const SceneDescription> ResourceStore::scene(std::string_view pa
                    });
 }
 
+bool ResourceStore::check_scene(std::string_view path) {
+  if (!scene(path)) return false;
+  scenes_.erase(scenes_.find(path));
+  return true;
+}
+
 bool ResourceStore::build_scene(std::string_view path, World& world) {
   std::shared_ptr<const SceneDescription> description = scene(path);
   if (!description) {

@@ -7,6 +7,7 @@
 //
 // Templates are read, checked in full, then built as template roots of the world (named after
 // their file); scenes are read and checked once and built again at each load of the scene.
+// A scene only checked (check_scene) is not kept: it is read again at its first load.
 // The store is a world system, so game code reaches it through World::system<ResourceStore>().
 #include <filesystem>
 #include <functional>
@@ -54,6 +55,9 @@ class ResourceStore : public WorldSystem {
   // --- Scenes --------------------------------------------------------------------------
   // The checked scene at path ("<path>.scene.json"), or nullptr.
   std::shared_ptr<const SceneDescription> scene(std::string_view path);
+  // Whether the scene at path can be read, without keeping it (a failure is kept, as for every
+  // load): the start-up check reads every scene, and a session loads few of them.
+  bool check_scene(std::string_view path);
   // Builds the scene's objects into world; false (and nothing built) when it cannot be read.
   bool build_scene(std::string_view path, World& world);
   // A SceneEntry::build that builds the scene at path.

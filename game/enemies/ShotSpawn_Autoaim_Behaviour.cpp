@@ -14,8 +14,9 @@ void ShotSpawn_Autoaim_Behaviour::Autoaiming() {
   const engine::SceneObject* soldier = world().resolve(ST_Manager::Player01);
   if (!soldier) return;
   const glm::vec3 own = object().position();
-  x_off = soldier->position().x - own.x;
-  z_off = own.z - soldier->position().z;
+  const glm::vec3 target = soldier->position();
+  x_off = target.x - own.x;
+  z_off = own.z - target.z;
   // The ratio's arctangent, not the two-argument form: results stay within +-90 degrees. Level
   // with the soldier across the lane the ratio has no value: it faces along the lane, as the
   // arctangent's limit does (and towards +90 degrees where the soldier stands).

@@ -17,6 +17,7 @@
 #include "platform/desktop/desktop_window_mode.h"
 #include "platform/desktop/frame_overlay.h"
 #include "platform/desktop/frame_stats.h"
+#include "platform/desktop/large_blocks.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/gles/advert_card.h"
 #include "platform/gles/font.h"
@@ -116,6 +117,7 @@ bool run_window_loop(engine::World& world, engine::Input& input, GlWindow& windo
 }  // namespace
 
 bool run_desktop(engine::World& world, engine::Input& input, const DesktopRunOptions& options, WindowError& error) {
+  return_large_blocks_when_freed();
   DesktopInput::install_hints();
   WindowOptions window_options = options.window;
   window_options.needs_display = options.screenshot_file.empty();

@@ -54,7 +54,11 @@ void footprint(int from, int to, int full_side, int level_side, int& first, int&
 }  // namespace
 
 ClearCells::ClearCells(const std::vector<MipLevel>& levels) {
-  if (levels.empty() || levels.size() > kKnownLevels || !any_transparent(levels.front())) return;
+  if (levels.empty()) return;
+  // Smaller levels average the full-size texels, so they stay white when it is.
+  const std::vector<std::uint8_t>& texels = levels.front().pixels;
+  white_ = std::all_of(texels.begin(), texels.end(), [](std::uint8_t value) { return value == 255; });
+  if (levels.size() > kKnownLevels || !any_transparent(levels.front())) return;
   const MipLevel& full = levels.front();
   width_ = full.width;
   height_ = full.height;

@@ -20,6 +20,8 @@ class ClearCells {
 
   // True when some cell is clear at some level.
   bool any() const { return !clear_levels_.empty(); }
+  // True when every texel is opaque white, at every level: a quad of it shows its tint alone.
+  bool white() const { return white_; }
   // Whether the cell shows nothing at every level of levels (those past the smallest read
   // the smallest).
   bool clear(int column, int row, const LevelSpan& levels) const;
@@ -39,6 +41,7 @@ class ClearCells {
   int columns_ = 0;
   int rows_ = 0;
   int levels_ = 0;
+  bool white_ = false;
   std::vector<std::uint16_t> clear_levels_;  // per cell, row by row from the top: bit k, clear at level k
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/log.h"
 
@@ -37,7 +36,15 @@ std::unique_ptr<Font> Font::load(const std::string& path, std::string& error) {
     error = "cannot read the font file " + path;
     return nullptr;
   }
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read at the file's size: grown as it is read, the buffer ends up to twice the file's size,
+  // and it is kept for as long as the font.
+  file.seekg(0, std::ios::end);
+  std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
+    error = "cannot read the font file " + path;
+    return nullptr;
+  }
   stbtt_fontinfo info;
   const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
@@ -77,6 +84,25 @@ float Font::kerning(char32_t left, char32_t right) const {
   return kern;
 }
 
+GlyphTexels Font::texels_reaching(const Glyph& glyph, std::uint8_t least_value) const {
+  GlyphTexels texels;
+  if (!glyph.visible) return texels;
+  const int width = static_cast<int>(glyph.u1 - glyph.u0);
+  const int height = static_cast<int>(glyph.v0 - glyph.v1);
+  const std::uint8_t* column_reach = reaches_.data() + glyph.reach;
+  const std::uint8_t* row_reach = column_reach + width;
+  // The first and one past the last entry of reach[0, count) at or above least_value.
+  auto span = [least_value](const std::uint8_t* reach, int count, int& first, int& end) {
+    first = 0;
+    while (first < count && reach[first] < least_value) ++first;
+    end = count;
+    while (end > first && reach[end - 1] < least_value) --end;
+  };
+  span(column_reach, width, texels.first_column, texels.end_column);
+  span(row_reach, height, texels.first_row, texels.end_row);
+  return texels;
+}
+
 Glyph Font::make_glyph(char32_t codepoint) {
   Glyph glyph;
   int advance = 0, bearing = 0;
@@ -104,6 +130,17 @@ Glyph Font::make_glyph(char32_t codepoint) {
   for (int row = 0; row < height; ++row) {
     std::copy_n(field + row * width, width,
                 atlas_.begin() + static_cast<std::ptrdiff_t>(pen_y_ + row) * kAtlasWidth + pen_x_);
+  }
+  glyph.reach = static_cast<std::uint32_t>(reaches_.size());
+  reaches_.resize(reaches_.size() + static_cast<std::size_t>(width + height), 0);
+  std::uint8_t* column_reach = reaches_.data() + glyph.reach;
+  std::uint8_t* row_reach = column_reach + width;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const std::uint8_t distance = field[row * width + column];
+      column_reach[column] = std::max(column_reach[column], distance);
+      row_reach[row] = std::max(row_reach[row], distance);
+    }
   }
   stbtt_FreeSDF(field, nullptr);
   glyph.x0 = static_cast<float>(x_offset);

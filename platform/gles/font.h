@@ -20,7 +20,16 @@ struct Glyph {
   float advance = 0.0f;
   float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
   float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
-  bool visible = false;  // false for spaces and glyphs that did not fit the atlas
+  bool visible = false;     // false for spaces and glyphs that did not fit the atlas
+  std::uint32_t reach = 0;  // where its columns' and rows' largest distances begin in the font's list
+};
+
+// The texel columns [first_column, end_column) and rows [first_row, end_row) of a glyph, from
+// its top-left in the atlas, that hold a distance of at least some value.
+struct GlyphTexels {
+  int first_column = 0, end_column = 0;
+  int first_row = 0, end_row = 0;
+  bool empty() const { return first_column >= end_column || first_row >= end_row; }
 };
 
 class Font {
@@ -37,6 +46,10 @@ class Font {
   const Glyph& glyph(char32_t codepoint);
   // Extra advance between two characters, reference pixels.
   float kerning(char32_t left, char32_t right) const;
+  // The smallest box of glyph's texels outside which every stored distance is below
+  // least_value; empty when none reaches it. Text drawn with an edge above those distances
+  // shows nothing outside it.
+  GlyphTexels texels_reaching(const Glyph& glyph, std::uint8_t least_value) const;
   float ascent() const { return ascent_; }
   float line_height() const { return line_height_; }
 
@@ -61,6 +74,8 @@ class Font {
   // glyph's whole layout, and labels are laid out every frame.
   mutable std::unordered_map<std::uint64_t, float> kerning_;
   std::vector<std::uint8_t> atlas_;
+  // Each visible glyph's largest distance in each texel column, then in each row.
+  std::vector<std::uint8_t> reaches_;
   int atlas_height_ = kFirstAtlasHeight;
   int pen_x_ = 0, pen_y_ = 0, row_height_ = 0;
   int revision_ = 0;

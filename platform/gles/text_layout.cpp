@@ -68,17 +68,25 @@ glm::vec2 measure_text(Font& font, std::string_view text, float size) {
   return {width * scale, lines * font.line_height() * scale};
 }
 
-std::vector<GlyphQuad> layout_text(Font& font, std::string_view text, float size, glm::vec2 top_left) {
+std::vector<GlyphQuad> layout_text(Font& font, std::string_view text, float size, glm::vec2 top_left,
+                                   std::uint8_t least_value) {
   std::vector<GlyphQuad> quads;
   const float scale = size / Font::kReferenceSize;
   walk_glyphs(font, text, [&](const Glyph& glyph, float pen, int line) {
-    if (!glyph.visible) return;
+    const GlyphTexels reached = font.texels_reaching(glyph, least_value);
+    if (reached.empty()) return;
+    const float width = glyph.u1 - glyph.u0;
+    const float height = glyph.v0 - glyph.v1;
+    const float left = std::max(0.0f, static_cast<float>(reached.first_column - 1));
+    const float right = std::min(width, static_cast<float>(reached.end_column + 1));
+    const float top = std::max(0.0f, static_cast<float>(reached.first_row - 1));
+    const float bottom = std::min(height, static_cast<float>(reached.end_row + 1));
     const float baseline = top_left.y - (font.ascent() + static_cast<float>(line) * font.line_height()) * scale;
     const float x = top_left.x + pen * scale;
-    quads.push_back({{x + glyph.x0 * scale, baseline + glyph.y0 * scale},
-                     {x + glyph.x1 * scale, baseline + glyph.y1 * scale},
-                     {glyph.u0, glyph.v0},
-                     {glyph.u1, glyph.v1}});
+    quads.push_back({{x + (glyph.x0 + left) * scale, baseline + (glyph.y1 - bottom) * scale},
+                     {x + (glyph.x0 + right) * scale, baseline + (glyph.y1 - top) * scale},
+                     {glyph.u0 + left, glyph.v1 + bottom},
+                     {glyph.u0 + right, glyph.v1 + top}});
   });
   return quads;
 }

@@ -87,6 +87,7 @@ const CachedTexture& TextureCache::copy_of(const std::shared_ptr<const engine::T
   LevelSpan span{first_level(texture->width, texture->height, wanted.first), wanted.last};
   if (found != entries_.end()) {
     Entry& entry = found->second;
+    entry.finest_asked = std::min(entry.finest_asked, span.first);
     if (entry.copy.levels.holds(span) && (entry.cells_worked_out || !with_cells)) return entry.copy;
     span = span.joined(entry.copy.levels);
   }
@@ -118,14 +119,20 @@ const CachedTexture& TextureCache::copy_of(const std::shared_ptr<const engine::T
     return entry.copy;
   }
   return entries_
-      .emplace(texture.get(), Entry{texture, CachedTexture{upload(levels, span), span, std::move(cells)}, with_cells})
+      .emplace(texture.get(),
+               Entry{texture, CachedTexture{upload(levels, span), span, std::move(cells)}, with_cells, span.first})
       .first->second.copy;
 }
 
 void TextureCache::release_unused() {
+  const bool look = ++frame_ % kLookFrames == 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.source.expired()) {
-      forget(it->second.copy.name);
+    Entry& entry = it->second;
+    // A picture that could not be read stays white without being read again.
+    const bool more_than_asked = look && entry.copy.name != white_.name && entry.finest_asked > entry.copy.levels.first;
+    if (look) entry.finest_asked = kNotAsked;
+    if (more_than_asked || entry.source.expired()) {
+      forget(entry.copy.name);
       it = entries_.erase(it);
     } else {
       ++it;

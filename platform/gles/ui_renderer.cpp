@@ -1,7 +1,9 @@
 #include "platform/gles/ui_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/log.h"
@@ -45,6 +47,15 @@ in vec2 v_uv;
 in vec4 v_fill;
 out vec4 o_color;
 void main() { o_color = texture(u_image, v_uv) * v_fill; }
+)";
+
+// Images of a plain white picture, or of none, are their fill colour: without reading the
+// texture, which is most of a full-screen shade's cost under the software rasteriser.
+constexpr const char* kFillFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 v_fill;
+out vec4 o_color;
+void main() { o_color = v_fill; }
 )";
 
 // Text reads the distance field (its coordinates in atlas texels): fill inside the edge,
@@ -91,14 +102,21 @@ float FontMetricsOf::line_height(float size) const { return font_.line_height() 
 std::unique_ptr<UiRenderer> UiRenderer::create(Font* font, TextureCache& textures, std::string& error) {
   auto image = std::make_unique<GlShader>(kVertexShader, kImageFragmentShader, error);
   if (!image->valid()) return nullptr;
+  auto fill = std::make_unique<GlShader>(kVertexShader, kFillFragmentShader, error);
+  if (!fill->valid()) return nullptr;
   auto text = std::make_unique<GlShader>(kVertexShader, kTextFragmentShader, error);
   if (!text->valid()) return nullptr;
-  return std::unique_ptr<UiRenderer>(new UiRenderer(font, textures, std::move(image), std::move(text)));
+  return std::unique_ptr<UiRenderer>(
+      new UiRenderer(font, textures, std::move(image), std::move(fill), std::move(text)));
 }
 
 UiRenderer::UiRenderer(Font* font, TextureCache& textures, std::unique_ptr<GlShader> image_shader,
-                       std::unique_ptr<GlShader> text_shader)
-    : font_(font), image_shader_(std::move(image_shader)), text_shader_(std::move(text_shader)), textures_(textures) {
+                       std::unique_ptr<GlShader> fill_shader, std::unique_ptr<GlShader> text_shader)
+    : font_(font),
+      image_shader_(std::move(image_shader)),
+      fill_shader_(std::move(fill_shader)),
+      text_shader_(std::move(text_shader)),
+      textures_(textures) {
   if (font_) font_metrics_ = std::make_unique<FontMetricsOf>(*font_);
   // The cache's textures repeat for the scene; sprites are clamped, so their edges do not
   // bleed in from the other side.
@@ -200,7 +218,7 @@ void UiRenderer::begin(int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const GlShader* shader : {image_shader_.get(), text_shader_.get()}) {
+  for (const GlShader* shader : {image_shader_.get(), fill_shader_.get(), text_shader_.get()}) {
     glUseProgram(shader->program());
     glUniform2f(shader->uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
   }
@@ -243,6 +261,16 @@ void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& col
   // Levels past the one a quad reads first are small; a copy keeps all of them once any quad
   // shrinks it, rather than being uploaded again for each.
   const CachedTexture& texture = textures_.get(picture, {sampled.first, sampled.last > 0 ? LevelSpan::kLast : 0});
+  Vertex style{};
+  set_color(style.fill, color);
+  if (!picture || texture.clear.white()) {
+    if (queued_ != Queued::Fills) {
+      close_run();
+      queued_ = Queued::Fills;
+    }
+    add_quad(min, max, uv_min, uv_max, style);
+    return;
+  }
   const GLuint sampler = sampled.last == 0 ? magnified_sampler_ : clamped_sampler_;
   if (queued_ != Queued::Images || texture.name != bound_image_ || sampler != bound_sampler_) {
     close_run();
@@ -250,8 +278,6 @@ void UiRenderer::add_rect(glm::vec2 min, glm::vec2 max, const engine::Color& col
     bound_image_ = texture.name;
     bound_sampler_ = sampler;
   }
-  Vertex style{};
-  set_color(style.fill, color);
   visible_parts(texture.clear, sampled, {min, max, uv_min, uv_max}, parts_);
   for (const QuadPart& part : parts_) add_quad(part.min, part.max, part.uv_min, part.uv_max, style);
 }
@@ -288,6 +314,11 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
     style.outline_edge = std::max(0.0f, 0.5f - outline / scale * Font::distance_per_pixel());
     set_color(style.outline, *outline_color);
   }
+  // Distances a step of the least byte below where the outline (or the fill) starts give no
+  // coverage whatever the filter makes of them: the quads leave out the texels that only
+  // hold those, which were most of each glyph's padding.
+  const float least_shown = std::floor((style.outline_edge - style.smoothing) * 255.0f);
+  const auto least_value = static_cast<std::uint8_t>(least_shown > 0.0f ? std::min(least_shown, 255.0f) : 0.0f);
   const glm::vec2 size = max - min;
   const float line_height = metrics().line_height(pixel_size);
   const float block = static_cast<float>(lines.size()) * line_height;
@@ -296,7 +327,7 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
   // Each line is placed across the rectangle on its own, by its width as drawn.
   for (const engine::TextLine& line : lines) {
     const float left = min.x + (size.x - measure_text(*font_, line.text, pixel_size).x) * h_fraction;
-    for (const GlyphQuad& quad : layout_text(*font_, line.text, pixel_size, {left, top})) {
+    for (const GlyphQuad& quad : layout_text(*font_, line.text, pixel_size, {left, top}, least_value)) {
       add_quad(quad.min, quad.max, quad.uv_min, quad.uv_max, style);
     }
     top -= line_height;
@@ -306,9 +337,11 @@ void UiRenderer::add_lines(const std::vector<engine::TextLine>& lines, glm::vec2
 void UiRenderer::close_run() {
   if (vertices_.size() == run_start_) return;
   runs_.push_back({queued_, bound_image_, bound_sampler_, run_start_, vertices_.size() - run_start_});
-  // Text has one state whatever the image state last was; images, their texture and sampler.
-  const std::uint64_t state =
-      queued_ == Queued::Text ? 0 : (static_cast<std::uint64_t>(bound_image_) << 32 | bound_sampler_);
+  // Text and fills have one state each whatever the image state last was; images, their
+  // texture and sampler (a texture's name is never 0, so never one of those two).
+  std::uint64_t state = static_cast<std::uint64_t>(bound_image_) << 32 | bound_sampler_;
+  if (queued_ == Queued::Text) state = 0;
+  if (queued_ == Queued::Fills) state = 1;
   run_places_.push_back({state, run_min_, run_max_});
   run_start_ = vertices_.size();
 }
@@ -349,6 +382,8 @@ int UiRenderer::draw_runs() {
       }
       glUniform2f(text_shader_->uniform("u_atlas_size"), static_cast<float>(Font::kAtlasWidth),
                   static_cast<float>(font_->atlas_height()));
+    } else if (state.kind == Queued::Fills) {
+      glUseProgram(fill_shader_->program());
     } else {
       glUseProgram(image_shader_->program());
       glBindSampler(0, state.sampler);

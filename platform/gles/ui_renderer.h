@@ -82,10 +82,10 @@ class UiRenderer {
     float outline_edge;  // text: distance where the outline ends (0.5 without one)
   };
 
-  enum class Queued { Images, Text };
+  enum class Queued { Images, Fills, Text };  // fills: images of a plain white picture, or none
 
   UiRenderer(Font* font, TextureCache& textures, std::unique_ptr<GlShader> image_shader,
-             std::unique_ptr<GlShader> text_shader);
+             std::unique_ptr<GlShader> fill_shader, std::unique_ptr<GlShader> text_shader);
   // Lines already broken, stacked a line height apart and placed like add_text's.
   void add_lines(const std::vector<engine::TextLine>& lines, glm::vec2 min, glm::vec2 max, float pixel_size,
                  engine::TextAlignment alignment, const engine::Color& color, const engine::Color* outline_color);
@@ -99,6 +99,7 @@ class UiRenderer {
   Font* font_;
   std::unique_ptr<FontMetricsOf> font_metrics_;
   std::unique_ptr<GlShader> image_shader_;
+  std::unique_ptr<GlShader> fill_shader_;
   std::unique_ptr<GlShader> text_shader_;
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
@@ -113,7 +114,7 @@ class UiRenderer {
   GLuint bound_sampler_ = 0;        // and the sampler they read it with
   TextureCache& textures_;
   // A run of the frame's vertices with one drawing state: images of one texture and sampler,
-  // or text.
+  // fills, or text.
   struct Run {
     Queued kind;
     GLuint image;

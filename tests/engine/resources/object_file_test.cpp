@@ -358,4 +358,25 @@ TEST(ResourceCheck, ReportsTheFirstErrorOfEveryBrokenFileInPathOrder) {
   EXPECT_TRUE(engine::check_resources(*ResourceWorld(root + "no_such_folder").store).empty());
 }
 
+// The check keeps no scene it read: the first load reads the file again, and keeps what it read
+// for the loads after it.
+TEST(ResourceCheck, KeepsNoSceneAndTheFirstLoadReadsItsFileAgain) {
+  const ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.path("scenes"));
+  const auto scene_of = [&](const std::string& name) {
+    scratch.write("scenes/Only.scene.json", "{\"objects\": [{\"name\": \"" + name + "\"}]}");
+  };
+  scene_of("Checked");
+  ResourceWorld fixture(scratch.path());
+  EXPECT_TRUE(engine::check_resources(*fixture.store).empty());
+
+  scene_of("Loaded");
+  ASSERT_TRUE(fixture.store->build_scene("scenes/Only", fixture.world));
+  scene_of("Changed later");
+  ASSERT_TRUE(fixture.store->build_scene("scenes/Only", fixture.world));
+  EXPECT_EQ(fixture.world.find("Checked"), nullptr);
+  EXPECT_EQ(fixture.world.find("Changed later"), nullptr);
+  EXPECT_NE(fixture.world.find("Loaded"), nullptr);
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 #include "platform/gles/text_layout.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/gles/font.h"
+#include "platform/scratch_folder.h"
 
 namespace {
 
@@ -20,6 +24,26 @@ class TextLayoutTest : public ::testing::Test {
   std::unique_ptr<platform::Font> font_;
 };
 
+// A font file that is missing, empty or no font is refused with a message naming it.
+TEST(FontFileTest, AFileThatHoldsNoFontIsRefusedNamingIt) {
+  const ScratchFolder scratch;
+  struct Case {
+    const char* name;
+    const char* bytes;  // nullptr: no file at all
+    const char* message;
+  };
+  for (const Case& each :
+       {Case{"missing.ttf", nullptr, "cannot read the font file "}, Case{"empty.ttf", "", "is not a TrueType font"},
+        Case{"words.ttf", "not a font at all, only words", "is not a TrueType font"}}) {
+    const std::string path = scratch.path(each.name);
+    if (each.bytes) scratch.write(each.name, each.bytes);
+    std::string error;
+    EXPECT_FALSE(platform::Font::load(path, error)) << each.name;
+    EXPECT_NE(error.find(each.message), std::string::npos) << error;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+}
+
 TEST_F(TextLayoutTest, SizeScalesTheTextAndLinesStackDownwards) {
   const glm::vec2 small = platform::measure_text(*font_, "STAGE 1", 20.0f);
   const glm::vec2 large = platform::measure_text(*font_, "STAGE 1", 40.0f);
@@ -33,7 +57,7 @@ TEST_F(TextLayoutTest, SizeScalesTheTextAndLinesStackDownwards) {
 
   // Glyphs stay inside the measured box below top_left; the second line sits lower.
   const glm::vec2 top_left{100.0f, 500.0f};
-  const std::vector<platform::GlyphQuad> quads = platform::layout_text(*font_, "AB\nC", 20.0f, top_left);
+  const std::vector<platform::GlyphQuad> quads = platform::layout_text(*font_, "AB\nC", 20.0f, top_left, 0);
   ASSERT_EQ(quads.size(), 3u);
   const glm::vec2 box = platform::measure_text(*font_, "AB\nC", 20.0f);
   for (const platform::GlyphQuad& quad : quads) {
@@ -79,6 +103,61 @@ TEST_F(TextLayoutTest, AtlasGrowsKeepingTheGlyphsAlreadyInIt) {
   EXPECT_EQ(again.u0, first.u0);
   EXPECT_EQ(again.v0, first.v0);
   EXPECT_EQ(texels(again), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The atlas texel at column x, row y.
+std::uint8_t texel_at(const platform::Font& font, float x, float y) {
+  return font.atlas()[static_cast<std::size_t>(y) * platform::Font::kAtlasWidth + static_cast<std::size_t>(x)];
+}
+
+// A quad trimmed to a least distance keeps every texel that reaches it, a texel beside them for
+// the filter, and the whole box's pixels per texel; what it leaves out holds only smaller
+// distances, and whole-box quads come back at 0.
+TEST_F(TextLayoutTest, GlyphQuadsLeaveOutOnlyTexelsBelowTheLeastDistance) {
+  const glm::vec2 top_left{40.0f, 300.0f};
+  const std::vector<platform::GlyphQuad> whole = platform::layout_text(*font_, "Ag.|", 24.0f, top_left, 0);
+  ASSERT_EQ(whole.size(), 4u);
+  for (const int least : {1, 60, 100, 128}) {
+    const std::vector<platform::GlyphQuad> trimmed =
+        platform::layout_text(*font_, "Ag.|", 24.0f, top_left, static_cast<std::uint8_t>(least));
+    ASSERT_EQ(trimmed.size(), whole.size()) << least;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+      const platform::GlyphQuad& box = whole[at];
+      const platform::GlyphQuad& part = trimmed[at];
+      SCOPED_TRACE(testing::Message() << "least " << least << ", glyph " << at);
+      // uv_min is the bottom-left texel corner (v counts rows down), uv_max the top-right.
+      EXPECT_GE(part.uv_min.x, box.uv_min.x);
+      EXPECT_LE(part.uv_max.x, box.uv_max.x);
+      EXPECT_LE(part.uv_min.y, box.uv_min.y);
+      EXPECT_GE(part.uv_max.y, box.uv_max.y);
+      const float pixels_per_texel = (box.max.x - box.min.x) / (box.uv_max.x - box.uv_min.x);
+      EXPECT_NEAR(part.min.x, box.min.x + (part.uv_min.x - box.uv_min.x) * pixels_per_texel, 1e-3f);
+      EXPECT_NEAR(part.max.y, box.max.y - (part.uv_max.y - box.uv_max.y) * pixels_per_texel, 1e-3f);
+      for (float y = box.uv_max.y; y < box.uv_min.y; ++y) {
+        for (float x = box.uv_min.x; x < box.uv_max.x; ++x) {
+          const bool kept = x >= part.uv_min.x && x < part.uv_max.x && y >= part.uv_max.y && y < part.uv_min.y;
+          if (!kept) {
+            ASSERT_LT(texel_at(*font_, x, y), least) << x << "," << y;
+          }
+          // A trimmed side keeps one texel that cannot reach the least distance itself.
+          const bool left_margin = x == part.uv_min.x && part.uv_min.x > box.uv_min.x;
+          const bool right_margin = x == part.uv_max.x - 1 && part.uv_max.x < box.uv_max.x;
+          if (left_margin || right_margin) {
+            ASSERT_LT(texel_at(*font_, x, y), least) << x << "," << y;
+          }
+        }
+      }
+      if (least >= 60) {
+        EXPECT_LT(part.uv_max.x - part.uv_min.x, box.uv_max.x - box.uv_min.x);
+      }
+    }
+  }
+  // A distance no texel of a glyph holds leaves the glyph out.
+  EXPECT_TRUE(platform::layout_text(*font_, ".", 24.0f, top_left, 255).empty());
 }
 
 }  // namespace

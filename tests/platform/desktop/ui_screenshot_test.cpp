@@ -294,6 +294,25 @@ TEST_F(UiScreenshotTest, APictureShrunkThenAtItsSizeInOneFrameShowsItsFineTexels
   EXPECT_EQ(draw(), frame);
 }
 
+// A plain white picture draws as its tint alone, and keeps its place among textured images:
+// over the one before it and under the one after, as the same draws of a textured picture do.
+TEST_F(UiScreenshotTest, AWhitePictureDrawsItsTintInItsPlaceAmongPictures) {
+  const auto white = made_sprite(8, 8, [](int, int) { return std::array<std::uint8_t, 4>{255, 255, 255, 255}; });
+  const auto red = made_sprite(8, 8, [](int, int) { return std::array<std::uint8_t, 4>{255, 0, 0, 255}; });
+  engine::SceneObject& parent = canvas("Canvas");
+  image("Below", parent, {20, 20}, {60, 60}, {1, 1, 1, 1}).sprite = red;
+  image("Shade", parent, {50, 20}, {60, 60}, {0, 0, 1, 0.5f}).sprite = white;
+  image("Above", parent, {80, 20}, {60, 60}, {1, 1, 1, 1}).sprite = red;
+  image("Plain", parent, {150, 20}, {30, 30}, {0.2f, 0.6f, 0.4f, 1}).sprite = white;
+
+  const std::vector<std::uint8_t> frame = draw();
+  expect_colour(pixel(frame, {30, 50}), {1, 0, 0, 1}, "the picture below, uncovered");
+  expect_colour(pixel(frame, {65, 50}), {0.5f, 0, 0.5f, 1}, "the half shade over it", 2);
+  expect_colour(pixel(frame, {100, 50}), {1, 0, 0, 1}, "the picture above the shade");
+  expect_colour(pixel(frame, {165, 35}), {0.2f, 0.6f, 0.4f, 1}, "a white picture's tint", 1);
+  EXPECT_EQ(draw(), frame);
+}
+
 // A picture first drawn shrunk holds only its smaller levels. When its file is gone by the time
 // a draw needs the full-size level, it keeps showing the levels it has rather than turning
 // white, and is not read again each frame.
@@ -317,6 +336,53 @@ TEST_F(UiScreenshotTest, APictureWhoseFileIsGoneBeforeItIsDrawnLargerKeepsItsCol
   const std::vector<std::uint8_t> frame = draw();
   expect_colour(pixel(frame, {70, 70}), {1.0f, 0.5f, 0.0f, 1}, "still orange", 4);
   EXPECT_EQ(draw(), frame);
+}
+
+// A picture not drawn for a while has its GL copy freed, while one drawn every frame keeps
+// its copy; shown again, the freed picture is read from its file anew and looks as before.
+TEST_F(UiScreenshotTest, APictureLeftUndrawnIsFreedAndLooksTheSameWhenItShowsAgain) {
+  const ScratchFolder scratch;
+  engine::ResourceStore store(quads_root(scratch), world_, engine::ComponentRegistry{});
+  std::shared_ptr<const engine::Sprite> card = store.sprite("ui/quads");
+  ASSERT_TRUE(card) << store.why_missing("ui/quads", engine::ResourceKind::Texture);
+  const auto steady = made_sprite(4, 4, [](int, int) { return std::array<std::uint8_t, 4>{40, 200, 90, 255}; });
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::Image& card_image = image("Card", parent, {100, 60}, {120, 120}, {1, 1, 1, 1});
+  card_image.sprite = card;
+  image("Steady", parent, {20, 20}, {40, 40}, {1, 1, 1, 1}).sprite = steady;
+
+  const std::vector<std::uint8_t> shown = draw();
+  const platform::LevelSpan magnified{0, 0};
+  const GLuint card_copy = scene_->textures().get(card->texture, magnified).name;
+  const GLuint steady_copy = scene_->textures().get(steady->texture, magnified).name;
+  card_image.object().set_active(false);
+  for (unsigned frame = 0; frame < 2 * platform::TextureCache::kLookFrames; ++frame) draw();
+  EXPECT_FALSE(glIsTexture(card_copy));
+  EXPECT_TRUE(glIsTexture(steady_copy));
+
+  card_image.object().set_active(true);
+  EXPECT_EQ(draw(), shown);
+}
+
+// A picture drawn at its size and then only shrunk has its copy made again without the levels
+// it no longer shows, and looks as it did shrunk before.
+TEST_F(UiScreenshotTest, APictureDrawnOnlyShrunkForAWhileKeepsOnlyTheLevelsItShows) {
+  const auto stripes = made_sprite(64, 64, [](int x, int) {
+    const std::uint8_t value = (x / 2) % 2 == 0 ? 0 : 255;
+    return std::array<std::uint8_t, 4>{value, value, value, 255};
+  });
+  engine::SceneObject& parent = canvas("Canvas");
+  engine::Image& panel = image("Panel", parent, {100, 100}, {64, 64}, {1, 1, 1, 1});
+  panel.sprite = stripes;
+  draw();
+  panel.object().get<engine::UiRect>()->size = {16, 16};
+  const std::vector<std::uint8_t> shrunk = draw();
+  const platform::LevelSpan quarter_size{2, platform::LevelSpan::kLast};
+  EXPECT_EQ(scene_->textures().get(stripes->texture, quarter_size).levels.first, 0);
+
+  for (unsigned frame = 0; frame < 2 * platform::TextureCache::kLookFrames; ++frame) draw();
+  EXPECT_GT(scene_->textures().get(stripes->texture, quarter_size).levels.first, 0);
+  EXPECT_EQ(draw(), shrunk);
 }
 
 // A picture with a clear hole is drawn in parts around it. At half opacity a pixel drawn twice
@@ -468,6 +534,20 @@ TEST_F(UiScreenshotTest, AWrappedLabelDrawsItsLinesInTwoBands) {
 
   text.wrap = false;
   EXPECT_EQ(ink_bands(draw(), [](Rgb p) { return !is_background(p); }).size(), 1u);
+}
+
+// A label asked for at a size that is no number, or too large to be one, is taken without
+// fault (the sanitizers check the conversions on the way), outline or not.
+TEST_F(UiScreenshotTest, ALabelOfNoUsableSizeIsTakenWithoutFault) {
+  const engine::Color white{1, 1, 1, 1};
+  const engine::Color black{0, 0, 0, 1};
+  for (const float size : {std::nanf(""), HUGE_VALF, -HUGE_VALF, 1e-30f, 3e38f}) {
+    for (const engine::Color* outline : {static_cast<const engine::Color*>(nullptr), &black}) {
+      ui_->begin(kWidth, kHeight);
+      ui_->add_text("HOLD", {10, 10}, {200, 100}, size, engine::TextAlignment::MiddleLeft, white, outline);
+      EXPECT_GE(ui_->end(), 0) << size;
+    }
+  }
 }
 
 // Later siblings lie over earlier ones, a canvas of higher sort order over one of lower order

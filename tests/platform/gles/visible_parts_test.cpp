@@ -172,3 +172,20 @@ TEST(VisiblePartsTest, CellsNearInkShowAtSmallerLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only a picture that is opaque white in every channel of every texel counts as white: one
+// grey, tinted or slightly see-through texel anywhere is enough to keep it a picture.
+TEST(VisiblePartsTest, OnlyAnAllOpaqueWhitePictureIsWhite) {
+  EXPECT_TRUE(ClearCells(picture(8, 8, [](int, int) { return true; })).white());
+  EXPECT_FALSE(ClearCells().white());
+  EXPECT_FALSE(ClearCells(picture(8, 8, [](int x, int y) { return x != 7 || y != 7; })).white());
+  for (const int channel : {0, 1, 2, 3}) {
+    std::vector<MipLevel> levels = picture(16, 4, [](int, int) { return true; });
+    levels.front().pixels[(3 * 16 + 15) * 4 + static_cast<std::size_t>(channel)] = 254;
+    EXPECT_FALSE(ClearCells(levels).white()) << "channel " << channel;
+  }
+}
+
+}  // namespace
