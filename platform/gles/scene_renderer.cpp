@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <tuple>
 
 #include <glm/geometric.hpp>
@@ -13,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/world.h"
+#include "platform/gles/pinned_level.h"
 
 namespace platform {
 
@@ -63,28 +65,33 @@ out vec4 o_color;
 void main() { o_color = v_color; }
 )";
 
+// Texture rows come from the top and GL counts them from the bottom, hence 1 - v. It is worked
+// out per vertex: the software rasteriser samples faster from a texture coordinate it takes
+// straight from the interpolated input, with nothing computed on it per pixel (a stage's frame
+// rasterises about a twentieth faster). A copy's emission is the same at all its vertices, so
+// it goes to the pixels flat, not interpolated.
 constexpr const char* kTexturedVertexMain = R"(
 out vec4 v_color;
-out vec3 v_emission;
+flat out vec3 v_emission;
 out vec2 v_uv;
 void main() {
   v_color = vec4(diffuse(), i_color.a);
   v_emission = i_emission;
   v_uv = a_uv * i_uv_tiling + i_uv_offset;
+  v_uv.y = 1.0 - v_uv.y;
   gl_Position = clip_position();
 }
 )";
 
-// Texture rows come from the top and GL counts them from the bottom, hence 1 - v.
 constexpr const char* kTexturedFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_texture;
 in vec4 v_color;
-in vec3 v_emission;
+flat in vec3 v_emission;
 in vec2 v_uv;
 out vec4 o_color;
 void main() {
-  vec4 t = texture(u_texture, vec2(v_uv.x, 1.0 - v_uv.y));
+  vec4 t = texture(u_texture, v_uv);
   o_color = vec4(v_color.rgb * t.rgb + v_emission, v_color.a * t.a);
 }
 )";
@@ -172,6 +179,11 @@ std::unique_ptr<SceneRenderer> SceneRenderer::create(std::string& error) {
 SceneRenderer::SceneRenderer(std::unique_ptr<GlShader> plain, std::unique_ptr<GlShader> textured)
     : plain_(std::move(plain)), textured_(std::move(textured)) {
   glGenBuffers(1, &instance_buffer_);
+  glGenSamplers(1, &one_level_sampler_);
+  glSamplerParameteri(one_level_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(one_level_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(one_level_sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(one_level_sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
   for (engine::Primitive primitive : kPrimitives) {
     for (MeshDetail detail : {MeshDetail::Tiny, MeshDetail::Coarse, MeshDetail::Fine}) {
       upload(meshes_[slot(primitive)][slot(detail)], build_primitive_mesh(primitive, detail));
@@ -189,6 +201,7 @@ SceneRenderer::~SceneRenderer() {
     }
   }
   glDeleteBuffers(1, &instance_buffer_);
+  glDeleteSamplers(1, &one_level_sampler_);
 }
 
 void SceneRenderer::upload(Mesh& mesh, const MeshData& data) {
@@ -244,6 +257,20 @@ MeshDetail SceneRenderer::detail_by_size(const glm::mat4& matrix, float scale) c
   return pixels < kTinyBelowPixels ? MeshDetail::Tiny : MeshDetail::Coarse;
 }
 
+// Planes only: a box's faces each lie differently, and are drawn in one call.
+int SceneRenderer::level_for(const engine::MeshRenderer& renderer, const glm::mat4& matrix) const {
+  const engine::Texture* texture = renderer.material.main_texture.get();
+  if (!texture || renderer.primitive != engine::Primitive::Plane) return -1;
+  // The plane's texture runs once across its 10 units each way, times the tiling.
+  const glm::vec2 tiling = renderer.material.main_texture_tiling;
+  const glm::vec2 texels_per_unit(static_cast<float>(texture->width) * tiling.x / 10.0f,
+                                  static_cast<float>(texture->height) * tiling.y / 10.0f);
+  const std::optional<int> level = pinned_level(view_projection_ * matrix, texels_per_unit,
+                                                {static_cast<float>(width_), static_cast<float>(height_)},
+                                                mip_level_count(texture->width, texture->height));
+  return level ? *level : -1;
+}
+
 void SceneRenderer::collect(const engine::MeshRenderer& renderer) {
   if (!renderer.enabled() || !renderer.owner_runs()) return;
   const glm::mat4& matrix = renderer.object().world_matrix();
@@ -251,7 +278,7 @@ void SceneRenderer::collect(const engine::MeshRenderer& renderer) {
   if (!in_view(renderer.primitive, matrix, scale)) return;
   const engine::Material& material = renderer.material;
   items_.push_back({material.color.a < 1.0f, renderer.primitive, detail_for(renderer.primitive, matrix, scale),
-                    material.main_texture.get(), &renderer, collected_.size()});
+                    material.main_texture.get(), level_for(renderer, matrix), &renderer, collected_.size()});
   Instance& instance = collected_.emplace_back();
   const glm::mat3 normal = glm::inverseTranspose(glm::mat3(matrix));
   for (int row = 0; row < 3; ++row) {
@@ -323,8 +350,8 @@ void SceneRenderer::prepare(const engine::World& world, int width, int height) {
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     const bool a_textured = a.texture_key != nullptr;
     const bool b_textured = b.texture_key != nullptr;
-    return std::tie(a.transparent, a_textured, a.primitive, a.detail, a.texture_key) <
-           std::tie(b.transparent, b_textured, b.primitive, b.detail, b.texture_key);
+    return std::tie(a.transparent, a_textured, a.primitive, a.detail, a.texture_key, a.level) <
+           std::tie(b.transparent, b_textured, b.primitive, b.detail, b.texture_key, b.level);
   });
   for (const Item& item : items_) instances_.push_back(collected_[item.instance]);
 }
@@ -365,13 +392,14 @@ SceneDrawStats SceneRenderer::submit() {
   set_lighting(*plain_, view_projection_, to_light, light_color, ambient);
   const GlShader* bound = plain_.get();
   glActiveTexture(GL_TEXTURE0);
+  const GLuint white = textures_.get(nullptr);
 
   for (std::size_t first = 0; first < items_.size();) {
     const Item& head = items_[first];
     std::size_t end = first + 1;
     while (end < items_.size() && items_[end].transparent == head.transparent &&
            items_[end].primitive == head.primitive && items_[end].detail == head.detail &&
-           items_[end].texture_key == head.texture_key) {
+           items_[end].texture_key == head.texture_key && items_[end].level == head.level) {
       ++end;
     }
     const GlShader* shader = head.texture_key ? textured_.get() : plain_.get();
@@ -379,13 +407,28 @@ SceneDrawStats SceneRenderer::submit() {
       glUseProgram(shader->program());
       bound = shader;
     }
-    if (head.texture_key) glBindTexture(GL_TEXTURE_2D, textures_.get(head.renderer->material.main_texture));
+    GLuint texture = 0;
+    if (head.texture_key) {
+      texture = textures_.get(head.renderer->material.main_texture);
+      glBindTexture(GL_TEXTURE_2D, texture);
+    }
     if (head.transparent) {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);
     }
+    // A picture that could not be read is drawn from the one-level white texture as it is.
+    const bool one_level = head.level >= 0 && texture != white;
+    if (one_level) {
+      glBindSampler(0, one_level_sampler_);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, head.level);
+    }
     const Mesh& mesh = meshes_[slot(head.primitive)][slot(head.detail)];
     draw_batch(mesh, first, end - first);
+    // The texture's other users (the UI, other copies) read it from its full-size level.
+    if (one_level) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+      glBindSampler(0, 0);
+    }
     ++stats.draw_calls;
     stats.triangles += static_cast<long>(mesh.index_count / 3) * static_cast<long>(end - first);
     first = end;

@@ -6,7 +6,8 @@
 // shape, a texture and opacity are drawn together in one instanced call. See-through meshes
 // (colour alpha below 1) come last, blended, in no particular depth order. Round shapes small
 // on screen use coarse meshes, and meshes outside the view are skipped: the rasteriser pays
-// for every triangle it is given.
+// for every triangle it is given. Textured planes whose mip level is the same all over them
+// (pinned_level.h) are drawn from that level alone.
 #include <array>
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ class SceneRenderer {
     engine::Primitive primitive;
     MeshDetail detail;
     const engine::Texture* texture_key;
+    int level;  // the one mip level it is drawn from (pinned_level.h); -1: the sampler picks
     const engine::MeshRenderer* renderer;
     std::size_t instance;
   };
@@ -88,12 +90,14 @@ class SceneRenderer {
   bool in_view(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
   MeshDetail detail_for(engine::Primitive primitive, const glm::mat4& matrix, float scale) const;
   MeshDetail detail_by_size(const glm::mat4& matrix, float scale) const;  // of a round shape
+  int level_for(const engine::MeshRenderer& renderer, const glm::mat4& matrix) const;
   void draw_batch(const Mesh& mesh, std::size_t first, std::size_t count);
 
   std::unique_ptr<GlShader> plain_;
   std::unique_ptr<GlShader> textured_;
   std::array<std::array<Mesh, 3>, 6> meshes_{};  // by primitive, then detail
   GLuint instance_buffer_ = 0;
+  GLuint one_level_sampler_ = 0;  // bilinear, for copies drawn from one pinned level
   TextureCache textures_;
 
   // What prepare saw and found, for submit.

@@ -1,5 +1,6 @@
 // Draws small scenes built in code into an offscreen (or Xvfb) window and checks real pixels.
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,56 @@ TEST_F(ScreenshotTest, MainTextureTilingRepeatsTheTextureAcrossTheFace) {
   expect_colour(at(-2.25f, 0.75f), {0, 0, 1, 1}, "bottom left of the first repeat", 8);
   expect_colour(at(-0.75f, 0.75f), {1, 1, 1, 1}, "bottom right of the first repeat", 8);
   expect_colour(at(0.75f, -0.75f), {1, 0, 0, 1}, "top left of the last repeat", 8);
+}
+
+// A picture of grey noise, different at every mip level.
+std::shared_ptr<engine::Texture> noise_texture(int size) {
+  auto texture = std::make_shared<engine::Texture>();
+  texture->width = texture->height = size;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < size * size; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const auto value = static_cast<std::uint8_t>(state >> 24);
+    texture->pixels.insert(texture->pixels.end(), {value, value, value, 255});
+  }
+  return texture;
+}
+
+// A plane seen straight from above is drawn from the one mip level that covers all of it; it
+// shows the same pixels as a flat box's top in the same place, whose level the sampler picks
+// pixel by pixel. Drawn first, it also leaves the texture as the box's draw expects it.
+TEST_F(ScreenshotTest, PlaneDrawnFromOneLevelLooksAsTheSamplerWouldDrawIt) {
+  add_camera({0, 10, 0}, {90, 0, 0}, true);
+  const std::shared_ptr<engine::Texture> noise = noise_texture(64);
+  // 24 pixels a unit; 64 texels over 10 / 8 units: about 2.1 texels a pixel, level 1.
+  engine::SceneObject& ground = world_.create_object("Plane");
+  auto& plane = ground.add<engine::MeshRenderer>();
+  plane.primitive = engine::Primitive::Plane;
+  engine::MeshRenderer& box = add_box({0, -0.005f, 0}, 1.0f, {1, 1, 1, 1});
+  box.object().set_local_scale({10.0f, 0.01f, 10.0f});
+  for (engine::MeshRenderer* renderer : {&plane, &box}) {
+    renderer->set_texture("_MainTex", noise);
+    renderer->material.main_texture_tiling = {8.0f, 8.0f};
+    renderer->material.color = {1, 1, 1, 1};
+  }
+  box.set_enabled(false);
+  const std::vector<std::uint8_t> plane_frame = draw();
+  plane.set_enabled(false);
+  box.set_enabled(true);
+  const std::vector<std::uint8_t> box_frame = draw();
+
+  int differing = 0;
+  int grey_levels = 0;
+  for (int y = 10; y < kHeight - 10; ++y) {
+    for (int x = kWidth / 2 - 110; x < kWidth / 2 + 110; ++x) {
+      const Rgb a = pixel(plane_frame, {static_cast<float>(x), static_cast<float>(y)});
+      const Rgb b = pixel(box_frame, {static_cast<float>(x), static_cast<float>(y)});
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+      if (a.r != pixel(plane_frame, {static_cast<float>(x + 1), static_cast<float>(y)}).r) ++grey_levels;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(grey_levels, 1000) << "the noise should show, not a flat colour";
 }
 
 // The F3 overlay's text draws light pixels with a dark outline in the top-left corner, and
