@@ -32,7 +32,7 @@ std::vector<std::pair<std::string, ResourceKind>> resource_files(const std::file
 
 }  // namespace
 
-std::vector<std::string> check_resources(ResourceStore& store) {
+std::vector<std::string> check_resources(ResourceStore& store, const std::vector<std::string>& kept_scenes) {
   // Every texture, clip and animation file is read into one buffer in turn.
   std::string read_buffer;
   struct Lent {
@@ -42,7 +42,14 @@ std::vector<std::string> check_resources(ResourceStore& store) {
   store.lend_read_buffer(&read_buffer);
   std::vector<std::string> errors;
   for (const auto& [path, kind] : resource_files(store.root())) {
-    const bool loaded = kind == ResourceKind::Scene ? store.check_scene(path) : bool(store.load_as(path, kind));
+    bool loaded = false;
+    if (kind != ResourceKind::Scene) {
+      loaded = bool(store.load_as(path, kind));
+    } else if (std::find(kept_scenes.begin(), kept_scenes.end(), path) != kept_scenes.end()) {
+      loaded = store.scene(path) != nullptr;
+    } else {
+      loaded = store.check_scene(path);
+    }
     if (!loaded) errors.push_back(store.why_missing(path, kind));
   }
   return errors;

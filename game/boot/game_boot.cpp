@@ -38,7 +38,9 @@ bool boot_game(engine::World& world, const BootOptions& options, std::string& er
     store = added.get();
     world.add_system(std::move(added));
   }
-  const std::vector<std::string> problems = engine::check_resources(*store);
+  // The first load builds the persistent objects and the start scene: they are read once.
+  const std::vector<std::string> problems =
+      engine::check_resources(*store, {kPersistentScenePath, scene_path(options.start_scene)});
   if (!problems.empty()) {
     error = std::to_string(problems.size()) + " broken resource file" + (problems.size() == 1 ? "" : "s") + " under " +
             store->root().string() + ":";

@@ -379,4 +379,26 @@ TEST(ResourceCheck, KeepsNoSceneAndTheFirstLoadReadsItsFileAgain) {
   EXPECT_NE(fixture.world.find("Loaded"), nullptr);
 }
 
+// A scene the caller builds next is kept as the check read it: the load after the check reads no
+// file, and the other scenes are still only checked.
+TEST(ResourceCheck, KeepsTheScenesItIsToldTheCallerBuildsNext) {
+  const ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.path("scenes"));
+  const auto write_scene = [&](const std::string& file, const std::string& name) {
+    scratch.write("scenes/" + file + ".scene.json", "{\"objects\": [{\"name\": \"" + name + "\"}]}");
+  };
+  write_scene("Next", "Next as checked");
+  write_scene("Other", "Other as checked");
+  ResourceWorld fixture(scratch.path());
+  EXPECT_TRUE(engine::check_resources(*fixture.store, {"scenes/Next"}).empty());
+
+  write_scene("Next", "Next changed later");
+  write_scene("Other", "Other changed later");
+  ASSERT_TRUE(fixture.store->build_scene("scenes/Next", fixture.world));
+  ASSERT_TRUE(fixture.store->build_scene("scenes/Other", fixture.world));
+  EXPECT_NE(fixture.world.find("Next as checked"), nullptr);
+  EXPECT_EQ(fixture.world.find("Next changed later"), nullptr);
+  EXPECT_NE(fixture.world.find("Other changed later"), nullptr);
+}
+
 }  // namespace
